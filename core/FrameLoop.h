@@ -1,0 +1,17 @@
+// One pass of the frame loop: real time flows into an accumulator that is spent in fixed steps of
+// 1/60 s; F3 freezes the simulation and '5' then advances it one step per press.
+#pragma once
+
+class FrameLoop {
+public:
+    static constexpr float fixedStep = 1.0f / 60.0f;
+    static constexpr unsigned char debugToggleKey = 114; // F3
+    static constexpr unsigned char singleStepKey = 53;   // '5'
+
+    // Runs one frame: fixed updates, one draw. Returns false once the window has gone (the pass
+    // still runs to its end).
+    bool runFrame();
+
+    float stepAccumulator = 0.0f;
+    bool debugStepMode = false;
+};

@@ -1,0 +1,37 @@
+// Grainfire: brings up the window, runs the frame loop until the window closes, then tears down.
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+#include "core/FrameLoop.h"
+#include "core/SceneManager.h"
+#include "core/engine/AEEngine.h"
+#include "render/Renderer.h"
+#include "scenes/SceneMainMenu.h"
+
+int main()
+{
+    if (!AESysInit(nullptr, 1, 1440, 900, 0, 60, false, nullptr)) {
+        return 1;
+    }
+    AESysSetWindowTitle("My New Demo!");
+    AESysReset();
+    AEGfxSetBackgroundColor(0, 0, 0);
+    std::cout << "Hello World\n";
+
+    SceneManager::instance().pushScene(new SceneMainMenu());
+    Renderer::instance().init();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    FrameLoop loop;
+    while (loop.runFrame()) {
+    }
+
+    SceneManager::instance().shutdown();
+    SceneManager::destroyInstance();
+    Renderer::instance().freeMeshes();
+    Renderer::destroyInstance();
+    AESysExit();
+    std::cout.flush();
+    return 0;
+}

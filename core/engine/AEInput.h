@@ -1,0 +1,22 @@
+// Keyboard and mouse state, keyed by Windows virtual-key codes.
+#pragma once
+
+#include "AETypes.h"
+
+enum : u8 {
+    AEVK_LBUTTON = 1,
+    AEVK_RBUTTON = 2,
+    AEVK_ESCAPE = 27,
+    AEVK_SPACE = 32,
+    AEVK_0 = 48,
+    AEVK_A = 65,
+    AEVK_F3 = 114,
+    AEVK_F11 = 122,
+};
+
+// The key or button is held.
+bool AEInputCheckCurr(u8 key);
+// The key or button went down in this frame.
+bool AEInputCheckTriggered(u8 key);
+// The cursor in logical window pixels: origin top-left, y down, 0..1439 x 0..899.
+void AEInputGetCursorPosition(s32* x, s32* y);

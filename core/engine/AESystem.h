@@ -1,0 +1,22 @@
+// Window, frame pacing and frame timing.
+#pragma once
+
+#include "AETypes.h"
+
+// Opens the window (width x height logical pixels, scaled into any real window size).
+// Returns 1 on success, 0 when no window can be opened (no display).
+s32 AESysInit(void* instance, s32 showFlag, s32 width, s32 height, s32 createConsole, u32 frameRate,
+              bool vsync, void* extra);
+void AESysSetWindowTitle(const char* title);
+void AESysReset();
+void AESysFrameStart();
+void AESysFrameEnd();
+// Non-zero while the window is open; 0 once it was closed or the process was asked to stop.
+s32 AESysDoesWindowExist();
+// Releases the window, the GL context and the audio device.
+void AESysExit();
+
+// Duration of the last frame in seconds.
+f64 AEFrameRateControllerGetFrameTime();
+// Frames per second of the last frame.
+f64 AEFrameRateControllerGetFrameRate();

@@ -1,0 +1,66 @@
+// The test side of the headless engine: inject input and time, read back what was drawn, printed,
+// loaded and played.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/engine/AEEngine.h"
+
+namespace headless {
+
+struct DrawCall {
+    const AEGfxVertexList* mesh;
+    AEMtx33 transform;
+    s32 renderMode;
+    s32 blendMode;
+    f32 transparency;
+    f32 multiply[4];
+    f32 add[4];
+    const AEGfxTexture* texture;
+};
+
+struct PrintCall {
+    s8 font;
+    std::string text;
+    f32 x, y, scale;
+    f32 colour[4];
+};
+
+struct TextureInfo {
+    u32 width;
+    u32 height;
+    std::vector<u8> pixels; // RGBA, first row at the top
+    std::string path;       // empty for textures made from memory
+};
+
+// Clears every record and every injected state; the frame time becomes 1/60 s.
+void reset();
+
+// Input. A key pressed with pressKey is held and counts as gone down at once and in the next
+// AESysFrameStart; after that frame (or nextFrame) it is only held.
+void pressKey(u8 key);
+void releaseKey(u8 key);
+void setCursor(s32 x, s32 y);
+// Ends the current input frame: keys that went down are now only held.
+void nextFrame();
+
+void setFrameTime(f64 seconds);
+void closeWindow();
+
+// Records.
+const std::vector<DrawCall>& draws();
+const std::vector<PrintCall>& prints();
+void clearRecords();
+int texturesLoaded();   // textures alive now
+int textureLoadCount(); // textures ever created
+const TextureInfo* textureInfo(const AEGfxTexture* texture);
+f32 backgroundColour(int channel);
+
+// Audio log: one line per call, e.g. "load sound Assets/ore.mp3 -> 1", "play 1 group 2 vol 0.5",
+// "group 2 volume 0.4", "unload 1", "unload group 2", "stop group 2".
+const std::vector<std::string>& audioLog();
+f32 groupVolume(AEAudioGroup group);
+int fontsLoaded();
+
+} // namespace headless

@@ -1,0 +1,445 @@
+// The engine without window, GPU or audio device: every call is recorded for tests.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#include "core/engine/MeshData.h"
+#include "core/engine/headless/HeadlessControl.h"
+
+struct AEGfxTexture {
+    headless::TextureInfo info;
+};
+
+namespace {
+
+struct Font {
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info;
+    f32 pixelScale;
+    int ascent;
+};
+
+struct State {
+    bool held[256] = {};
+    bool triggered[256] = {};
+    bool heldAtFrameStart[256] = {};
+    s32 cursorX = 0;
+    s32 cursorY = 0;
+    f64 frameTime = 1.0 / 60.0;
+    bool windowOpen = true;
+    f32 background[3] = {0, 0, 0};
+    s32 renderMode = AE_GFX_RM_COLOR;
+    s32 blendMode = AE_GFX_BM_NONE;
+    f32 transparency = 1;
+    f32 multiply[4] = {1, 1, 1, 1};
+    f32 add[4] = {0, 0, 0, 0};
+    AEMtx33 transform{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    const AEGfxTexture* texture = nullptr;
+    std::vector<headless::DrawCall> draws;
+    std::vector<headless::PrintCall> prints;
+    std::vector<std::unique_ptr<AEGfxTexture>> textures;
+    int textureLoads = 0;
+    std::map<s8, std::unique_ptr<Font>> fonts;
+    std::vector<std::string> audioLog;
+    std::map<s32, f32> groupVolumes;
+    s32 nextAudioId = 1;
+};
+
+State state;
+
+std::string formatFloat(f32 value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+AEGfxTexture* keepTexture(headless::TextureInfo info)
+{
+    state.textures.push_back(std::make_unique<AEGfxTexture>(AEGfxTexture{std::move(info)}));
+    ++state.textureLoads;
+    return state.textures.back().get();
+}
+
+Font* findFont(s8 font)
+{
+    auto it = state.fonts.find(font);
+    return it == state.fonts.end() ? nullptr : it->second.get();
+}
+
+f32 textPixelWidth(const Font& font, const char* text)
+{
+    f32 width = 0;
+    for (const char* c = text; *c; ++c) {
+        int advance = 0;
+        int bearing = 0;
+        stbtt_GetCodepointHMetrics(&font.info, static_cast<unsigned char>(*c), &advance, &bearing);
+        width += advance * font.pixelScale;
+    }
+    return width;
+}
+
+bool fileExists(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return file.good();
+}
+
+} // namespace
+
+namespace headless {
+
+void reset()
+{
+    state = State{};
+}
+
+void pressKey(u8 key)
+{
+    state.triggered[key] = !state.held[key];
+    state.held[key] = true;
+}
+
+void releaseKey(u8 key)
+{
+    state.held[key] = false;
+    state.triggered[key] = false;
+}
+
+void setCursor(s32 x, s32 y)
+{
+    state.cursorX = x;
+    state.cursorY = y;
+}
+
+void nextFrame()
+{
+    std::fill(std::begin(state.triggered), std::end(state.triggered), false);
+    std::copy(std::begin(state.held), std::end(state.held), state.heldAtFrameStart);
+}
+
+void setFrameTime(f64 seconds)
+{
+    state.frameTime = seconds;
+}
+
+void closeWindow()
+{
+    state.windowOpen = false;
+}
+
+const std::vector<DrawCall>& draws()
+{
+    return state.draws;
+}
+
+const std::vector<PrintCall>& prints()
+{
+    return state.prints;
+}
+
+void clearRecords()
+{
+    state.draws.clear();
+    state.prints.clear();
+    state.audioLog.clear();
+}
+
+int texturesLoaded()
+{
+    return static_cast<int>(state.textures.size());
+}
+
+int textureLoadCount()
+{
+    return state.textureLoads;
+}
+
+const TextureInfo* textureInfo(const AEGfxTexture* texture)
+{
+    return texture ? &texture->info : nullptr;
+}
+
+f32 backgroundColour(int channel)
+{
+    return state.background[channel];
+}
+
+const std::vector<std::string>& audioLog()
+{
+    return state.audioLog;
+}
+
+f32 groupVolume(AEAudioGroup group)
+{
+    auto it = state.groupVolumes.find(group.id);
+    return it == state.groupVolumes.end() ? 1.0f : it->second;
+}
+
+int fontsLoaded()
+{
+    return static_cast<int>(state.fonts.size());
+}
+
+} // namespace headless
+
+s32 AESysInit(void*, s32, s32, s32, s32, u32, bool, void*)
+{
+    return 1;
+}
+
+void AESysSetWindowTitle(const char*) {}
+void AESysReset() {}
+
+void AESysFrameStart()
+{
+    for (int key = 0; key < 256; ++key) {
+        state.triggered[key] = state.held[key] && !state.heldAtFrameStart[key];
+        state.heldAtFrameStart[key] = state.held[key];
+    }
+}
+
+void AESysFrameEnd() {}
+
+s32 AESysDoesWindowExist()
+{
+    return state.windowOpen ? 1 : 0;
+}
+
+void AESysExit() {}
+
+f64 AEFrameRateControllerGetFrameTime()
+{
+    return state.frameTime;
+}
+
+f64 AEFrameRateControllerGetFrameRate()
+{
+    return state.frameTime > 0 ? 1.0 / state.frameTime : 0.0;
+}
+
+bool AEInputCheckCurr(u8 key)
+{
+    return state.held[key];
+}
+
+bool AEInputCheckTriggered(u8 key)
+{
+    return state.triggered[key];
+}
+
+void AEInputGetCursorPosition(s32* x, s32* y)
+{
+    *x = state.cursorX;
+    *y = state.cursorY;
+}
+
+void AEGfxMeshDraw(AEGfxVertexList* mesh, s32)
+{
+    if (!mesh) {
+        return;
+    }
+    headless::DrawCall call{mesh, state.transform, state.renderMode, state.blendMode,
+                            state.transparency, {}, {}, state.texture};
+    std::copy(std::begin(state.multiply), std::end(state.multiply), call.multiply);
+    std::copy(std::begin(state.add), std::end(state.add), call.add);
+    state.draws.push_back(call);
+}
+
+void AEGfxSetBackgroundColor(f32 r, f32 g, f32 b)
+{
+    state.background[0] = r;
+    state.background[1] = g;
+    state.background[2] = b;
+}
+
+void AEGfxSetRenderMode(s32 mode)
+{
+    state.renderMode = mode;
+}
+
+void AEGfxSetBlendMode(s32 mode)
+{
+    state.blendMode = mode;
+}
+
+void AEGfxSetTransparency(f32 alpha)
+{
+    state.transparency = alpha;
+}
+
+void AEGfxSetColorToMultiply(f32 r, f32 g, f32 b, f32 a)
+{
+    f32 values[4] = {r, g, b, a};
+    std::copy(values, values + 4, state.multiply);
+}
+
+void AEGfxSetColorToAdd(f32 r, f32 g, f32 b, f32 a)
+{
+    f32 values[4] = {r, g, b, a};
+    std::copy(values, values + 4, state.add);
+}
+
+void AEGfxSetTransform(const f32 transform[3][3])
+{
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            state.transform.m[row][col] = transform[row][col];
+        }
+    }
+}
+
+AEGfxTexture* AEGfxTextureLoad(const char* path)
+{
+    std::string native = AENativePath(path);
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* data = stbi_load(native.c_str(), &width, &height, &channels, 4);
+    if (!data) {
+        return nullptr;
+    }
+    headless::TextureInfo info{static_cast<u32>(width), static_cast<u32>(height),
+                               std::vector<u8>(data, data + width * height * 4), native};
+    stbi_image_free(data);
+    return keepTexture(std::move(info));
+}
+
+AEGfxTexture* AEGfxTextureLoadFromMemory(const u8* pixels, u32 width, u32 height)
+{
+    if (!pixels || width == 0 || height == 0) {
+        return nullptr;
+    }
+    return keepTexture({width, height, std::vector<u8>(pixels, pixels + width * height * 4), {}});
+}
+
+void AEGfxTextureSet(AEGfxTexture* texture, f32, f32)
+{
+    state.texture = texture;
+}
+
+void AEGfxTextureUnload(AEGfxTexture* texture)
+{
+    if (!texture) {
+        return;
+    }
+    if (state.texture == texture) {
+        state.texture = nullptr;
+    }
+    std::erase_if(state.textures, [texture](const auto& kept) { return kept.get() == texture; });
+}
+
+s8 AEGfxCreateFont(const char* path, s32 pixelSize)
+{
+    std::ifstream file(AENativePath(path), std::ios::binary);
+    if (!file) {
+        return -1;
+    }
+    auto font = std::make_unique<Font>();
+    font->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (font->data.empty() || !stbtt_InitFont(&font->info, font->data.data(), 0)) {
+        return -1;
+    }
+    font->pixelScale = stbtt_ScaleForPixelHeight(&font->info, static_cast<float>(pixelSize));
+    int descent = 0;
+    int lineGap = 0;
+    stbtt_GetFontVMetrics(&font->info, &font->ascent, &descent, &lineGap);
+    for (s8 id = 0; id < 127; ++id) {
+        if (!state.fonts.count(id)) {
+            state.fonts[id] = std::move(font);
+            return id;
+        }
+    }
+    return -1;
+}
+
+void AEGfxDestroyFont(s8 font)
+{
+    state.fonts.erase(font);
+}
+
+void AEGfxPrint(s8 font, const char* text, f32 x, f32 y, f32 scale, f32 r, f32 g, f32 b, f32 a)
+{
+    if (!findFont(font) || !text) {
+        return;
+    }
+    state.prints.push_back({font, text, x, y, scale, {r, g, b, a}});
+}
+
+void AEGfxGetPrintSize(s8 font, const char* text, f32 scale, f32* width, f32* height)
+{
+    const Font* found = findFont(font);
+    if (!found || !text) {
+        *width = 0;
+        *height = 0;
+        return;
+    }
+    *width = textPixelWidth(*found, text) * scale / 720.0f;
+    *height = found->ascent * found->pixelScale * scale / 450.0f;
+}
+
+AEAudioGroup AEAudioCreateGroup()
+{
+    AEAudioGroup group{state.nextAudioId++};
+    state.audioLog.push_back("create group " + std::to_string(group.id));
+    return group;
+}
+
+static AEAudio loadAudio(const char* kind, const char* path)
+{
+    std::string native = AENativePath(path);
+    AEAudio audio;
+    if (fileExists(native)) {
+        audio.id = state.nextAudioId++;
+    }
+    state.audioLog.push_back(std::string("load ") + kind + " " + native + " -> " +
+                             std::to_string(audio.id));
+    return audio;
+}
+
+AEAudio AEAudioLoadSound(const char* path)
+{
+    return loadAudio("sound", path);
+}
+
+AEAudio AEAudioLoadMusic(const char* path)
+{
+    return loadAudio("music", path);
+}
+
+void AEAudioPlay(AEAudio audio, AEAudioGroup group, f32 volume, f32 pitch, s32 loops)
+{
+    state.audioLog.push_back("play " + std::to_string(audio.id) + " group " +
+                             std::to_string(group.id) + " vol " + formatFloat(volume) + " pitch " +
+                             formatFloat(pitch) + " loops " + std::to_string(loops));
+}
+
+void AEAudioSetGroupVolume(AEAudioGroup group, f32 volume)
+{
+    state.groupVolumes[group.id] = volume;
+    state.audioLog.push_back("group " + std::to_string(group.id) + " volume " + formatFloat(volume));
+}
+
+void AEAudioStopGroup(AEAudioGroup group)
+{
+    state.audioLog.push_back("stop group " + std::to_string(group.id));
+}
+
+void AEAudioUnloadAudio(AEAudio audio)
+{
+    state.audioLog.push_back("unload " + std::to_string(audio.id));
+}
+
+void AEAudioUnloadAudioGroup(AEAudioGroup group)
+{
+    state.audioLog.push_back("unload group " + std::to_string(group.id));
+}

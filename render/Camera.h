@@ -1,0 +1,28 @@
+// The view onto the world: a position (the world point at the screen centre) and a rotation.
+#pragma once
+
+#include "core/engine/AEMath.h"
+
+class Camera {
+public:
+    void init(AEVec2 position, float rotationDegrees, int width, int height);
+    void translate(AEVec2 delta);
+
+    AEVec2 getPosition() const { return position; }
+    float getPositionX() const { return position.x; }
+    float getPositionY() const { return position.y; }
+    float getRotation() const { return rotation; }
+    AEVec2 getOrigin() const { return origin; }
+    int getWidth() const { return width; }
+    int getHeight() const { return height; }
+
+    // A window position (pixels, origin top-left, y down) to a world position.
+    AEVec2 screenToWorld(AEVec2 screenPos) const;
+
+private:
+    AEVec2 origin{0, 0};
+    AEVec2 position{0, 0};
+    float rotation = 0;
+    int width = 0;
+    int height = 0;
+};

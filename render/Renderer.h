@@ -1,0 +1,58 @@
+// The meshes the program draws with, the cell colour palette, and the draw operations for
+// screen-space rectangles and for sprites and cells in the world.
+#pragma once
+
+#include "core/engine/AEEngine.h"
+
+class Camera;
+
+class Renderer {
+public:
+    static constexpr int meshCount = 7;
+    static constexpr int paletteSize = 54;
+
+    static Renderer& instance();
+    static void destroyInstance();
+
+    // 0xRRGGBBAA to a pixel whose bytes in memory read R, G, B, A.
+    static u32 packColour(u32 rgba);
+
+    void init();
+    void freeMeshes();
+
+    u32 paletteColour(int index) const { return palette[index]; }
+    // Null for slot 2 and for indices outside 0..6.
+    AEGfxVertexList* mesh(int index) const;
+
+    // Screen space (origin at the window centre, y up), flat palette colour, no blending.
+    void drawMesh(int meshIndex, int paletteIndex, float x, float y, float width, float height);
+
+    // World space through the camera. A mesh index outside 0..6 (cells painted in the sandbox)
+    // draws with the centred square.
+    void drawMeshInWorld(int meshIndex, int paletteIndex, float x, float y, float width, float height,
+                         const Camera& camera);
+    void drawTextureInWorld(AEGfxVertexList* mesh, AEGfxTexture* texture, float x, float y,
+                            float width, float height, const Camera& camera);
+    void drawTextureInWorld(int meshIndex, AEGfxTexture* texture, float x, float y, float width,
+                            float height, const Camera& camera);
+    // Turns the sprite about its own centre by angleDegrees; the camera's rotation moves its place.
+    void drawTextureInWorldRotated(AEGfxVertexList* mesh, AEGfxTexture* texture, float x, float y,
+                                   float width, float height, const Camera& camera,
+                                   float angleDegrees);
+
+private:
+    Renderer() = default;
+    void buildMeshes();
+    void buildPalette();
+    AEGfxVertexList* drawableMesh(int index) const;
+    void setColourState(int paletteIndex);
+    void setTextureState(AEGfxTexture* texture);
+    void drawWithTransform(AEGfxVertexList* mesh, const AEMtx33& transform);
+    AEMtx33 worldTransform(float x, float y, float width, float height, const Camera& camera);
+
+    AEMtx33 scale{};
+    AEMtx33 rotation{};
+    AEMtx33 translation{};
+    AEGfxVertexList* meshes[meshCount] = {};
+    u32 palette[paletteSize] = {};
+};

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "core/FrameLoop.h"
+#include "core/SceneManager.h"
+#include "core/engine/headless/HeadlessControl.h"
+
+namespace {
+
+class CountingScene : public Scene {
+public:
+    bool isLoaded() override { return true; }
+    void load() override {}
+    void update(double) override { ++updates; }
+    void draw(double) override { ++draws; }
+    void unload() override {}
+    static inline int updates = 0;
+    static inline int draws = 0;
+};
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        headless::reset();
+        SceneManager::instance().pushScene(new CountingScene());
+        CountingScene::updates = 0;
+        CountingScene::draws = 0;
+    }
+    void TearDown() override
+    {
+        SceneManager::instance().shutdown();
+        SceneManager::destroyInstance();
+    }
+    // Fixed updates run by one frame of the given length.
+    int stepsFor(double frameTime)
+    {
+        int before = CountingScene::updates;
+        headless::setFrameTime(frameTime);
+        loop.runFrame();
+        return CountingScene::updates - before;
+    }
+
+    FrameLoop loop;
+};
+
+} // namespace
+
+TEST_F(FrameLoopTest, ShortFramesAccumulateUntilAWholeStep)
+{
+    EXPECT_EQ(stepsFor(0.010), 0);
+    EXPECT_EQ(stepsFor(0.010), 1);
+    EXPECT_EQ(CountingScene::draws, 1); // the scene is drawn only once it is on the stack
+}
+
+TEST_F(FrameLoopTest, OneSecondStallRunsSixtyStepsBeforeDrawing)
+{
+    EXPECT_EQ(stepsFor(1.0 + 0.001), 60);
+    EXPECT_EQ(CountingScene::draws, 1);
+}
+
+TEST_F(FrameLoopTest, DebugModeFreezesTimeAndFiveStepsOnce)
+{
+    headless::pressKey(FrameLoop::debugToggleKey);
+    EXPECT_EQ(stepsFor(0.5), 0); // the frame that enters debug mode adds no time
+    headless::releaseKey(FrameLoop::debugToggleKey);
+    EXPECT_EQ(stepsFor(0.5), 0);
+    headless::pressKey(FrameLoop::singleStepKey);
+    EXPECT_EQ(stepsFor(0.5), 1);
+    EXPECT_EQ(stepsFor(0.5), 0); // held, not pressed again
+    headless::releaseKey(FrameLoop::singleStepKey);
+    headless::pressKey(FrameLoop::debugToggleKey);
+    headless::pressKey(FrameLoop::singleStepKey);
+    EXPECT_EQ(stepsFor(0.02), 1); // leaving debug mode: real time counts, '5' is ignored
+}
+
+TEST_F(FrameLoopTest, ClosingTheWindowFinishesThePass)
+{
+    headless::closeWindow();
+    headless::setFrameTime(1.0 / 60 + 0.0001);
+    EXPECT_FALSE(loop.runFrame());
+    EXPECT_EQ(CountingScene::updates, 1);
+    EXPECT_EQ(CountingScene::draws, 1);
+}
