@@ -17,6 +17,8 @@ public:
     void unload() override;
 
 private:
+    bool cursorOnStart() const;
+
     struct ClickArea {
         float x, y, width, height;
     };

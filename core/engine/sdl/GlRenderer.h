@@ -1,0 +1,77 @@
+// The batching OpenGL renderer: every draw lands in one streaming vertex buffer, and only a change
+// of texture or blend mode, a full buffer or the end of the frame issues a GL draw call.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <span>
+#include <vector>
+
+#include "core/engine/AETypes.h"
+#include "core/engine/Letterbox.h"
+
+// What a draw does to its vertices' colours, as the shader reads it; all values are half floats so
+// that a multiply above 1 or a negative add keep their meaning.
+struct VertexPaint {
+    u16 multiply[4];
+    u16 add[4];
+    u16 transparency;
+    u16 textured; // 1 samples the texture, 0 takes the vertex colour
+};
+
+struct BatchVertex {
+    f32 x, y; // logical pixels, origin at the centre, y up
+    f32 u, v; // v = 0 is the top row of the image
+    u32 colour; // 0xAARRGGBB
+    VertexPaint paint;
+};
+
+u16 toHalfFloat(f32 value);
+
+class GlRenderer {
+public:
+    // Compiles the shader and sets up the buffers; false (with a line on stderr) when GL fails.
+    bool init(s32 logicalWidth, s32 logicalHeight);
+    void shutdown();
+
+    // Clears the whole drawable to black and the picture area to the background colour.
+    void beginFrame(s32 drawableWidth, s32 drawableHeight, const PixelRect& picture,
+                    const f32 background[3]);
+    void endFrame();
+
+    // Room for `count` vertices drawn with this texture (0: none sampled) and blend mode, flushing
+    // first when the batch cannot take them. Only more than a whole batch holds comes back short:
+    // the caller asks again for the rest.
+    std::span<BatchVertex> append(size_t count, GLuint texture, bool blend);
+    void flush();
+    // Call before a texture is deleted or overwritten: pending vertices that sample it are drawn.
+    void releaseTexture(GLuint texture);
+
+    // A 1x1 white texture: what a textured draw without a texture samples.
+    GLuint whiteTexture() const { return whiteTexture_; }
+    f32 halfWidth() const { return halfWidth_; }
+    f32 halfHeight() const { return halfHeight_; }
+    int drawCallsThisFrame() const { return drawCalls_; }
+    int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+
+private:
+    bool compileProgram();
+    void describeVertexLayout();
+
+    GLuint program_ = 0;
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint whiteTexture_ = 0;
+    std::vector<BatchVertex> batch_;
+    size_t used_ = 0;
+    GLuint batchTexture_ = 0;
+    bool batchBlend_ = false;
+    f32 halfWidth_ = 720;
+    f32 halfHeight_ = 450;
+    int drawCalls_ = 0;
+    int drawCallsLastFrame_ = 0;
+};
+
+// The renderer of the open window; null before AESysInit and after AESysExit.
+GlRenderer* glRenderer();
+void setGlRenderer(GlRenderer* renderer);

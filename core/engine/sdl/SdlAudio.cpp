@@ -1,0 +1,196 @@
+#include "core/engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "core/engine/AEAudio.h"
+#include "core/engine/AEPath.h"
+
+namespace {
+
+constexpr int channelCount = 32;
+constexpr int noGroup = -1;
+
+struct Channel {
+    s32 group = noGroup;
+    f32 volume = 1; // the volume the sound was played at, before its group's
+};
+
+struct AudioState {
+    bool open = false;
+    std::map<s32, Mix_Chunk*> sounds;
+    std::map<s32, f32> groupVolumes;
+    Channel channels[channelCount];
+    s32 nextId = 1;
+};
+
+AudioState audio;
+
+bool openMixer()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+int mixerVolume(f32 volume)
+{
+    f32 scaled = volume * MIX_MAX_VOLUME;
+    return scaled <= 0 ? 0 : scaled >= MIX_MAX_VOLUME ? MIX_MAX_VOLUME : static_cast<int>(scaled + 0.5f);
+}
+
+f32 groupVolume(s32 group)
+{
+    auto it = audio.groupVolumes.find(group);
+    return it == audio.groupVolumes.end() ? 1.0f : it->second;
+}
+
+bool playing(int channel)
+{
+    return Mix_Playing(channel) != 0;
+}
+
+int freeChannel()
+{
+    for (int channel = 0; channel < channelCount; ++channel) {
+        if (!playing(channel)) {
+            return channel;
+        }
+    }
+    return -1;
+}
+
+template <typename Match>
+void haltChannels(Match match)
+{
+    for (int channel = 0; channel < channelCount; ++channel) {
+        if (playing(channel) && match(channel)) {
+            Mix_HaltChannel(channel);
+        }
+    }
+}
+
+AEAudio loadChunk(const char* path)
+{
+    AEAudio handle;
+    if (!audio.open || !path) {
+        return handle;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(AENativePath(path).c_str());
+    if (chunk) {
+        handle.id = audio.nextId++;
+        audio.sounds[handle.id] = chunk;
+    }
+    return handle;
+}
+
+} // namespace
+
+bool audioOpen()
+{
+    Mix_Init(MIX_INIT_MP3);
+    if (!openMixer()) {
+        std::fprintf(stderr, "Grainfire: no audio device (%s); playing silently\n", SDL_GetError());
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!openMixer()) {
+            std::fprintf(stderr, "Grainfire: cannot open even the silent audio driver: %s\n",
+                         SDL_GetError());
+            return false;
+        }
+    }
+    Mix_AllocateChannels(channelCount);
+    audio.open = true;
+    return true;
+}
+
+void audioClose()
+{
+    if (!audio.open) {
+        return;
+    }
+    Mix_HaltChannel(-1);
+    for (const auto& [id, chunk] : audio.sounds) {
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio = AudioState{};
+}
+
+AEAudioGroup AEAudioCreateGroup()
+{
+    AEAudioGroup group{audio.nextId++};
+    audio.groupVolumes[group.id] = 1.0f;
+    return group;
+}
+
+AEAudio AEAudioLoadSound(const char* path)
+{
+    return loadChunk(path);
+}
+
+AEAudio AEAudioLoadMusic(const char* path)
+{
+    return loadChunk(path);
+}
+
+void AEAudioPlay(AEAudio sound, AEAudioGroup group, f32 volume, f32, s32 loops)
+{
+    auto it = audio.sounds.find(sound.id);
+    if (it == audio.sounds.end()) {
+        return;
+    }
+    // Every channel busy: the sound is dropped, as a full mixer would.
+    int channel = freeChannel();
+    if (channel < 0) {
+        return;
+    }
+    audio.channels[channel] = {group.id, volume};
+    Mix_Volume(channel, mixerVolume(volume * groupVolume(group.id)));
+    Mix_PlayChannel(channel, it->second, loops < 0 ? -1 : loops);
+}
+
+void AEAudioSetGroupVolume(AEAudioGroup group, f32 volume)
+{
+    audio.groupVolumes[group.id] = volume;
+    for (int channel = 0; channel < channelCount; ++channel) {
+        if (audio.channels[channel].group == group.id && playing(channel)) {
+            Mix_Volume(channel, mixerVolume(audio.channels[channel].volume * volume));
+        }
+    }
+}
+
+void AEAudioStopGroup(AEAudioGroup group)
+{
+    haltChannels([&](int channel) { return audio.channels[channel].group == group.id; });
+}
+
+void AEAudioUnloadAudio(AEAudio sound)
+{
+    auto it = audio.sounds.find(sound.id);
+    if (it == audio.sounds.end()) {
+        return;
+    }
+    Mix_Chunk* chunk = it->second;
+    haltChannels([&](int channel) { return Mix_GetChunk(channel) == chunk; });
+    Mix_FreeChunk(chunk);
+    audio.sounds.erase(it);
+}
+
+void AEAudioUnloadAudioGroup(AEAudioGroup group)
+{
+    AEAudioStopGroup(group);
+    audio.groupVolumes.erase(group.id);
+}

@@ -1,0 +1,30 @@
+// The character the player steers: runs, jumps, stops at solid cells and blinks while hurt.
+#pragma once
+
+#include "core/engine/AEGraphics.h"
+#include "objects/GameObject.h"
+
+class BluePlayer : public GameObject {
+public:
+    explicit BluePlayer(AEVec2 position);
+    ~BluePlayer() override;
+    void update(double dt, std::vector<GameObject*>& objects, CellParticleSystem& particles,
+                CellularMatrix& grid) override;
+    void draw(AnimationManager& animations, Camera& camera) override;
+    // Ignored while the invulnerability of the last hit lasts.
+    void takeDamage(int amount);
+
+    // The facing flag outlives levels: a player that leaves a level facing left starts the next one
+    // facing left.
+    static bool facingRight();
+    static void setFacingRight(bool right);
+
+    bool grounded = true;
+    float moveAcceleration = 1200.0f;
+    int hp = 5;
+    double hurtTimer = 0.0;
+    double hurtDuration = static_cast<double>(0.6f);
+    float gravity;
+    float jumpVelocity;
+    AEGfxTexture* texture;
+};

@@ -1,0 +1,75 @@
+// The common base of the five enemies: hit points, the wander / chase / attack machine with its
+// ranges and line of sight, the damage dealt to the player, and the spray of cells when hurt.
+#pragma once
+
+#include "objects/GameObject.h"
+
+enum class EnemyKind : int { Grunt = 0, Insect = 1, Mage = 2, Turret = 3, Worm = 4 };
+enum class EnemyState : int { Wander = 0, Chase = 1, Attack = 2 };
+
+class Enemy : public GameObject {
+public:
+    ~Enemy() override = default;
+
+    virtual void init() = 0;
+    virtual void chase(float dt, CellularMatrix& grid, ObjectList& objects) = 0;
+    virtual void attack(double dt, CellularMatrix& grid, CellParticleSystem& particles,
+                        ObjectList& objects) = 0;
+    virtual void moveTo(double dt, AEVec2 target, CellularMatrix& grid) = 0;
+    // The kind's own action: the insect's spit, the turret's shot, the mage's spell.
+    virtual void special(ObjectList& objects, CellParticleSystem& particles, CellularMatrix& grid,
+                         float dt) = 0;
+
+    // The enemy's box centred at p touches a solid cell.
+    bool isBlockedAt(AEVec2 p, const CellularMatrix& grid) const;
+    // Edges included.
+    bool touchesPlayer(const ObjectList& objects) const;
+    void hitPlayer(ObjectList& objects, int damage, AEVec2 knockBack);
+    void updateAIState(ObjectList& objects, const CellularMatrix& grid);
+    void wander(float dt, CellularMatrix& grid);
+    bool hasLineOfSight(AEVec2 from, AEVec2 to, const CellularMatrix& grid) const;
+    bool inRange(float range, const GameObject& target) const;
+    AEVec2 pickWanderTarget() const;
+    // type: 0 Sand, 12 Blood, 13 Water, 14 Lava.
+    void spawnCellParticle(CellParticleSystem& particles, AEVec2 p, AEVec2 velocity, int type,
+                           int colourIndex);
+    // Five drops when hurt (water of colour 22 for type 13, else blood of colour 35); at death,
+    // deactivates and bursts into 25 cells of the type and colour.
+    void bleed(double dt, CellParticleSystem& particles, AEVec2 p, int type, int colourIndex);
+    // Clamps the position into the world rectangle.
+    void keepInsideWorld();
+    // Free flight (insect, mage): faces the target and steps toward it unless the step is blocked.
+    void flyTowards(double dt, AEVec2 target, const CellularMatrix& grid);
+
+    static constexpr float worldWidth = 1440.0f;
+    static constexpr float worldHeight = 900.0f;
+    // A point clamped into the world's pixels, [0, 1439] x [0, 899]: where sprays start.
+    static AEVec2 clampToWorldPixels(AEVec2 p);
+
+    bool alive = false;
+    bool onGround = false;
+    EnemyKind enemyKind = EnemyKind::Grunt;
+    int hp = 0;
+    int wasHit = 0;
+    EnemyState state = EnemyState::Wander;
+    float moveSpeed = 0;
+    float gravity = 9.8f;
+    float horizontalSpeed = 0;
+    float verticalSpeed = 0;
+    AEVec2 newPosition{0, 0};
+    float attackRange = 0;
+    float detectRange = 0;
+    float wanderTimer = 0;
+    AEVec2 wanderTarget{0, 0};
+    bool canAttack = true;
+    bool facingRight = false;
+
+protected:
+    Enemy() { kind = ObjectKind::Enemy; }
+    explicit Enemy(AEVec2 startPosition)
+    {
+        position = startPosition;
+        kind = ObjectKind::Enemy;
+        active = true;
+    }
+};

@@ -1,0 +1,242 @@
+#include "objects/GameObjectManager.h"
+
+#include "objects/BluePlayer.h"
+#include "objects/Door.h"
+#include "objects/Enemy.h"
+#include "objects/Physics.h"
+#include "objects/ProjectileContacts.h"
+#include "world/CellularMatrix.h"
+#include "world/StaticSolids.h"
+
+namespace {
+
+constexpr int playerMarker = 100;
+constexpr int exitDoorMarker = 101;
+constexpr int entranceDoorMarker = 102;
+constexpr int firstEnemyMarker = 110;
+constexpr int lastEnemyMarker = 114;
+
+// Slot reuse shared by both lists: the first inactive (or empty) slot takes the newcomer.
+template <typename T>
+void putInFreeSlot(std::vector<T*>& list, T* newcomer)
+{
+    for (T*& slot : list) {
+        if (!slot || !slot->active) {
+            deleteObject(slot);
+            slot = newcomer;
+            return;
+        }
+    }
+    list.push_back(newcomer);
+}
+
+bool markerMatches(int mode, int code)
+{
+    switch (mode) {
+    case PlayerMarker:
+        return code == playerMarker;
+    case DoorMarker:
+        return code == exitDoorMarker || code == entranceDoorMarker;
+    case EnemyMarker:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Puts the object's bottom on the marker's row and its right edge on the marker's left edge.
+AEVec2 markerPosition(int mode, int column, int row)
+{
+    if (mode == DoorMarker) {
+        return {6.0f * column - 24, 6.0f * row + 45};
+    }
+    return {6.0f * column - 9, 6.0f * row + 21};
+}
+
+void reportMarker(int mode, int code, int& out)
+{
+    if (mode == DoorMarker) {
+        out = code == exitDoorMarker ? 1 : 0;
+    } else if (mode == EnemyMarker && code >= firstEnemyMarker && code <= lastEnemyMarker) {
+        out = code;
+    }
+}
+
+void openFirstExitDoor(ObjectList& objects)
+{
+    for (GameObject* obj : objects) {
+        if (obj->active && obj->kind == ObjectKind::Door) {
+            auto* door = static_cast<Door*>(obj);
+            if (door->isExit()) {
+                door->openDoor();
+                return;
+            }
+        }
+    }
+}
+
+void pushPlayerOutOfDoor(GameObject& player, const GameObject& door)
+{
+    float reach = door.size.x / 2 + player.size.x / 2;
+    player.position.x = door.position.x > player.position.x ? door.position.x - reach
+                                                            : door.position.x + reach;
+}
+
+void resolveDoorContacts(ObjectList& objects)
+{
+    if (objects.empty()) {
+        return;
+    }
+    GameObject& player = *objects[0];
+    for (size_t i = 1; i < objects.size(); ++i) {
+        GameObject* obj = objects[i];
+        if (!obj->active || obj->kind != ObjectKind::Door || !overlaps(obj->bounds, player.bounds)) {
+            continue;
+        }
+        auto* door = static_cast<Door*>(obj);
+        if (door->isExit() && door->isOpen()) {
+            door->enter();
+        } else {
+            pushPlayerOutOfDoor(player, *door);
+        }
+    }
+}
+
+} // namespace
+
+void addObject(ObjectList& objects, GameObject* obj)
+{
+    putInFreeSlot(objects, obj);
+}
+
+void addProjectile(ProjectileList& projectiles, Projectile* p)
+{
+    putInFreeSlot(projectiles, p);
+}
+
+void deleteObject(GameObject* obj)
+{
+    delete obj;
+}
+
+void deleteAllObjects(ObjectList& objects)
+{
+    for (GameObject* obj : objects) {
+        deleteObject(obj);
+    }
+}
+
+void deleteAllProjectiles(ProjectileList& projectiles)
+{
+    for (Projectile* p : projectiles) {
+        delete p;
+    }
+}
+
+AEVec2 takeMarker(CellularMatrix& grid, int mode, int& out)
+{
+    for (int row = 0; row < grid.getRows(); ++row) {
+        for (int column = 0; column < grid.getCols(); ++column) {
+            Element* cell = grid.getElement(column, row);
+            if (!cell || cell->type != ElementType::SpecialTile) {
+                continue;
+            }
+            int code = static_cast<SpecialTile*>(cell)->code;
+            if (!markerMatches(mode, code)) {
+                continue;
+            }
+            delete cell;
+            grid.placeElement(column, row, nullptr);
+            reportMarker(mode, code, out);
+            return markerPosition(mode, column, row);
+        }
+    }
+    return {-1, -1};
+}
+
+void hurtObject(GameObject& obj, int amount)
+{
+    if (obj.kind == ObjectKind::Player) {
+        static_cast<BluePlayer&>(obj).takeDamage(amount);
+    } else if (obj.kind == ObjectKind::Enemy) {
+        auto& enemy = static_cast<Enemy&>(obj);
+        enemy.hp -= amount;
+        enemy.wasHit = 1;
+    }
+}
+
+void updateObjects(double dt, ObjectList& objects, ProjectileList& projectiles,
+                   CellParticleSystem& particles, CellularMatrix& grid)
+{
+    for (GameObject* obj : objects) {
+        if (obj->active) {
+            obj->updateBounds();
+        }
+    }
+    for (Projectile* p : projectiles) {
+        if (p->active) {
+            p->updateBounds();
+        }
+    }
+
+    int enemiesUpdated = 0;
+    // Indexed: an update may append to the list (a turret adds to projectiles, not objects, but the
+    // index keeps the loop safe either way).
+    for (size_t i = 0; i < objects.size(); ++i) {
+        GameObject* obj = objects[i];
+        bool updatable = obj->kind == ObjectKind::Player || obj->kind == ObjectKind::Enemy ||
+                         obj->kind == ObjectKind::Door;
+        if (!obj->active || !updatable) {
+            continue;
+        }
+        obj->update(dt, objects, particles, grid);
+        if (obj->kind == ObjectKind::Enemy) {
+            ++enemiesUpdated;
+        }
+    }
+
+    for (size_t i = 0; i < projectiles.size(); ++i) {
+        if (projectiles[i]->active) {
+            projectiles[i]->update(dt, objects, particles, grid);
+        }
+    }
+
+    if (enemiesUpdated == 0) {
+        openFirstExitDoor(objects);
+    }
+}
+
+void resolveContacts(ObjectList& objects, ProjectileList& projectiles, CellularMatrix& grid)
+{
+    resolveDoorContacts(objects);
+    resolveProjectileContacts(objects, projectiles, grid);
+}
+
+void drawObjects(ObjectList& objects, ProjectileList& projectiles, AnimationManager& animations,
+                 Camera& camera)
+{
+    for (GameObject* obj : objects) {
+        if (obj->active && (obj->kind == ObjectKind::Enemy || obj->kind == ObjectKind::Door)) {
+            obj->draw(animations, camera);
+        }
+    }
+    for (Projectile* p : projectiles) {
+        if (p->active) {
+            p->draw(animations, camera);
+        }
+    }
+    if (!objects.empty() && objects[0]->active) {
+        objects[0]->draw(animations, camera);
+    }
+}
+
+bool isLevelComplete(const ObjectList& objects)
+{
+    for (const GameObject* obj : objects) {
+        if (obj->active && obj->kind == ObjectKind::Door &&
+            static_cast<const Door*>(obj)->isEntered()) {
+            return true;
+        }
+    }
+    return false;
+}

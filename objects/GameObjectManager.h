@@ -1,0 +1,34 @@
+// The free operations over a level's two object lists: adding with slot reuse, spawn markers, the
+// update, contact and draw passes, and level completion.
+#pragma once
+
+#include <vector>
+
+#include "objects/GameObject.h"
+#include "objects/Projectile.h"
+
+// Spawn marker modes of takeMarker.
+enum MarkerMode { PlayerMarker = 0, EnemyMarker = 1, DoorMarker = 3 };
+
+// Puts obj into the first inactive slot (deleting the old object) or appends it.
+void addObject(ObjectList& objects, GameObject* obj);
+void addProjectile(ProjectileList& projectiles, Projectile* p);
+void deleteObject(GameObject* obj);
+void deleteAllObjects(ObjectList& objects);
+void deleteAllProjectiles(ProjectileList& projectiles);
+
+// Finds, removes and reports the first marker of the mode, scanning rows upward; (-1, -1) if none.
+AEVec2 takeMarker(CellularMatrix& grid, int mode, int& out);
+
+void updateObjects(double dt, ObjectList& objects, ProjectileList& projectiles,
+                   CellParticleSystem& particles, CellularMatrix& grid);
+// Doors against the player, then projectiles against cells and targets.
+void resolveContacts(ObjectList& objects, ProjectileList& projectiles, CellularMatrix& grid);
+// Enemies and doors, then projectiles, then the player on top.
+void drawObjects(ObjectList& objects, ProjectileList& projectiles, AnimationManager& animations,
+                 Camera& camera);
+bool isLevelComplete(const ObjectList& objects);
+
+// Damage from liquids and projectiles: the player through takeDamage (so its invulnerability
+// counts), an enemy loses hp and is marked hit; other kinds take none.
+void hurtObject(GameObject& obj, int amount);

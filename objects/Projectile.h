@@ -1,0 +1,32 @@
+// Bullets, rockets and their explosions, and the laser and tazer beams.
+#pragma once
+
+#include "objects/GameObject.h"
+
+enum class ProjectileType : int {
+    Bullet = 0,
+    Rocket = 1,
+    Laser = 2,
+    Tazer = 4,
+    Explosion = 5,
+};
+
+class Projectile : public GameObject {
+public:
+    Projectile(AEVec2 position, AEVec2 flightVelocity, int type, GameObject* owner);
+    void update(double dt, std::vector<GameObject*>& objects, CellParticleSystem& particles,
+                CellularMatrix& grid) override;
+    void draw(AnimationManager& animations, Camera& camera) override;
+
+    bool isBeam() const { return type == ProjectileType::Laser || type == ProjectileType::Tazer; }
+
+    // A beam has done its damage; a bullet or explosion has hit.
+    bool processed = false;
+    GameObject* owner; // never hit by its own bullets and explosions
+    AEVec2 flightVelocity;
+    float lifetime;
+    float radius;
+    ProjectileType type;
+};
+
+using ProjectileList = std::vector<Projectile*>;

@@ -1,0 +1,37 @@
+// The five pistols: ammunition, cooldowns and reloads held for the whole run, and firing from the
+// two mouse buttons.
+#pragma once
+
+#include "objects/GameObject.h"
+#include "objects/Projectile.h"
+
+struct Loadout {
+    int left = 0;
+    int right = -1; // -1: nothing on that button
+};
+
+enum WeaponIndex { NormalPistol = 0, RocketPistol = 1, LaserPistol = 2, LavaPistol = 3, TazerPistol = 4 };
+
+struct WeaponState {
+    int ammo;
+    float cooldown;
+    bool reloading;
+    float reloadTimer;
+};
+
+// The live record of a weapon (0..4).
+WeaponState& weaponState(int weapon);
+// Back to the values at program start (for tests).
+void resetWeapons();
+
+void startReload(int weapon);
+void updateState(int weapon, float dt);
+
+void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticleSystem& particles,
+                   CellularMatrix& grid, Loadout loadout, const Camera& camera);
+// A projectile from `from` toward `to` at 300 pixels per second.
+void spawnProjectile(ProjectileList& projectiles, AEVec2 from, AEVec2 to, int type,
+                     GameObject* owner);
+// Destroys (or, without destroy, charges water and blood in) the cells within radius cells of the
+// world point; bedrock is spared.
+void impactCells(CellularMatrix& grid, float x, float y, float radius, bool destroy);

@@ -1,0 +1,28 @@
+// A chain of 25 segments that flies through every material; projectiles test its segments one by
+// one, and at death every segment bursts.
+#pragma once
+
+#include <vector>
+
+#include "objects/Enemy.h"
+
+class WormEnemy : public Enemy {
+public:
+    static constexpr int segmentCount = 25;
+
+    explicit WormEnemy(AEVec2 position);
+    void update(double dt, ObjectList& objects, CellParticleSystem& particles,
+                CellularMatrix& grid) override;
+    void draw(AnimationManager& animations, Camera& camera) override;
+    void init() override;
+    void chase(float dt, CellularMatrix& grid, ObjectList& objects) override;
+    void attack(double, CellularMatrix&, CellParticleSystem&, ObjectList&) override {}
+    void moveTo(double dt, AEVec2 target, CellularMatrix& grid) override;
+    void special(ObjectList&, CellParticleSystem&, CellularMatrix&, float) override {}
+    void updateWormState(ObjectList& objects, const CellularMatrix& grid, float dt);
+
+    // One box per segment, rebuilt at the start of every update (before the move).
+    std::vector<Box> segmentBoxes;
+    int hitSegment = -1;
+    std::vector<AEVec2> segments; // element 0 is the head
+};

@@ -1,0 +1,170 @@
+#include "render/AnimationManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "objects/GameObject.h"
+#include "render/Camera.h"
+#include "render/Renderer.h"
+
+namespace {
+
+// Sprites are centred half a cell down and to the left, where the grid draws the cell they stand in.
+constexpr float spriteShift = 3.0f;
+
+bool lineEquals(std::string line, const std::string& name)
+{
+    // A list saved with Windows line ends still matches.
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line == name;
+}
+
+std::string imagePath(const std::string& name, int index)
+{
+    return "Assets\\Animation\\" + name + "-" + std::to_string(index) + ".png";
+}
+
+} // namespace
+
+AnimationManager::AnimationManager(std::string listFile) : listFile(std::move(listFile)) {}
+
+AnimationManager::BlockRead AnimationManager::readFrameCounts(std::istream& list,
+                                                              const std::string& name,
+                                                              std::vector<int32_t>& counts)
+{
+    counts.clear();
+    std::string line;
+    bool found = false;
+    while (!found && std::getline(list, line)) {
+        found = lineEquals(line, name);
+    }
+    if (!found) {
+        return BlockRead::Missing;
+    }
+    int32_t count = 0;
+    while (list >> count && count != -1) {
+        if (counts.size() == static_cast<size_t>(maxImages)) {
+            return BlockRead::Truncated;
+        }
+        counts.push_back(count);
+    }
+    return BlockRead::Complete;
+}
+
+void AnimationManager::loadAnimation(const std::string& name)
+{
+    if (std::find(names.begin(), names.end(), name) != names.end()) {
+        return;
+    }
+    names.push_back(name);
+
+    std::ifstream list(AENativePath(listFile));
+    std::vector<int32_t> counts;
+    BlockRead read = list ? readFrameCounts(list, name, counts) : BlockRead::Missing;
+    if (!list.is_open()) {
+        reportProblem(name, "cannot open " + AENativePath(listFile));
+    } else if (read == BlockRead::Missing) {
+        reportProblem(name, "no block in " + AENativePath(listFile));
+    } else if (read == BlockRead::Truncated) {
+        reportProblem(name, "more than " + std::to_string(maxImages) +
+                                " images, the rest are ignored");
+    }
+    if (std::any_of(counts.begin(), counts.end(), [](int32_t count) { return count < 0; })) {
+        reportProblem(name, "negative frame counts, those images are never shown");
+    }
+
+    if (read != BlockRead::Missing) {
+        std::cout << "Loading animation: " << name << std::endl;
+    }
+    // A name without images stays registered with length 0, so it is asked for only once and
+    // draws nothing.
+    animations.push_back(buildChain(name, counts));
+}
+
+AnimationChain AnimationManager::buildChain(const std::string& name,
+                                            const std::vector<int32_t>& counts)
+{
+    AnimationChain chain;
+    chain.name = name;
+    int index = 0;
+    for (int32_t count : counts) {
+        AnimationFrame frame{std::max(count, 0), AEGfxTextureLoad(imagePath(name, index).c_str())};
+        ++index;
+        chain.frameList.push_back(frame);
+        chain.totalFrames += static_cast<uint32_t>(frame.frames);
+    }
+    return chain;
+}
+
+void AnimationManager::reportProblem(const std::string& name, const std::string& problem) const
+{
+    std::cerr << "Animation \"" << name << "\": " << problem << std::endl;
+}
+
+void AnimationManager::unloadAll()
+{
+    for (AnimationChain& chain : animations) {
+        for (AnimationFrame& frame : chain.frameList) {
+            AEGfxTextureUnload(frame.texture);
+            frame.texture = nullptr;
+        }
+    }
+}
+
+const AnimationFrame* AnimationManager::selectFrame(const std::string& name, uint32_t counter,
+                                                    bool& cycleDone) const
+{
+    cycleDone = false;
+    auto chain = std::find_if(animations.begin(), animations.end(),
+                              [&name](const AnimationChain& c) { return c.name == name; });
+    if (chain == animations.end() || chain->totalFrames == 0) {
+        return nullptr;
+    }
+    uint32_t t = counter % chain->totalFrames;
+    cycleDone = counter != 0 && t == 0;
+    for (const AnimationFrame& frame : chain->frameList) {
+        uint32_t frames = static_cast<uint32_t>(frame.frames);
+        if (t < frames) {
+            return &frame;
+        }
+        t -= frames;
+    }
+    return nullptr;
+}
+
+bool AnimationManager::draw(const std::string& name, float x, float y, float width, float height,
+                            uint32_t counter, int facing, const Camera& camera)
+{
+    bool cycleDone = false;
+    const AnimationFrame* frame = selectFrame(name, counter, cycleDone);
+    if (frame) {
+        int mesh = facing == 0 ? 1 : 0;
+        Renderer::instance().drawTextureInWorld(mesh, frame->texture, x - spriteShift,
+                                                y - spriteShift, width, height, camera);
+    }
+    return cycleDone;
+}
+
+bool AnimationManager::drawRotated(const std::string& name, float x, float y, float width,
+                                   float height, uint32_t counter, const Camera& camera,
+                                   float angle)
+{
+    bool cycleDone = false;
+    const AnimationFrame* frame = selectFrame(name, counter, cycleDone);
+    if (frame) {
+        Renderer::instance().drawTextureInWorldRotated(Renderer::instance().mesh(0),
+                                                       frame->texture, x, y, width, height,
+                                                       camera, angle);
+    }
+    return cycleDone;
+}
+
+bool AnimationManager::drawObject(const std::string& name, const GameObject& object,
+                                  uint32_t counter, int facing, const Camera& camera)
+{
+    return draw(name, object.position.x, object.position.y, object.size.x, object.size.y, counter,
+                facing, camera);
+}

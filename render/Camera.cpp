@@ -1,0 +1,40 @@
+#include "render/Camera.h"
+
+namespace {
+constexpr float degreesToRadians = 3.1415927f / 180.0f;
+}
+
+void Camera::init(AEVec2 startPosition, float rotationDegrees, int viewWidth, int viewHeight)
+{
+    origin = startPosition;
+    position = startPosition;
+    rotation = rotationDegrees;
+    width = viewWidth;
+    height = viewHeight;
+}
+
+void Camera::translate(AEVec2 delta)
+{
+    AEVec2Add(&position, &position, &delta);
+}
+
+AEVec2 Camera::screenToWorld(AEVec2 screenPos) const
+{
+    const AEVec2 half{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+
+    // Undo the world's turn about the window centre, then flip y and shift by the camera.
+    AEMtx33 toCentre;
+    AEMtx33 turn;
+    AEMtx33 fromCentre;
+    AEMtx33Trans(&toCentre, -half.x, -half.y);
+    AEMtx33Rot(&turn, rotation * degreesToRadians);
+    AEMtx33Trans(&fromCentre, half.x, half.y);
+    AEMtx33 transform;
+    AEMtx33Concat(&transform, &turn, &toCentre);
+    AEMtx33Concat(&transform, &fromCentre, &transform);
+
+    AEVec2 turned;
+    AEMtx33MultVec(&turned, &transform, &screenPos);
+    return {turned.x + position.x - half.x,
+            static_cast<float>(height) - turned.y + position.y - half.y};
+}

@@ -1,0 +1,61 @@
+#include "render/CameraShake.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "render/Camera.h"
+
+namespace {
+
+// A value from -1 to 1 in the game's 32768 steps. glibc's RAND_MAX is 2^31 - 1, so the draw is
+// folded into 0..32767 first to keep the range the shake was tuned for.
+float randomUnitOffset()
+{
+    return static_cast<float>(std::rand() % 32768) / 32767.0f * 2.0f - 1.0f;
+}
+
+} // namespace
+
+CameraShake& CameraShake::instance()
+{
+    static CameraShake shake;
+    return shake;
+}
+
+CameraShake::CameraShake()
+{
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+}
+
+void CameraShake::attach(Camera* target)
+{
+    camera = target;
+}
+
+void CameraShake::start(float shakeDuration, float shakeMagnitude)
+{
+    duration = shakeDuration;
+    magnitude = shakeMagnitude;
+    elapsed = 0;
+}
+
+void CameraShake::update(double dt)
+{
+    if (!camera) {
+        return;
+    }
+    if (duration > elapsed) {
+        float offsetX = randomUnitOffset();
+        float offsetY = randomUnitOffset();
+        camera->translate({offsetX * magnitude, offsetY * magnitude});
+        elapsed += dt;
+    } else if (elapsed > 0) {
+        AEVec2 origin = camera->getOrigin();
+        AEVec2 position = camera->getPosition();
+        AEVec2 resetOffset;
+        AEVec2Sub(&resetOffset, &origin, &position);
+        camera->translate(resetOffset);
+        elapsed = 0;
+        magnitude = 0;
+    }
+}

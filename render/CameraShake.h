@@ -1,0 +1,21 @@
+// Jitters the attached camera for a while, then puts it back on its origin.
+#pragma once
+
+class Camera;
+
+class CameraShake {
+public:
+    static CameraShake& instance();
+
+    void attach(Camera* camera);
+    void start(float duration, float magnitude);
+    void update(double dt);
+
+private:
+    CameraShake();
+
+    Camera* camera = nullptr;
+    double duration = 0;
+    float magnitude = 0;
+    double elapsed = 0;
+};

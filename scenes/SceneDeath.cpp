@@ -1,0 +1,30 @@
+#include "scenes/SceneDeath.h"
+
+#include "core/SceneManager.h"
+#include "core/engine/AEEngine.h"
+#include "scenes/TextDrawing.h"
+
+void SceneDeath::load()
+{
+    font = AEGfxCreateFont("Assets\\liberation-mono.ttf", 72);
+    loaded = true;
+}
+
+void SceneDeath::update(double)
+{
+    if (AEInputCheckTriggered(AEVK_LBUTTON)) {
+        SceneManager::instance().popScene();
+        SceneManager::instance().restartTopScene();
+    }
+}
+
+void SceneDeath::draw(double)
+{
+    printCentred(font, "YOU DIED", 0.0f, 1.0f, {1, 1, 1, 1});
+    printCentred(font, "click to try again", -0.25f, 0.3f, {0.8f, 0.8f, 0.8f, 1});
+}
+
+void SceneDeath::unload()
+{
+    AEGfxDestroyFont(font);
+}

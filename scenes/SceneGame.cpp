@@ -1,0 +1,210 @@
+#include "scenes/SceneGame.h"
+
+#include "core/SceneManager.h"
+#include "core/engine/AEEngine.h"
+#include "objects/BluePlayer.h"
+#include "objects/Door.h"
+#include "objects/GameObjectManager.h"
+#include "objects/GruntEnemy.h"
+#include "objects/InsectEnemy.h"
+#include "objects/MageEnemy.h"
+#include "objects/Physics.h"
+#include "objects/TurretEnemy.h"
+#include "objects/WormEnemy.h"
+#include "render/CameraShake.h"
+#include "render/Renderer.h"
+#include "scenes/LevelLoadouts.h"
+#include "scenes/SceneDeath.h"
+#include "scenes/ScenePause.h"
+#include "scenes/SceneTransition.h"
+#include "scenes/SceneVictory.h"
+#include "scenes/WorldView.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr u8 escapeKey = 27;
+double secondsPlayed = 0;
+
+} // namespace
+
+SceneGame::SceneGame(int levelIndex) : levelIndex(levelIndex) {}
+
+double SceneGame::runTime()
+{
+    return secondsPlayed;
+}
+
+void SceneGame::resetRunTime()
+{
+    secondsPlayed = 0;
+}
+
+void SceneGame::load()
+{
+    loaded = true;
+    grid.init(1440, 900, 6);
+    grid.loadLevel(levelPath(levelIndex));
+    loadout = levelLoadout(levelIndex);
+    camera.init({717, 447}, 0, 1440, 900);
+    CameraShake::instance().attach(&camera);
+    spawnObjects();
+    gridPixels.assign(240 * 150 * 4, 0);
+    gridTexture = AEGfxTextureLoadFromMemory(gridPixels.data(), 240, 150);
+    heartTexture = AEGfxTextureLoad("Assets\\playerhp.png");
+}
+
+void SceneGame::spawnObjects()
+{
+    int out = 0;
+    addObject(objects, new BluePlayer(takeMarker(grid, PlayerMarker, out)));
+    for (AEVec2 at = takeMarker(grid, DoorMarker, out); at.x != -1; at = takeMarker(grid, DoorMarker, out)) {
+        addObject(objects, new Door(at, out != 0));
+        animations.loadAnimation("door-opening");
+    }
+    for (AEVec2 at = takeMarker(grid, EnemyMarker, out); at.x != -1; at = takeMarker(grid, EnemyMarker, out)) {
+        spawnEnemy(out, at);
+    }
+}
+
+void SceneGame::spawnEnemy(int code, AEVec2 position)
+{
+    switch (code) {
+    case 110:
+        addObject(objects, new GruntEnemy(position));
+        animations.loadAnimation("grunt-move");
+        animations.loadAnimation("grunt-attack");
+        break;
+    case 111:
+        addObject(objects, new InsectEnemy(position));
+        animations.loadAnimation("insect-idle");
+        animations.loadAnimation("insect-attack");
+        break;
+    case 112:
+        addObject(objects, new TurretEnemy(position, &projectiles));
+        break;
+    case 113:
+        addObject(objects, new MageEnemy(position));
+        for (const char* name :
+             {"mage-idle", "mage-attack", "blackhole-active", "blackhole-start", "fireball-active"}) {
+            animations.loadAnimation(name);
+        }
+        break;
+    case 114:
+        addObject(objects, new WormEnemy(position));
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneGame::update(double dt)
+{
+    // The first scene change of a step wins; later requests in the same step are ignored, so two
+    // changes can never pop more scenes than there are.
+    bool changed = false;
+    if (AEInputCheckTriggered(escapeKey)) {
+        changeScene(changed, false, new ScenePause());
+    }
+    secondsPlayed += dt;
+    stepWorld(dt);
+    CameraShake::instance().update(dt);
+    UIManager::instance().updateAll(dt);
+
+    if (isLevelComplete(objects)) {
+        Scene* next = levelIndex + 1 < levelCount ? static_cast<Scene*>(new SceneTransition(levelIndex + 1))
+                                                  : new SceneVictory(secondsPlayed);
+        changeScene(changed, true, next);
+    }
+    if (!objects.empty() && static_cast<BluePlayer*>(objects[0])->hp <= 0) {
+        changeScene(changed, false, new SceneDeath());
+    }
+}
+
+void SceneGame::changeScene(bool& changed, bool popFirst, Scene* next)
+{
+    if (changed) {
+        delete next;
+        return;
+    }
+    changed = true;
+    if (popFirst) {
+        SceneManager::instance().popScene();
+    }
+    SceneManager::instance().pushScene(next);
+}
+
+void SceneGame::stepWorld(double dt)
+{
+    ObjectList stamped = objects;
+    stampObjects(grid, stamped);
+    particles.update(grid, dt);
+    if (threadedStep) {
+        grid.stepThreaded(dt, 8, 8);
+    } else {
+        grid.step(dt);
+    }
+    grid.resetUpdatedFlags();
+    clearStamps(grid);
+    updateWeapons(objects, projectiles, particles, grid, loadout, camera);
+    updateObjects(dt, objects, projectiles, particles, grid);
+    resolveContacts(objects, projectiles, grid);
+    displaceLiquids(objects, projectiles, particles, grid);
+}
+
+void SceneGame::draw(double)
+{
+    AEGfxSetBackgroundColor(0, 0, 0);
+    refreshGridTexture(grid, gridPixels, gridTexture);
+    drawGridTexture(gridTexture, camera);
+    drawParticles(particles, camera);
+    drawObjects(objects, projectiles, animations, camera);
+    drawHearts();
+    UIManager::instance().drawAll(animations);
+}
+
+void SceneGame::drawHearts()
+{
+    if (objects.empty()) {
+        return;
+    }
+    int hp = static_cast<BluePlayer*>(objects[0])->hp;
+    AEGfxSetRenderMode(AE_GFX_RM_TEXTURE);
+    for (int k = 0; k < hp; ++k) {
+        AEMtx33 translation;
+        AEMtx33 scale;
+        AEMtx33 transform;
+        AEMtx33Trans(&translation, 30.0f * k - 700.0f, 430.0f);
+        AEMtx33Scale(&scale, 20, 20);
+        AEMtx33Concat(&transform, &translation, &scale);
+        AEGfxSetTransform(transform.m);
+        AEGfxTextureSet(heartTexture, 0, 0);
+        AEGfxMeshDraw(Renderer::instance().mesh(0), AE_GFX_MDM_TRIANGLES);
+    }
+}
+
+void SceneGame::releaseLevel()
+{
+    deleteAllObjects(objects);
+    deleteAllProjectiles(projectiles);
+    AEGfxTextureUnload(gridTexture);
+    AEGfxTextureUnload(heartTexture);
+    gridTexture = nullptr;
+    heartTexture = nullptr;
+    grid.clear();
+}
+
+void SceneGame::unload()
+{
+    animations.unloadAll();
+    releaseLevel();
+}
+
+void SceneGame::restart()
+{
+    releaseLevel();
+    objects.clear();
+    projectiles.clear();
+    particles.clear();
+    load();
+}

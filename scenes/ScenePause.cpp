@@ -1,0 +1,50 @@
+#include "scenes/ScenePause.h"
+
+#include "core/SceneManager.h"
+#include "core/engine/AEEngine.h"
+#include "scenes/SceneMainMenu.h"
+#include "ui/UIButton.h"
+#include "ui/UIManager.h"
+
+namespace {
+constexpr u8 escapeKey = 27;
+constexpr u8 restartKey = 82; // R
+} // namespace
+
+void ScenePause::load()
+{
+    loaded = true;
+    titleLabel = new UIButton({0, 200}, "PAUSED", 1, 1, 1.5f, 700, 180);
+    continueButton = new UIButton({0, 0}, "Continue...", 1, 1, 0.5f, 450, 50);
+    restartButton = new UIButton({0, -150}, "Restart?", 1, 1, 0.5f, 350, 50);
+    mainMenuButton = new UIButton({0, -300}, "Back to main", 1, 1, 0.5f, 500, 50);
+}
+
+// Only the first of the three choices counts in a step, so a scene is never popped twice.
+void ScenePause::update(double dt)
+{
+    UIManager::instance().updateAll(dt);
+    SceneManager& manager = SceneManager::instance();
+    if (AEInputCheckTriggered(escapeKey) || continueButton->pressed) {
+        manager.popScene();
+    } else if (AEInputCheckTriggered(restartKey) || restartButton->pressed) {
+        manager.popScene();
+        manager.restartTopScene();
+    } else if (mainMenuButton->pressed) {
+        manager.popScene();
+        manager.popScene();
+        manager.pushScene(new SceneMainMenu());
+    }
+}
+
+void ScenePause::draw(double)
+{
+    UIManager::instance().drawAll(animations);
+}
+
+void ScenePause::unload()
+{
+    for (UIButton* button : {titleLabel, continueButton, restartButton, mainMenuButton}) {
+        UIManager::instance().remove(button);
+    }
+}

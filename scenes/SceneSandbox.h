@@ -1,0 +1,48 @@
+// Free painting over an empty world: pick a material or the eraser and a brush size, paint with
+// the left mouse button while the simulation runs.
+#pragma once
+
+#include <vector>
+
+#include "core/Scene.h"
+#include "core/engine/AEEngine.h"
+#include "render/Camera.h"
+#include "world/CellParticleSystem.h"
+#include "world/CellularMatrix.h"
+#include "world/ElementType.h"
+
+class SceneSandbox : public Scene {
+public:
+    bool isLoaded() override { return loaded; }
+    void load() override;
+    void update(double dt) override;
+    void draw(double dt) override;
+    void unload() override;
+
+    int getBrushSize() const { return brushSize; }
+    ElementType getSelectedType() const { return selectedType; }
+    bool isQuadView() const { return quadView; }
+    CellularMatrix& getGrid() { return grid; }
+
+private:
+    struct PaintColours {
+        int water, sand, stone, wood, lava;
+    };
+
+    void paint();
+    void paintCell(int cx, int cy, const PaintColours& colours);
+    void clickPalette();
+    void stepSimulation();
+    void drawWorld();
+
+    bool loaded = false;
+    int brushSize = 1;
+    ElementType selectedType = ElementType::None;
+    bool quadView = true;
+    std::vector<u8> gridPixels;
+    AEGfxTexture* gridTexture = nullptr;
+    CellParticleSystem particles;
+    CellularMatrix grid;
+    Camera camera;
+    s8 font = -1;
+};

@@ -1,0 +1,115 @@
+#include "scenes/SceneSetting.h"
+
+#include <cstdio>
+
+#include "audio/AudioManager.h"
+#include "core/SceneManager.h"
+#include "objects/GameObjectManager.h"
+#include "render/CameraShake.h"
+#include "scenes/LevelLoadouts.h"
+#include "scenes/ScenePause.h"
+#include "scenes/WorldView.h"
+#include "ui/UIButton.h"
+#include "ui/UICrosshair.h"
+#include "ui/UIManager.h"
+#include "ui/UISlider.h"
+
+namespace {
+
+constexpr u8 escapeKey = 27;
+constexpr u8 effectKey = 81; // Q
+
+// Smoothed across frames and across visits.
+double smoothedFrameRate = 0;
+
+enum VolumeChannel { MasterChannel = 0, MusicChannel = 1, EffectsChannel = 2 };
+
+} // namespace
+
+SceneSetting::SceneSetting(int levelIndex) : levelIndex(levelIndex), loadout(levelLoadout(levelIndex))
+{
+}
+
+void SceneSetting::load()
+{
+    loaded = true;
+    grid.init(1440, 900, 6);
+    grid.loadLevel("Assets\\Levels\\out-demo-level.txt");
+    loadout = levelLoadout(levelIndex);
+    camera.init({717, 447}, 0, 1440, 900);
+    CameraShake::instance().attach(&camera);
+    AudioManager& audio = AudioManager::instance();
+    audio.load("SFX", "Assets/ore.mp3", false);
+    audio.load("BGM", "Assets/bouken.mp3", true);
+    audio.play("BGM", true, 0.5f, 1.0f, -1);
+    font = AEGfxCreateFont("Assets/buggy-font.ttf", 72);
+    gridPixels.assign(240 * 150 * 4, 0);
+    gridTexture = AEGfxTextureLoadFromMemory(gridPixels.data(), 240, 150);
+    createWidgets();
+}
+
+void SceneSetting::createWidgets()
+{
+    s32 cursorX = 0;
+    s32 cursorY = 0;
+    AEInputGetCursorPosition(&cursorX, &cursorY);
+    startLabel = new UIButton({-300, -150}, "Start Game", 1, 0, 1.0f, 400, 100);
+    masterSlider = new UISlider({300, 150}, "Master Volume", 8, MasterChannel, 400, 50, 50);
+    bgmSlider = new UISlider({300, 0}, "BGM Volume", 8, MusicChannel, 400, 50, 50);
+    sfxSlider = new UISlider({300, -150}, "SFX Volume", 8, EffectsChannel, 400, 50, 50);
+    crosshair = new UICrosshair({static_cast<float>(cursorX), static_cast<float>(cursorY)}, 7);
+}
+
+void SceneSetting::update(double dt)
+{
+    if (AEInputCheckTriggered(escapeKey)) {
+        SceneManager::instance().pushScene(new ScenePause());
+    }
+    particles.update(grid, dt);
+    if (threadedStep) {
+        grid.stepThreaded(dt, 8, 8);
+    } else {
+        grid.step(dt);
+    }
+    grid.resetUpdatedFlags();
+    updateWeapons(objects, projectiles, particles, grid, loadout, camera);
+    if (AEInputCheckCurr(effectKey)) {
+        AudioManager& audio = AudioManager::instance();
+        audio.play("SFX", false, audio.getSFXVolume(), 1.0f, 0);
+    }
+    CameraShake::instance().update(dt);
+    UIManager::instance().updateAll(dt);
+}
+
+void SceneSetting::draw(double)
+{
+    AEGfxSetBackgroundColor(0, 0, 0);
+    // The demonstration world is shown: its colours are copied into the texture every frame.
+    refreshGridTexture(grid, gridPixels, gridTexture);
+    drawGridTexture(gridTexture, camera);
+    drawParticles(particles, camera);
+    UIManager::instance().drawAll(animations);
+    smoothedFrameRate = 0.7 * smoothedFrameRate + 0.3 * AEFrameRateControllerGetFrameRate();
+    char framerateText[20];
+    std::snprintf(framerateText, sizeof framerateText, "%.1f", smoothedFrameRate);
+    AEGfxPrint(font, framerateText, -1, -1, 1.0f, 1, 1, 1, 1);
+    char renderModeText[20] = "TEX MODE";
+    AEGfxPrint(font, renderModeText, -1, -0.8f, 0.2f, 1, 1, 1, 1);
+}
+
+void SceneSetting::unload()
+{
+    deleteAllObjects(objects);
+    deleteAllProjectiles(projectiles);
+    AudioManager::instance().shutdown();
+    animations.unloadAll();
+    AEGfxDestroyFont(font);
+    AEGfxTextureUnload(gridTexture);
+    grid.clear();
+    UIManager& ui = UIManager::instance();
+    ui.remove(startLabel);
+    ui.remove(masterSlider);
+    ui.remove(bgmSlider);
+    ui.remove(sfxSlider);
+    ui.remove(crosshair);
+}

@@ -1,0 +1,54 @@
+// The settings screen: music plays, three sliders set the master, music and effect volumes, Q
+// plays the effect, and a demonstration world runs behind the widgets.
+#pragma once
+
+#include <vector>
+
+#include "core/Scene.h"
+#include "core/engine/AEEngine.h"
+#include "objects/GameObject.h"
+#include "objects/Projectile.h"
+#include "objects/Weapons.h"
+#include "render/AnimationManager.h"
+#include "render/Camera.h"
+#include "world/CellParticleSystem.h"
+#include "world/CellularMatrix.h"
+
+class UIButton;
+class UISlider;
+class UICrosshair;
+
+class SceneSetting : public Scene {
+public:
+    explicit SceneSetting(int levelIndex);
+
+    bool isLoaded() override { return loaded; }
+    void load() override;
+    void update(double dt) override;
+    void draw(double dt) override;
+    void unload() override;
+
+    CellularMatrix& getGrid() { return grid; }
+
+private:
+    void createWidgets();
+
+    int levelIndex;
+    Loadout loadout;
+    bool loaded = false;
+    bool threadedStep = false;
+    std::vector<u8> gridPixels;
+    AEGfxTexture* gridTexture = nullptr;
+    CellParticleSystem particles;
+    CellularMatrix grid;
+    Camera camera;
+    s8 font = -1;
+    ObjectList objects;
+    ProjectileList projectiles;
+    AnimationManager animations;
+    UIButton* startLabel = nullptr;
+    UISlider* masterSlider = nullptr;
+    UISlider* bgmSlider = nullptr;
+    UISlider* sfxSlider = nullptr;
+    UICrosshair* crosshair = nullptr;
+};

@@ -1,0 +1,132 @@
+#include "scenes/SceneTransition.h"
+
+#include "core/SceneManager.h"
+#include "core/engine/AEEngine.h"
+#include "render/Renderer.h"
+#include "scenes/LevelLoadouts.h"
+#include "scenes/SceneGame.h"
+#include "ui/UIButton.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+struct WeaponCard {
+    const char* picture;
+    const char* lines[4];
+};
+
+const WeaponCard weaponCards[] = {
+    {"Assets\\Pistols\\norm_pistol.png",
+     {"Normal pistol:", "Just a normal pistol.", "Can never go", "wrong with it!"}},
+    {"Assets\\Pistols\\rock_pistol.png",
+     {"Rocket pistol:", "Don't mind the", "oversized barrel.", "Fire away!"}},
+    {"Assets\\Pistols\\laser_pistol.png",
+     {"Laser pistol:", "A wise man once", "said: The sun is", "a deadly laser."}},
+    {"Assets\\Pistols\\lava_pistol.png",
+     {"Lava pistol:", "Shoots out lava.", "Precaution is", "adviced."}},
+    {"Assets\\Pistols\\tazer_pistol.png",
+     {"Tazer pistol:", "Quite the sho-", "-cking experience!", "(Do not use near water)"}},
+};
+
+struct Heading {
+    const char* text;
+    float y;
+    float scale;
+};
+
+const Heading headings[] = {
+    {"Wahoo!", 350, 0.7f},
+    {"Now onto the next level..", 290, 0.7f},
+    {"Your weapons are:", 230, 0.7f},
+    {"click anywhere to proceed...", -400, 0.2f},
+};
+
+bool isWeapon(int index)
+{
+    return index >= 0 && index < static_cast<int>(std::size(weaponCards));
+}
+
+AEGfxTexture* loadPicture(int weapon)
+{
+    return isWeapon(weapon) ? AEGfxTextureLoad(weaponCards[weapon].picture) : nullptr;
+}
+
+void drawPicture(AEGfxTexture* picture, float x)
+{
+    AEMtx33 translation;
+    AEMtx33 scale;
+    AEMtx33 transform;
+    AEMtx33Trans(&translation, x, 0);
+    AEMtx33Scale(&scale, 200, 200);
+    AEMtx33Concat(&transform, &translation, &scale);
+    AEGfxSetTransform(transform.m);
+    AEGfxTextureSet(picture, 0, 0);
+    AEGfxMeshDraw(Renderer::instance().mesh(0), AE_GFX_MDM_TRIANGLES);
+}
+
+} // namespace
+
+SceneTransition::SceneTransition(int nextLevel)
+    : nextLevel(nextLevel), loadout(levelLoadout(nextLevel))
+{
+}
+
+void SceneTransition::load()
+{
+    loaded = true;
+    for (const Heading& heading : headings) {
+        widgets.push_back(new UIButton({0, heading.y}, heading.text, 1, 1, heading.scale, 0, 0));
+    }
+    bool single = loadout.right == -1;
+    addDescription(loadout.left, single ? 0.0f : -300.0f);
+    if (!single) {
+        addDescription(loadout.right, 300.0f);
+    }
+    leftImage = loadPicture(loadout.left);
+    rightImage = loadPicture(loadout.right);
+}
+
+void SceneTransition::addDescription(int weapon, float x)
+{
+    if (!isWeapon(weapon)) {
+        return;
+    }
+    for (int k = 0; k < 4; ++k) {
+        float y = -100.0f - 30.0f * k;
+        widgets.push_back(new UIButton({x, y}, weaponCards[weapon].lines[k], 1, 1, 0.3f, 500, 30));
+    }
+}
+
+void SceneTransition::update(double)
+{
+    if (AEInputCheckTriggered(AEVK_LBUTTON)) {
+        SceneManager::instance().popScene();
+        SceneManager::instance().pushScene(new SceneGame(nextLevel));
+    }
+}
+
+void SceneTransition::draw(double)
+{
+    AEGfxSetBackgroundColor(0, 0, 0);
+    AEGfxSetRenderMode(AE_GFX_RM_TEXTURE);
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    AEGfxSetColorToMultiply(1, 1, 1, 1);
+    AEGfxSetColorToAdd(0, 0, 0, 0);
+    AEGfxSetTransparency(1);
+    if (!rightImage) {
+        drawPicture(leftImage, 0);
+    } else {
+        drawPicture(leftImage, -300);
+        drawPicture(rightImage, 300);
+    }
+    UIManager::instance().drawAll(animations);
+}
+
+void SceneTransition::unload()
+{
+    for (UI* widget : widgets) {
+        UIManager::instance().remove(widget);
+    }
+    AEGfxTextureUnload(leftImage);
+    AEGfxTextureUnload(rightImage);
+}

@@ -1,0 +1,36 @@
+// Between two levels: congratulations, the next level's pistols with their descriptions, and a
+// click to go on.
+#pragma once
+
+#include <vector>
+
+#include "core/Scene.h"
+#include "core/engine/AEGraphics.h"
+#include "objects/Weapons.h"
+#include "render/AnimationManager.h"
+
+class UI;
+
+class SceneTransition : public Scene {
+public:
+    explicit SceneTransition(int nextLevel);
+
+    bool isLoaded() override { return loaded; }
+    void load() override;
+    void update(double dt) override;
+    void draw(double dt) override;
+    void unload() override;
+
+    Loadout getLoadout() const { return loadout; }
+
+private:
+    void addDescription(int weapon, float x);
+
+    bool loaded = false;
+    int nextLevel;
+    Loadout loadout;
+    AnimationManager animations;
+    std::vector<UI*> widgets;
+    AEGfxTexture* leftImage = nullptr;
+    AEGfxTexture* rightImage = nullptr;
+};

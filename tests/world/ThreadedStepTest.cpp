@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "render/Renderer.h"
+#include "world/CellularMatrix.h"
+#include "world/StaticSolids.h"
+#include "world/ThreadPool.h"
+
+namespace {
+
+constexpr double dt = 1.0 / 60;
+
+// Counts how often the grid calls its update.
+class VisitCounter : public Element {
+public:
+    void update(CellularMatrix&, double) override { ++visits; }
+    int visits = 0;
+};
+
+// Writes the chunk it sits in to a shared journal, in the order the chunks run.
+class ChunkLogger : public Element {
+public:
+    explicit ChunkLogger(std::vector<std::pair<int, int>>& journal, std::mutex& mutex)
+        : journal(journal), mutex(mutex)
+    {
+    }
+    void update(CellularMatrix&, double) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        journal.emplace_back(y / 18, x / 30);
+    }
+    std::vector<std::pair<int, int>>& journal;
+    std::mutex& mutex;
+};
+
+// Climbs one cell a tick, guarded like every moving material.
+class Climber : public Element {
+public:
+    void update(CellularMatrix& matrix, double) override
+    {
+        if (updated) {
+            return;
+        }
+        updated = true;
+        if (matrix.inBounds(x, y + 1) && !matrix.getElement(x, y + 1)) {
+            matrix.moveElement(this, x, y + 1);
+        }
+    }
+};
+
+// Steps to one of its eight neighbours each tick, swapping with other wanderers and keeping off
+// stone; the direction turns with every action so the whole grid churns across chunk borders.
+class Wanderer : public Element {
+public:
+    explicit Wanderer(int turn) : turn(turn) {}
+    void update(CellularMatrix& matrix, double) override
+    {
+        if (updated) {
+            return;
+        }
+        updated = true;
+        ++actions;
+        static constexpr int dx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+        static constexpr int dy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+        int d = turn++ % 8;
+        Element* target = matrix.getElement(x + dx[d], y + dy[d]);
+        if (!target || target->type == ElementType::None) {
+            matrix.moveElement(this, x + dx[d], y + dy[d]);
+        }
+    }
+    int turn;
+    int actions = 0;
+};
+
+class ThreadedStepTest : public ::testing::Test {
+protected:
+    void SetUp() override { Renderer::instance().init(); }
+
+    void initQuietly(int widthPx, int heightPx)
+    {
+        testing::internal::CaptureStdout();
+        matrix.init(widthPx, heightPx, 6);
+        testing::internal::GetCapturedStdout();
+    }
+
+    CellularMatrix matrix;
+};
+
+TEST_F(ThreadedStepTest, EveryCellIsVisitedOncePerTick)
+{
+    // The standard grid, one whose size the chunk count does not divide, and one smaller than
+    // the chunk count.
+    for (auto [cols, rows] : std::vector<std::pair<int, int>>{{240, 150}, {61, 37}, {5, 3}}) {
+        initQuietly(cols * 6, rows * 6);
+        matrix.clear();
+        std::vector<VisitCounter*> counters;
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < cols; ++x) {
+                counters.push_back(new VisitCounter);
+                matrix.placeElement(x, y, counters.back());
+            }
+        }
+        matrix.stepThreaded(dt, 8, 8);
+        for (VisitCounter* c : counters) {
+            ASSERT_EQ(c->visits, 1) << cols << "x" << rows;
+        }
+        matrix.step(dt);
+        for (VisitCounter* c : counters) {
+            ASSERT_EQ(c->visits, 2) << cols << "x" << rows;
+        }
+        matrix.clear();
+    }
+}
+
+TEST_F(ThreadedStepTest, PhaseOrderOfChunksAlternatesFromTickToTick)
+{
+    initQuietly(1440, 900);
+    matrix.clear();
+    std::vector<std::pair<int, int>> journal;
+    std::mutex mutex;
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            matrix.setElement(c * 30, r * 18, new ChunkLogger(journal, mutex));
+        }
+    }
+
+    for (int tick = 0; tick < 2; ++tick) {
+        bool parity = threadedStepParity();
+        journal.clear();
+        matrix.stepThreaded(dt, 8, 8);
+        EXPECT_NE(threadedStepParity(), parity);
+        ASSERT_EQ(journal.size(), 64u);
+        // Phase 1 runs the chunks whose row and column parity equal the step parity, phase 4
+        // those whose row and column parity differ from it.
+        int p = parity ? 1 : 0;
+        for (size_t i = 0; i < journal.size(); ++i) {
+            auto [r, c] = journal[i];
+            int expectedPhase = (r % 2 != p ? 2 : 0) + (c % 2 != p ? 1 : 0);
+            EXPECT_EQ(static_cast<int>(i / 16), expectedPhase) << "chunk " << r << "," << c;
+        }
+        auto phaseOf = [&](std::pair<int, int> chunk) {
+            for (size_t i = 0; i < journal.size(); ++i) {
+                if (journal[i] == chunk) {
+                    return static_cast<int>(i / 16) + 1;
+                }
+            }
+            return 0;
+        };
+        EXPECT_EQ(phaseOf({0, 0}), parity ? 4 : 1);
+        EXPECT_EQ(phaseOf({7, 7}), parity ? 1 : 4);
+    }
+}
+
+TEST_F(ThreadedStepTest, AnElementMovingIntoALaterChunkActsOnlyOnce)
+{
+    initQuietly(1440, 900);
+    // The top row of a chunk of the first phase; the cell above belongs to a chunk of the third.
+    int p = threadedStepParity() ? 1 : 0;
+    int startY = p * 18 + 17;
+    auto* climber = new Climber;
+    matrix.setElement(p * 30 + 5, startY, climber);
+
+    matrix.stepThreaded(dt, 8, 8);
+    EXPECT_EQ(climber->y, startY + 1);
+    matrix.resetUpdatedFlags();
+    matrix.step(dt);
+    EXPECT_EQ(climber->y, startY + 2);
+}
+
+TEST_F(ThreadedStepTest, ABusyWorldStaysConsistentThroughManyTicks)
+{
+    initQuietly(1440, 900);
+    int wanderers = 0;
+    int stones = 776;
+    for (int y = 1; y < 149; ++y) {
+        for (int x = 1; x < 239; ++x) {
+            int n = y * 240 + x;
+            if (n % 7 == 0) {
+                matrix.setElement(x, y, new Stone(x, y, 0, n % 4));
+                ++stones;
+            } else if (n % 3 != 0) {
+                matrix.setElement(x, y, new Wanderer(n));
+                ++wanderers;
+            }
+        }
+    }
+
+    const int ticks = 120;
+    for (int tick = 0; tick < ticks; ++tick) {
+        matrix.stepThreaded(dt, 8, 8);
+        matrix.resetUpdatedFlags();
+    }
+
+    std::set<Element*> seen;
+    int wanderersFound = 0;
+    int stonesFound = 0;
+    long actions = 0;
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < 240; ++x) {
+            Element* e = matrix.getElement(x, y);
+            if (!e) {
+                ASSERT_EQ(matrix.getColour(x, y), 0u);
+                continue;
+            }
+            ASSERT_TRUE(seen.insert(e).second) << "element in two cells";
+            ASSERT_EQ(e->x, x);
+            ASSERT_EQ(e->y, y);
+            ASSERT_EQ(matrix.getColour(x, y), Renderer::instance().paletteColour(e->colourIndex));
+            if (auto* w = dynamic_cast<Wanderer*>(e)) {
+                ++wanderersFound;
+                ASSERT_LE(w->actions, ticks);
+                actions += w->actions;
+            } else {
+                ++stonesFound;
+            }
+        }
+    }
+    EXPECT_EQ(wanderersFound, wanderers);
+    EXPECT_EQ(stonesFound, stones);
+    EXPECT_GT(actions, static_cast<long>(wanderers) * ticks / 2);
+}
+
+TEST(ThreadPoolTest, WaitAllWithNothingQueuedReturnsAtOnce)
+{
+    ThreadPool pool(2);
+    pool.waitAll();
+    SUCCEED();
+}
+
+TEST(ThreadPoolTest, WaitAllReturnsOnlyWhenEveryTaskHasFinished)
+{
+    ThreadPool pool(3);
+    std::atomic<int> done{0};
+    for (int round = 1; round <= 200; ++round) {
+        for (int i = 0; i < 16; ++i) {
+            pool.enqueue([&done] { ++done; });
+        }
+        pool.waitAll();
+        ASSERT_EQ(done.load(), round * 16);
+    }
+}
+
+TEST(ThreadPoolTest, ZeroWorkersRequestedStillGivesOneThatRunsTasks)
+{
+    ThreadPool pool(0);
+    EXPECT_EQ(pool.workerCount(), 1u);
+    int done = 0;
+    pool.enqueue([&done] { ++done; });
+    pool.waitAll();
+    EXPECT_EQ(done, 1);
+}
+
+TEST(ThreadPoolTest, WorkersKnowTheirIndexAndOtherThreadsDoNot)
+{
+    EXPECT_EQ(ThreadPool::currentWorkerIndex(), -1);
+    ThreadPool pool(3);
+    std::mutex mutex;
+    std::set<int> indices;
+    for (int i = 0; i < 64; ++i) {
+        pool.enqueue([&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            indices.insert(ThreadPool::currentWorkerIndex());
+        });
+    }
+    pool.waitAll();
+    ASSERT_FALSE(indices.empty());
+    EXPECT_GE(*indices.begin(), 0);
+    EXPECT_LT(*indices.rbegin(), 3);
+}
+
+TEST(ThreadPoolTest, DestroyingThePoolFinishesTheTasksStillQueued)
+{
+    std::atomic<int> done{0};
+    {
+        ThreadPool pool(1);
+        for (int i = 0; i < 100; ++i) {
+            pool.enqueue([&done] { ++done; });
+        }
+    }
+    EXPECT_EQ(done.load(), 100);
+}
+
+TEST_F(ThreadedStepTest, DestroyingAMatrixWithSleepingWorkersEndsThem)
+{
+    initQuietly(1440, 900);
+    matrix.stepThreaded(dt, 8, 8);
+    auto* other = new CellularMatrix;
+    delete other;
+    SUCCEED();
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+// The base of every interface widget: updated from the mouse once per fixed step and drawn in
+// screen space (origin at the window centre, y up).
+#pragma once
+
+#include <cstdint>
+
+#include "core/engine/AEMath.h"
+
+class AnimationManager;
+
+class UI {
+public:
+    virtual ~UI() = default;
+    virtual void update(double dt) = 0;
+    // The scene's animation manager is passed on for widgets that draw sprites.
+    virtual void draw(AnimationManager& animations) = 0;
+    virtual int32_t getId() const = 0;
+
+    bool pressed = false;
+
+protected:
+    // The cursor in screen pixels.
+    static AEVec2 cursorPosition();
+    // Strictly inside the box of the given size centred on centre: the edges are outside.
+    static bool contains(AEVec2 centre, float width, float height, AEVec2 point);
+    // A screen point in the engine's normalised text coordinates.
+    static AEVec2 textPosition(AEVec2 screenPoint);
+};

@@ -1,0 +1,93 @@
+#include "ui/UIButton.h"
+
+#include <iostream>
+
+#include "render/Renderer.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr int pushButton = 1;
+constexpr int boxMesh = 4;
+constexpr int greyColour = 47;
+
+// Shared by every button. It is released with the last button rather than the first one
+// destroyed, so a label box that outlives its neighbours never prints with a released font.
+s8 uiFont = -1;
+int liveButtons = 0;
+
+void acquireFont()
+{
+    ++liveButtons;
+    if (uiFont == -1) {
+        uiFont = AEGfxCreateFont("Assets/buggy-font.ttf", 72);
+        if (uiFont == -1) {
+            std::cerr << "Failed to load UI font!" << std::endl;
+        }
+    }
+}
+
+void releaseFont()
+{
+    --liveButtons;
+    if (liveButtons == 0 && uiFont != -1) {
+        AEGfxDestroyFont(uiFont);
+        uiFont = -1;
+    }
+}
+
+} // namespace
+
+UIButton::UIButton(AEVec2 position, const std::string& label, int32_t id, int32_t type,
+                   float textScale, float width, float height)
+    : position(position), width(width), height(height), textScale(textScale), label(label),
+      type(type), id(id)
+{
+    acquireFont();
+    UIManager::instance().add(this);
+    std::cout << "setting up button at X: " << position.x << " Y: " << position.y << std::endl;
+}
+
+UIButton::~UIButton()
+{
+    releaseFont();
+}
+
+s8 UIButton::sharedFont()
+{
+    return uiFont;
+}
+
+void UIButton::update(double)
+{
+    if (!active) {
+        return;
+    }
+    hovered = contains(position, width, height, cursorPosition());
+    bool mouseDown = AEInputCheckTriggered(AEVK_LBUTTON) || AEInputCheckCurr(AEVK_LBUTTON);
+    if (mouseDown && hovered) {
+        if (type == pushButton) {
+            pressed = true;
+        }
+    } else {
+        pressed = false;
+    }
+}
+
+void UIButton::draw(AnimationManager&)
+{
+    if (!active) {
+        return;
+    }
+    Renderer::instance().drawMesh(boxMesh, greyColour, position.x, position.y, width, height);
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    if (uiFont == -1) {
+        return;
+    }
+    float textWidth = 0;
+    float textHeight = 0;
+    AEGfxGetPrintSize(uiFont, label.c_str(), textScale, &textWidth, &textHeight);
+    AEVec2 centre = textPosition(position);
+    AEGfxPrint(uiFont, label.c_str(), centre.x - textWidth / 2, centre.y - textHeight / 2,
+               textScale, 1, 1, 1, 1);
+}

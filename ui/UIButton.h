@@ -1,0 +1,34 @@
+// A push button (type 1) or an inert label box (any other type), drawn as a grey box with its
+// label centred in white.
+#pragma once
+
+#include <string>
+
+#include "core/engine/AEEngine.h"
+#include "ui/UI.h"
+
+class UIButton : public UI {
+public:
+    UIButton(AEVec2 position, const std::string& label, int32_t id, int32_t type, float textScale,
+             float width, float height);
+    ~UIButton() override;
+    UIButton(const UIButton&) = delete;
+    UIButton& operator=(const UIButton&) = delete;
+
+    void update(double dt) override;
+    void draw(AnimationManager& animations) override;
+    int32_t getId() const override { return id; }
+
+    // The font all buttons share: loaded while any button lives, -1 otherwise or when it failed.
+    static s8 sharedFont();
+
+    AEVec2 position;
+    float width;
+    float height;
+    float textScale;
+    std::string label;
+    int32_t type;
+    int32_t id;
+    bool hovered = false;
+    bool active = true;
+};

@@ -1,0 +1,101 @@
+#include "ui/UISlider.h"
+
+#include <iostream>
+
+#include "audio/AudioManager.h"
+#include "render/Renderer.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr int trackMesh = 4;
+constexpr int fillMesh = 3;
+constexpr int whiteColour = 45;
+constexpr int yellowColour = 52;
+constexpr float labelScale = 0.2f;
+constexpr float labelRaise = 0.1f;
+
+enum Channel { Master = 0, Music = 1, Effects = 2 };
+
+} // namespace
+
+UISlider::UISlider(AEVec2 position, const std::string& label, int32_t id, int32_t channel,
+                   float width, float height, float initialValue)
+    : position(position), width(width), height(height), label(label), id(id),
+      value(initialValue), channel(channel)
+{
+    font = AEGfxCreateFont("Assets/buggy-font.ttf", 72);
+    if (font == -1) {
+        std::cerr << "Failed to load UI font!" << std::endl;
+    }
+    UIManager::instance().add(this);
+    std::cout << "Setting up slider at X: " << position.x << " Y: " << position.y << std::endl;
+    std::cout << "Width: " << width << " Height: " << height << " Initial Value: " << initialValue
+              << std::endl;
+}
+
+UISlider::~UISlider()
+{
+    if (font != -1) {
+        AEGfxDestroyFont(font);
+    }
+}
+
+void UISlider::update(double)
+{
+    if (!active) {
+        return;
+    }
+    AEVec2 cursor = cursorPosition();
+    hovered = contains(position, width, height, cursor);
+    if (!AEInputCheckCurr(AEVK_LBUTTON) || !hovered) {
+        return;
+    }
+    value = (cursor.x - (position.x - width / 2)) / width * (maxValue - minValue) + minValue;
+    if (value < minValue) {
+        value = minValue;
+    }
+    if (value > maxValue) {
+        value = maxValue;
+    }
+    std::cout << "Slider Value: " << value << std::endl;
+    applyVolume();
+}
+
+// Volumes are fractions of 1: the slider's 0..100 becomes 0..1.
+void UISlider::applyVolume() const
+{
+    float volume = value / 100;
+    switch (channel) {
+    case Master:
+        AudioManager::instance().setMasterVolume(volume);
+        break;
+    case Music:
+        AudioManager::instance().setBGMVolume(volume);
+        break;
+    case Effects:
+        AudioManager::instance().setSFXVolume(volume);
+        break;
+    default:
+        break;
+    }
+}
+
+void UISlider::draw(AnimationManager&)
+{
+    if (!active) {
+        return;
+    }
+    if (font != -1) {
+        float textWidth = 0;
+        float textHeight = 0;
+        AEGfxGetPrintSize(font, label.c_str(), labelScale, &textWidth, &textHeight);
+        AEVec2 centre = textPosition(position);
+        AEGfxPrint(font, label.c_str(), centre.x - textWidth / 2,
+                   centre.y - (textHeight - labelRaise), labelScale, 1, 1, 1, 1);
+    }
+    Renderer& renderer = Renderer::instance();
+    renderer.drawMesh(trackMesh, whiteColour, position.x, position.y, width, height);
+    renderer.drawMesh(fillMesh, yellowColour, position.x - width / 2, position.y + height / 2,
+                      value / maxValue * width, height);
+}

@@ -1,0 +1,37 @@
+// A horizontal slider from 0 to 100 that sets the master (channel 0), music (1) or effects (2)
+// volume while it is dragged.
+#pragma once
+
+#include <string>
+
+#include "core/engine/AEEngine.h"
+#include "ui/UI.h"
+
+class UISlider : public UI {
+public:
+    UISlider(AEVec2 position, const std::string& label, int32_t id, int32_t channel, float width,
+             float height, float initialValue);
+    ~UISlider() override;
+    UISlider(const UISlider&) = delete;
+    UISlider& operator=(const UISlider&) = delete;
+
+    void update(double dt) override;
+    void draw(AnimationManager& animations) override;
+    int32_t getId() const override { return id; }
+
+    AEVec2 position;
+    float width;
+    float height;
+    std::string label;
+    int32_t id;
+    float value;
+    bool hovered = false;
+    bool active = true;
+    s8 font = -1;
+    float minValue = 0;
+    float maxValue = 100;
+    int32_t channel;
+
+private:
+    void applyVolume() const;
+};

@@ -1,0 +1,195 @@
+#include "world/CellularMatrix.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "render/Renderer.h"
+#include "world/Random.h"
+#include "world/StaticSolids.h"
+
+namespace {
+
+bool stepParity = false;
+
+uint32_t paletteColourOf(const Element* e)
+{
+    return e ? Renderer::instance().paletteColour(e->colourIndex) : 0u;
+}
+
+} // namespace
+
+bool threadedStepParity()
+{
+    return stepParity;
+}
+
+CellularMatrix::CellularMatrix() : pool(std::thread::hardware_concurrency()) {}
+
+CellularMatrix::~CellularMatrix()
+{
+    clear();
+}
+
+void CellularMatrix::init(int widthPx, int heightPx, int size)
+{
+    cellSize = size;
+    cols = pixelsToCells(widthPx);
+    rows = pixelsToCells(heightPx);
+    colours.assign(rows, std::vector<uint32_t>(cols, 0u));
+    cells.assign(rows, std::vector<Element*>(cols, nullptr));
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            bool border = y == 0 || y == rows - 1 || x == 0 || x == cols - 1;
+            if (border) {
+                setElement(x, y, new Stone(x, y, 0, randomInt(0, 3)));
+            }
+        }
+    }
+    std::cout << rows << " | " << cols << "\n";
+}
+
+bool CellularMatrix::setElement(int x, int y, Element* e)
+{
+    if (!inBounds(x, y) || cells[y][x]) {
+        return false;
+    }
+    cells[y][x] = e;
+    e->x = x;
+    e->y = y;
+    colours[y][x] = paletteColourOf(e);
+    return true;
+}
+
+void CellularMatrix::placeElement(int x, int y, Element* e)
+{
+    cells[y][x] = e;
+    colours[y][x] = paletteColourOf(e);
+}
+
+bool CellularMatrix::moveElement(Element* e, int x, int y)
+{
+    if (!inBounds(x, y)) {
+        return false;
+    }
+    Element* other = cells[y][x];
+    int ox = e->x;
+    int oy = e->y;
+    cells[y][x] = e;
+    colours[y][x] = paletteColourOf(e);
+    cells[oy][ox] = other;
+    if (other) {
+        other->x = ox;
+        other->y = oy;
+    }
+    colours[oy][ox] = paletteColourOf(other);
+    e->x = x;
+    e->y = y;
+    return true;
+}
+
+void CellularMatrix::setCellColour(int x, int y, int colourIndex)
+{
+    colours[y][x] = Renderer::instance().paletteColour(colourIndex);
+}
+
+void CellularMatrix::clear()
+{
+    for (auto& row : cells) {
+        for (Element*& cell : row) {
+            delete cell;
+            cell = nullptr;
+        }
+    }
+}
+
+int CellularMatrix::toCellX(float worldX) const
+{
+    return static_cast<int>(std::round(worldX / static_cast<float>(cellSize)));
+}
+
+int CellularMatrix::toCellY(float worldY) const
+{
+    return static_cast<int>(std::round(worldY / static_cast<float>(cellSize)));
+}
+
+AEVec2 CellularMatrix::lastFreeCellOnLine(int x0, int y0, int x1, int y1) const
+{
+    float dx = static_cast<float>(x1 - x0);
+    float dy = static_cast<float>(y1 - y0);
+    bool xMajor = std::fabs(dx) > std::fabs(dy);
+    int sx = dx > 0 ? 1 : -1;
+    int sy = dy > 0 ? 1 : -1;
+    int major = static_cast<int>(xMajor ? std::fabs(dx) : std::fabs(dy));
+    int minor = static_cast<int>(xMajor ? std::fabs(dy) : std::fabs(dx));
+    float slope = (major == 0 || minor == 0) ? 0.0f
+                                             : static_cast<float>(minor) / static_cast<float>(major);
+    AEVec2 result{static_cast<float>(x0), static_cast<float>(y0)};
+    for (int i = 1; i <= major; ++i) {
+        int m = static_cast<int>(std::round(static_cast<float>(i) * slope));
+        int stepX = xMajor ? i : m;
+        int stepY = xMajor ? m : i;
+        int cx = x0 + stepX * sx;
+        int cy = y0 + stepY * sy;
+        if (!inBounds(cx, cy) || cells[cy][cx]) {
+            break;
+        }
+        result = {static_cast<float>(cx), static_cast<float>(cy)};
+    }
+    return result;
+}
+
+void CellularMatrix::step(double dt)
+{
+    updateChunk(dt, 0, 0, 1, 1);
+}
+
+// Four checkerboard phases: within a phase no two running chunks touch, not even at a corner, so
+// elements may reach into the idle neighbouring chunks without locking. Which quarter goes first
+// alternates from tick to tick.
+void CellularMatrix::stepThreaded(double dt, int chunkRows, int chunkCols)
+{
+    int p = stepParity ? 1 : 0;
+    auto runPhase = [&](int firstRow, int firstCol) {
+        for (int r = firstRow; r < chunkRows; r += 2) {
+            for (int c = firstCol; c < chunkCols; c += 2) {
+                pool.enqueue([this, dt, r, c, chunkRows, chunkCols] {
+                    updateChunk(dt, r, c, chunkRows, chunkCols);
+                });
+            }
+        }
+        pool.waitAll();
+    };
+    runPhase(p, p);
+    runPhase(p, 1 - p);
+    runPhase(1 - p, p);
+    runPhase(1 - p, 1 - p);
+    stepParity = !stepParity;
+}
+
+// The last chunk row and column reach to the grid's edge, so the chunks cover every cell. Cells are
+// visited as step visits the whole grid: rows from the bottom up, each row from left to right.
+void CellularMatrix::updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols)
+{
+    int chunkHeight = rows / chunkRows;
+    int chunkWidth = cols / chunkCols;
+    int top = chunkRow == chunkRows - 1 ? rows : (chunkRow + 1) * chunkHeight;
+    int right = chunkCol == chunkCols - 1 ? cols : (chunkCol + 1) * chunkWidth;
+    for (int y = chunkRow * chunkHeight; y < top; ++y) {
+        for (int x = chunkCol * chunkWidth; x < right; ++x) {
+            if (Element* e = cells[y][x]) {
+                e->update(*this, dt);
+            }
+        }
+    }
+}
+
+void CellularMatrix::resetUpdatedFlags()
+{
+    for (auto& row : cells) {
+        for (Element* e : row) {
+            if (e) {
+                e->updated = false;
+            }
+        }
+    }
+}

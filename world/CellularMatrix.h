@@ -1,0 +1,71 @@
+// The world of the falling-sand simulation: a grid of cells, each holding at most one element,
+// with a parallel grid of pixel colours from which the world is drawn.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/engine/AEMath.h"
+#include "world/Element.h"
+#include "world/ThreadPool.h"
+
+class CellularMatrix {
+public:
+    CellularMatrix();
+    ~CellularMatrix();
+    CellularMatrix(const CellularMatrix&) = delete;
+    CellularMatrix& operator=(const CellularMatrix&) = delete;
+
+    // Builds an empty grid of widthPx x heightPx pixels framed by stone and prints "rows | cols".
+    void init(int widthPx, int heightPx, int cellSize);
+
+    bool inBounds(int x, int y) const { return x >= 0 && x < cols && y >= 0 && y < rows; }
+    // Null for an empty cell and for any place outside the grid.
+    Element* getElement(int x, int y) const { return inBounds(x, y) ? cells[y][x] : nullptr; }
+    // Stores e into an empty in-bounds cell; false (and nothing changed) otherwise.
+    bool setElement(int x, int y, Element* e);
+    // Stores e (or null) unconditionally, without deleting the old occupant or touching e's x, y.
+    void placeElement(int x, int y, Element* e);
+    // Swaps e with the occupant of (x, y); false when (x, y) is outside the grid.
+    bool moveElement(Element* e, int x, int y);
+    void setCellColour(int x, int y, int colourIndex);
+    // Deletes every element; the colours stay as they were.
+    void clear();
+
+    int pixelsToCells(int pixels) const { return pixels / cellSize; }
+    int toCellX(float worldX) const;
+    int toCellY(float worldY) const;
+    // The last free in-bounds cell on the line from (x0, y0) towards (x1, y1), the start excluded.
+    AEVec2 lastFreeCellOnLine(int x0, int y0, int x1, int y1) const;
+
+    void step(double dt);
+    // The same tick on the worker threads, in four checkerboard phases of chunks.
+    void stepThreaded(double dt, int chunkRows, int chunkCols);
+    void updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols);
+    void resetUpdatedFlags();
+
+    // Replaces the whole content with the level file's cells.
+    void loadLevel(const std::string& path);
+
+    int getRows() const { return rows; }
+    int getCols() const { return cols; }
+    int getCellSize() const { return cellSize; }
+    // Colour of cell (x, y), bytes in memory R, G, B, A; 0 for an empty cell.
+    uint32_t getColour(int x, int y) const { return colours[y][x]; }
+
+private:
+    int rows = 0;
+    int cols = 0;
+    int cellSize = 0;
+    std::vector<std::vector<uint32_t>> colours;
+    std::vector<std::vector<Element*>> cells;
+    ThreadPool pool;
+};
+
+// Which quarter of the chunks the next threaded step runs first: false starts with even chunk rows
+// and columns, true with odd ones. Shared by every grid, flipped after every threaded step.
+bool threadedStepParity();
+
+// "Assets\Levels\out-level" + (levelNumber + 1) + ".txt"
+std::string levelPath(int levelNumber);

@@ -1,0 +1,38 @@
+// The material held by one grid cell. Cells move only through the grid's operations, which keep
+// x and y in step with the cell.
+#pragma once
+
+#include "world/ElementType.h"
+
+class CellularMatrix;
+
+class Element {
+public:
+    virtual ~Element() = default;
+
+    // Occupies its cell rigidly: powders and liquids never pass through it.
+    virtual bool isSolid() { return false; }
+    virtual bool isLiquid() { return false; }
+    virtual bool isGas() { return false; }
+    // Moves by itself during ticks.
+    virtual bool isMovable() { return false; }
+    // One tick of the material's behaviour. An element that removes itself deletes itself and
+    // returns at once.
+    virtual void update(CellularMatrix& matrix, double dt) = 0;
+
+    int meshIndex = 7;
+    int colourIndex = 53;
+    ElementType type = ElementType::None;
+    int x = 0;
+    int y = 0;
+    // Set by the first update of a tick, cleared for every element after the tick: keeps an element
+    // that moved into a cell visited later from acting twice.
+    bool updated = false;
+
+protected:
+    Element() = default;
+    Element(ElementType type, int x, int y, int meshIndex, int colourIndex)
+        : meshIndex(meshIndex), colourIndex(colourIndex), type(type), x(x), y(y)
+    {
+    }
+};

@@ -1,0 +1,32 @@
+// Steam and toxic gas: rise into empty cells and drift under ceilings.
+#pragma once
+
+#include "world/Element.h"
+
+class Gas : public Element {
+public:
+    bool isGas() override { return true; }
+    bool isMovable() override { return true; }
+
+    virtual bool spreadStep(CellularMatrix& matrix) = 0;
+    virtual bool riseStep(CellularMatrix& matrix) = 0;
+    virtual void refreshLevelColour(CellularMatrix& matrix) = 0;
+
+    // Looks at up, left, right, up-left, up-right: -1 empty, the level of a gas of this kind, -2
+    // anything else.
+    void surveyNeighbours(CellularMatrix& matrix);
+    int chooseDirection();
+    void spreadInto(CellularMatrix& matrix, int x, int y);
+    void mergeInto(CellularMatrix& matrix, Gas* other);
+    void setLevel(CellularMatrix& matrix, int n);
+
+    int neighbourLevels[5] = {-2, -2, -2, -2, -2};
+    int level = 0;
+
+protected:
+    Gas(ElementType type, int x, int y, int meshIndex, int colourIndex)
+        : Element(type, x, y, meshIndex, colourIndex)
+    {
+    }
+    virtual Gas* makeUnit(int x, int y) = 0;
+};

@@ -1,0 +1,12 @@
+// A grain that falls, slides off heaps and sinks through liquids and gases.
+#pragma once
+
+#include "world/Element.h"
+
+class Sand : public Element {
+public:
+    Sand(int x, int y, int meshIndex, int colourIndex);
+    bool isSolid() override { return true; }
+    bool isMovable() override { return true; }
+    void update(CellularMatrix& matrix, double dt) override;
+};

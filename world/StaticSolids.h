@@ -1,0 +1,40 @@
+// The materials that never move: stone, indestructible bedrock, and the marker tiles of levels.
+#pragma once
+
+#include "world/Element.h"
+
+class Stone : public Element {
+public:
+    Stone(int x, int y, int meshIndex, int colourIndex)
+        : Element(ElementType::Stone, x, y, meshIndex, colourIndex)
+    {
+    }
+    bool isSolid() override { return true; }
+    void update(CellularMatrix&, double) override {}
+};
+
+class Bedrock : public Element {
+public:
+    Bedrock(int x, int y, int meshIndex, int colourIndex)
+        : Element(ElementType::Bedrock, x, y, meshIndex, colourIndex)
+    {
+    }
+    bool isSolid() override { return true; }
+    void update(CellularMatrix&, double) override {}
+};
+
+// Marks where an object starts (codes 100 and up in level files), or an object stamped into the
+// grid for one step so that the simulation sees it as solid.
+class SpecialTile : public Element {
+public:
+    static constexpr int markerColour = 53;
+
+    SpecialTile(int code, int x, int y, int meshIndex)
+        : Element(ElementType::SpecialTile, x, y, meshIndex, markerColour), code(code)
+    {
+    }
+    bool isSolid() override { return true; }
+    void update(CellularMatrix&, double) override {}
+
+    int code;
+};

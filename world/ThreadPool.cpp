@@ -1,0 +1,84 @@
+#include "world/ThreadPool.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+thread_local int workerIndex = -1;
+
+// The waiter is woken by the last finishing task; this bound only guards against a lost wake-up.
+constexpr std::chrono::milliseconds waitSafetyBound{8};
+
+} // namespace
+
+// hardware_concurrency may report 0; without a worker waitAll would never return.
+ThreadPool::ThreadPool(unsigned workerCount)
+{
+    unsigned count = std::max(workerCount, 1u);
+    workers.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        workers.emplace_back(&ThreadPool::workerLoop, this, static_cast<int>(i));
+    }
+}
+
+// Workers finish the tasks still queued, then leave; sleeping workers leave without running any.
+ThreadPool::~ThreadPool()
+{
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        stop = true;
+    }
+    taskAvailable.notify_all();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+}
+
+// activeTasks rises before the task is visible, so waitAll cannot see 0 while it is still queued.
+void ThreadPool::enqueue(std::function<void()> task)
+{
+    ++activeTasks;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        tasks.push_back(std::move(task));
+    }
+    taskAvailable.notify_one();
+}
+
+void ThreadPool::waitAll()
+{
+    std::unique_lock<std::mutex> lock(waitMutex);
+    while (activeTasks > 0) {
+        allDone.wait_for(lock, waitSafetyBound);
+    }
+}
+
+int ThreadPool::currentWorkerIndex()
+{
+    return workerIndex;
+}
+
+void ThreadPool::workerLoop(int index)
+{
+    workerIndex = index;
+    while (true) {
+        std::function<void()> task;
+        {
+            std::unique_lock<std::mutex> lock(queueMutex);
+            taskAvailable.wait(lock, [this] { return stop || !tasks.empty(); });
+            if (tasks.empty()) {
+                return;
+            }
+            task = std::move(tasks.front());
+            tasks.pop_front();
+        }
+        task();
+        // Finishing under waitMutex means the waiter is either before its test of activeTasks
+        // or already waiting on allDone, so the signal cannot fall between the two.
+        std::lock_guard<std::mutex> lock(waitMutex);
+        if (--activeTasks == 0) {
+            allDone.notify_all();
+        }
+    }
+}

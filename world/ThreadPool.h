@@ -1,0 +1,38 @@
+// Worker threads that run the chunk tasks of a threaded grid step; the caller waits for each phase.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class ThreadPool {
+public:
+    explicit ThreadPool(unsigned workerCount);
+    ~ThreadPool();
+    ThreadPool(const ThreadPool&) = delete;
+    ThreadPool& operator=(const ThreadPool&) = delete;
+
+    void enqueue(std::function<void()> task);
+    // Blocks until every task enqueued so far has finished.
+    void waitAll();
+
+    unsigned workerCount() const { return static_cast<unsigned>(workers.size()); }
+    // Index of the calling worker (0..n-1), or -1 on any other thread.
+    static int currentWorkerIndex();
+
+private:
+    void workerLoop(int index);
+
+    std::vector<std::thread> workers;
+    std::deque<std::function<void()>> tasks;
+    std::mutex queueMutex;
+    std::condition_variable taskAvailable;
+    bool stop = false;
+    std::atomic<int> activeTasks{0};
+    std::mutex waitMutex;
+    std::condition_variable allDone;
+};
