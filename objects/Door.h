@@ -27,4 +27,9 @@ public:
     AEGfxTexture* closedTexture;
     uint32_t animFrame;
     bool openAnimDone = false;
+
+private:
+    void drawExit(AnimationManager& animations, Camera& camera);
+    void drawEntrance(AnimationManager& animations, Camera& camera);
+    void drawImage(AEGfxTexture* texture, Camera& camera);
 };

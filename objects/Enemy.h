@@ -43,6 +43,10 @@ public:
 
     static constexpr float worldWidth = 1440.0f;
     static constexpr float worldHeight = 900.0f;
+    static constexpr float cellPixels = 6.0f;
+    // Timers add up steps of 1/60 s in single precision, which falls a hair short of whole seconds
+    // (60 steps make 0.9999997); this slack lets a one-second timer run out after 60 steps.
+    static constexpr float timerSlack = 0.001f;
     // A point clamped into the world's pixels, [0, 1439] x [0, 899]: where sprays start.
     static AEVec2 clampToWorldPixels(AEVec2 p);
 

@@ -62,15 +62,19 @@ void reportMarker(int mode, int code, int& out)
     }
 }
 
+// Doors are the objects of kind Door; the cast guards against anything else wearing that kind.
+Door* activeDoor(GameObject* obj)
+{
+    return obj->active && obj->kind == ObjectKind::Door ? dynamic_cast<Door*>(obj) : nullptr;
+}
+
 void openFirstExitDoor(ObjectList& objects)
 {
     for (GameObject* obj : objects) {
-        if (obj->active && obj->kind == ObjectKind::Door) {
-            auto* door = static_cast<Door*>(obj);
-            if (door->isExit()) {
-                door->openDoor();
-                return;
-            }
+        Door* door = activeDoor(obj);
+        if (door && door->isExit()) {
+            door->openDoor();
+            return;
         }
     }
 }
@@ -89,11 +93,10 @@ void resolveDoorContacts(ObjectList& objects)
     }
     GameObject& player = *objects[0];
     for (size_t i = 1; i < objects.size(); ++i) {
-        GameObject* obj = objects[i];
-        if (!obj->active || obj->kind != ObjectKind::Door || !overlaps(obj->bounds, player.bounds)) {
+        Door* door = activeDoor(objects[i]);
+        if (!door || !overlaps(door->bounds, player.bounds)) {
             continue;
         }
-        auto* door = static_cast<Door*>(obj);
         if (door->isExit() && door->isOpen()) {
             door->enter();
         } else {
@@ -157,11 +160,14 @@ AEVec2 takeMarker(CellularMatrix& grid, int mode, int& out)
 void hurtObject(GameObject& obj, int amount)
 {
     if (obj.kind == ObjectKind::Player) {
-        static_cast<BluePlayer&>(obj).takeDamage(amount);
+        if (auto* player = dynamic_cast<BluePlayer*>(&obj)) {
+            player->takeDamage(amount);
+        }
     } else if (obj.kind == ObjectKind::Enemy) {
-        auto& enemy = static_cast<Enemy&>(obj);
-        enemy.hp -= amount;
-        enemy.wasHit = 1;
+        if (auto* enemy = dynamic_cast<Enemy*>(&obj)) {
+            enemy->hp -= amount;
+            enemy->wasHit = 1;
+        }
     }
 }
 
@@ -232,9 +238,9 @@ void drawObjects(ObjectList& objects, ProjectileList& projectiles, AnimationMana
 
 bool isLevelComplete(const ObjectList& objects)
 {
-    for (const GameObject* obj : objects) {
-        if (obj->active && obj->kind == ObjectKind::Door &&
-            static_cast<const Door*>(obj)->isEntered()) {
+    for (GameObject* obj : objects) {
+        Door* door = activeDoor(obj);
+        if (door && door->isEntered()) {
             return true;
         }
     }

@@ -19,6 +19,8 @@ public:
     void draw(AnimationManager& animations, Camera& camera) override;
 
     bool isBeam() const { return type == ProjectileType::Laser || type == ProjectileType::Tazer; }
+    // Where a beam's damage ends: 500 pixels along the shot for a laser, 200 for a tazer.
+    AEVec2 beamEnd() const;
 
     // A beam has done its damage; a bullet or explosion has hit.
     bool processed = false;
@@ -27,6 +29,9 @@ public:
     float lifetime;
     float radius;
     ProjectileType type;
+
+private:
+    void drawBeam(int colour, AEVec2 end, const Camera& camera) const;
 };
 
 using ProjectileList = std::vector<Projectile*>;

@@ -19,6 +19,18 @@ struct WeaponState {
     float reloadTimer;
 };
 
+// What a shot needs, gathered once per weapon step: the player (objects[0]) fires from its centre
+// toward the cursor.
+struct FiringContext {
+    ProjectileList& projectiles;
+    ObjectList& objects;
+    CellParticleSystem& particles;
+    CellularMatrix& grid;
+    AEVec2 playerPos;
+    AEVec2 dir;       // unit vector toward the cursor
+    AEVec2 scaledDir; // dir at shot speed (300 pixels per second)
+};
+
 // The live record of a weapon (0..4).
 WeaponState& weaponState(int weapon);
 // Back to the values at program start (for tests).
@@ -26,6 +38,9 @@ void resetWeapons();
 
 void startReload(int weapon);
 void updateState(int weapon, float dt);
+// Fires when the pistol has ammunition, has cooled down and is not reloading; an empty pistol starts
+// its reload instead.
+void tryFire(int weapon, const FiringContext& context);
 
 void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticleSystem& particles,
                    CellularMatrix& grid, Loadout loadout, const Camera& camera);

@@ -21,6 +21,9 @@ public:
     void special(ObjectList&, CellParticleSystem&, CellularMatrix&, float) override {}
     void updateWormState(ObjectList& objects, const CellularMatrix& grid, float dt);
 
+    // The timer shared by every worm back to its value at program start.
+    static void resetSharedTimer();
+
     // One box per segment, rebuilt at the start of every update (before the move).
     std::vector<Box> segmentBoxes;
     int hitSegment = -1;

@@ -10,7 +10,8 @@
 
 namespace {
 
-// Sprites are centred half a cell down and to the left, where the grid draws the cell they stand in.
+// Sprites are centred half a cell down and to the left, where the grid draws the cell they
+// stand in.
 constexpr float spriteShift = 3.0f;
 
 bool lineEquals(std::string line, const std::string& name)

@@ -14,6 +14,10 @@ float randomUnitOffset()
     return static_cast<float>(std::rand() % 32768) / 32767.0f * 2.0f - 1.0f;
 }
 
+// Durations arrive as floats (0.3 is 0.30000001 once widened), so a shake of whole steps would
+// otherwise run one step long; a microsecond of slack absorbs that rounding.
+constexpr double durationSlack = 1e-6;
+
 } // namespace
 
 CameraShake& CameraShake::instance()
@@ -44,7 +48,7 @@ void CameraShake::update(double dt)
     if (!camera) {
         return;
     }
-    if (duration > elapsed) {
+    if (duration - elapsed > durationSlack) {
         float offsetX = randomUnitOffset();
         float offsetY = randomUnitOffset();
         camera->translate({offsetX * magnitude, offsetY * magnitude});

@@ -7,18 +7,15 @@ class Blood : public Liquid {
 public:
     Blood(int x, int y, int meshIndex, int colourIndex, bool pooled);
     void update(CellularMatrix& matrix, double dt) override;
+    // Blood has no pooled behaviour.
     bool spreadStep(CellularMatrix&) override { return true; }
     bool fallStep(CellularMatrix&) override { return true; }
     void refreshLevelColour(CellularMatrix&) override {}
 
-    void charge();
-    bool isCharged() const { return charged; }
+    void charge() { electric.arm(); }
+    bool isCharged() const { return electric.charged; }
 
-    int sideMoves = 0;
-    bool charged = false;
-    double chargeDuration = 1.0;
-    double chargeCooldown = 3.0;
-    double chargeTimer = 0.0;
+    ElectricCharge electric;
 
 protected:
     Liquid* makeUnit(int x, int y) override;

@@ -1,6 +1,7 @@
 #include "world/CellularMatrix.h"
 
 #include <cmath>
+#include <functional>
 #include <iostream>
 
 #include "render/Renderer.h"
@@ -150,13 +151,15 @@ void CellularMatrix::stepThreaded(double dt, int chunkRows, int chunkCols)
 {
     int p = stepParity ? 1 : 0;
     auto runPhase = [&](int firstRow, int firstCol) {
+        std::vector<std::function<void()>> chunkTasks;
         for (int r = firstRow; r < chunkRows; r += 2) {
             for (int c = firstCol; c < chunkCols; c += 2) {
-                pool.enqueue([this, dt, r, c, chunkRows, chunkCols] {
+                chunkTasks.push_back([this, dt, r, c, chunkRows, chunkCols] {
                     updateChunk(dt, r, c, chunkRows, chunkCols);
                 });
             }
         }
+        pool.enqueueAll(std::move(chunkTasks));
         pool.waitAll();
     };
     runPhase(p, p);

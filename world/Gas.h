@@ -8,13 +8,16 @@ public:
     bool isGas() override { return true; }
     bool isMovable() override { return true; }
 
-    virtual bool spreadStep(CellularMatrix& matrix) = 0;
-    virtual bool riseStep(CellularMatrix& matrix) = 0;
+    // Shares units with the surrounding cells; used when level > 0.
+    virtual bool spreadStep(CellularMatrix& matrix);
+    // Moves into an empty cell above or beside; used when level is 0.
+    virtual bool riseStep(CellularMatrix& matrix);
     virtual void refreshLevelColour(CellularMatrix& matrix) = 0;
 
     // Looks at up, left, right, up-left, up-right: -1 empty, the level of a gas of this kind, -2
     // anything else.
     void surveyNeighbours(CellularMatrix& matrix);
+    // Index of the direction to go: the lowest survey value, ties broken by coin flips.
     int chooseDirection();
     void spreadInto(CellularMatrix& matrix, int x, int y);
     void mergeInto(CellularMatrix& matrix, Gas* other);
@@ -28,5 +31,7 @@ protected:
         : Element(type, x, y, meshIndex, colourIndex)
     {
     }
+    // A new cell of this kind holding one unit, for spreadInto.
     virtual Gas* makeUnit(int x, int y) = 0;
+    void recolour(CellularMatrix& matrix, int index);
 };

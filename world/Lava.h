@@ -13,9 +13,13 @@ public:
 
     bool flowRight;
     bool lastStepDone = false;
+    // Pooled updates since the last sideways attempt.
     int flowCount = 0;
-    int sideMoves = 0;
 
 protected:
     Liquid* makeUnit(int x, int y) override;
+
+private:
+    Step pooledStep(CellularMatrix& matrix, bool spreading);
+    void updatePooled(CellularMatrix& matrix);
 };

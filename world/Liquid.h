@@ -2,7 +2,25 @@
 // sandbox, holds one or two units and levels out with its neighbours (pooled flow).
 #pragma once
 
+#include <optional>
+
 #include "world/Element.h"
+
+// The electric charge that water and blood relay to their neighbours.
+struct ElectricCharge {
+    bool charged = false;
+    double duration = 1.0; // passes the charge on this long
+    double cooldown = 3.0; // then cannot take a new one for this long
+    double timer = 0.0;
+
+    // Starts a charge unless the cell is charged or still cooling down.
+    void arm()
+    {
+        if (!charged && timer < duration + cooldown) {
+            charged = true;
+        }
+    }
+};
 
 class Liquid : public Element {
 public:
@@ -21,18 +39,71 @@ public:
     void mergeInto(CellularMatrix& matrix, Liquid* other);
     // Creates a one-unit cell of this kind at (x, y) if that cell is free and in the grid.
     void spreadInto(CellularMatrix& matrix, int x, int y);
-    // Lava meets water: both cells turn to stone (with steam above in pooled flow).
+    // Lava meets water at (x + dx, y + dy): both cells turn to stone (with steam above in pooled
+    // flow). This cell is deleted: the caller must not touch it afterwards.
     void react(CellularMatrix& matrix, int dx, int dy);
 
     // Extra units held in pooled flow (a cell holds level + 1 units).
     int level = 0;
     bool pooled = true;
+    // Sideways moves in cellular flow (water and lava forget them when they fall).
+    int sideMoves = 0;
+
+    // How one material behaves in cellular flow.
+    struct FlowRules {
+        int goOnDraw;           // goes on past the hesitation when randomInt(0, 10) >= this; 0: no draw
+        int wanderLimit;        // after more than this many sideways moves ...
+        int wanderGoOnDraw;     // ... goes on only when randomInt(1, 10) >= this; 11: never, no draw
+        bool forgetsWanderOnFall;
+        bool sinksThroughHigherTypes; // blood; water and lava sink through lower types
+        bool sidewaysFromFirstSide;   // blood tries the side of its first diagonal first
+    };
 
 protected:
+    // What a pooled step came to. Gone: the cell reacted and no longer exists.
+    enum class Step { Again, Done, Gone };
+
     Liquid(ElementType type, int x, int y, int meshIndex, int colourIndex, bool pooled)
         : Element(type, x, y, meshIndex, colourIndex), pooled(pooled)
     {
     }
     // A new one-unit pooled cell of this kind, for spreadInto.
     virtual Liquid* makeUnit(int x, int y) = 0;
+
+    void flowCellular(CellularMatrix& matrix, const FlowRules& rules);
+    enum class ChargeEvent { None, Discharged, Relayed };
+    // Relays the charge to neighbouring water and blood, or winds it down.
+    ChargeEvent stepCharge(CellularMatrix& matrix, ElectricCharge& charge, double dt);
+
+    // The look below that opens every pooled step; empty when the step goes on sideways.
+    std::optional<Step> lookBelow(CellularMatrix& matrix);
+    Step fallAside(CellularMatrix& matrix, bool preferRight);
+    Step spreadAside(CellularMatrix& matrix, bool preferRight);
+    static bool isDone(Step step) { return step != Step::Again; }
+
+    // Keeps one pooled update finite: a backstop on its steps and, on a worker thread of the
+    // threaded grid step, a bound on how far the cell travels, so that it never reaches into cells
+    // another worker is updating.
+    class PooledRun {
+    public:
+        explicit PooledRun(const Liquid& cell);
+        bool allowsAnother(const Liquid& cell);
+
+    private:
+        int startX;
+        int startY;
+        int steps = 0;
+        bool onWorker;
+    };
+
+private:
+    enum class Contact { Blocked, Open, Partner };
+
+    ElementType partnerType() const;
+    Contact contactAt(CellularMatrix& matrix, int cx, int cy, const FlowRules& rules);
+    // Tries the cell (x + dx, y + dy); true when the cell moved or reacted.
+    bool flowTo(CellularMatrix& matrix, int dx, int dy, const FlowRules& rules, bool sideways);
+    // This cell meets the liquid `other` at (x + dx, y + dy) in pooled flow.
+    Step meet(CellularMatrix& matrix, Liquid* other, int dx, int dy);
+    bool isFreeCell(CellularMatrix& matrix, int cx, int cy) const;
 };

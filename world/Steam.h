@@ -5,12 +5,13 @@
 
 class Steam : public Gas {
 public:
+    static constexpr int newColour = 43;
+
     Steam(int x, int y, int meshIndex, int colourIndex);
     void update(CellularMatrix& matrix, double dt) override;
-    bool spreadStep(CellularMatrix& matrix) override;
-    bool riseStep(CellularMatrix& matrix) override;
     void refreshLevelColour(CellularMatrix& matrix) override;
 
+    // Updates so far; steam moves on every fifth and is gone at the 500th.
     int age = 0;
 
 protected:

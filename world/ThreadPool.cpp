@@ -35,7 +35,7 @@ ThreadPool::~ThreadPool()
     }
 }
 
-// activeTasks rises before the task is visible, so waitAll cannot see 0 while it is still queued.
+// activeTasks rises before a task is visible, so waitAll cannot see 0 while one is still queued.
 void ThreadPool::enqueue(std::function<void()> task)
 {
     ++activeTasks;
@@ -44,6 +44,18 @@ void ThreadPool::enqueue(std::function<void()> task)
         tasks.push_back(std::move(task));
     }
     taskAvailable.notify_one();
+}
+
+void ThreadPool::enqueueAll(std::vector<std::function<void()>> batch)
+{
+    activeTasks += static_cast<int>(batch.size());
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        for (std::function<void()>& task : batch) {
+            tasks.push_back(std::move(task));
+        }
+    }
+    taskAvailable.notify_all();
 }
 
 void ThreadPool::waitAll()

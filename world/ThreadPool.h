@@ -17,6 +17,8 @@ public:
     ThreadPool& operator=(const ThreadPool&) = delete;
 
     void enqueue(std::function<void()> task);
+    // Queues several tasks at once and wakes the workers once, not once per task.
+    void enqueueAll(std::vector<std::function<void()>> batch);
     // Blocks until every task enqueued so far has finished.
     void waitAll();
 

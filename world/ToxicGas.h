@@ -5,12 +5,13 @@
 
 class ToxicGas : public Gas {
 public:
+    static constexpr int newColour = 41;
+
     ToxicGas(int x, int y, int meshIndex, int colourIndex);
     void update(CellularMatrix& matrix, double dt) override;
-    bool spreadStep(CellularMatrix& matrix) override;
-    bool riseStep(CellularMatrix& matrix) override;
     void refreshLevelColour(CellularMatrix& matrix) override;
 
+    // Updates since the last move.
     int age = 0;
 
 protected:

@@ -12,18 +12,20 @@ public:
     void refreshLevelColour(CellularMatrix& matrix) override;
 
     // Starts a charge unless the cell is charged or still cooling down.
-    void charge();
-    bool isCharged() const { return charged; }
+    void charge() { electric.arm(); }
+    bool isCharged() const { return electric.charged; }
 
     bool flowRight;
     bool lastStepDone = false;
     int flowCount = 0;
-    int sideMoves = 0;
-    bool charged = false;
-    double chargeDuration = 1.0;
-    double chargeCooldown = 3.0;
-    double chargeTimer = 0.0;
+    ElectricCharge electric;
 
 protected:
     Liquid* makeUnit(int x, int y) override;
+
+private:
+    Step pooledStep(CellularMatrix& matrix, bool spreading);
+    void updatePooled(CellularMatrix& matrix);
+    void updateCharge(CellularMatrix& matrix, double dt);
+    void recolour(CellularMatrix& matrix, int index);
 };

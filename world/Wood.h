@@ -5,6 +5,9 @@
 
 class Wood : public Element {
 public:
+    static constexpr int burningColour = 14;
+    static constexpr int quenchedColour = 30;
+
     Wood(int x, int y, int meshIndex, int colourIndex);
     bool isSolid() override { return true; }
     void update(CellularMatrix& matrix, double dt) override;
@@ -13,6 +16,15 @@ public:
     void ignite() { burning = true; }
 
     bool burning = false;
+    // Seconds of burning before the cell is gone.
     float burnTime;
+    // Seconds burnt so far; kept when the fire is put out.
     float burnTimer = 0.0f;
+
+private:
+    // A neighbour of the given type in the fire's direction order, or null.
+    Element* neighbourOfType(CellularMatrix& matrix, ElementType wanted) const;
+    void catchFireFromLava(CellularMatrix& matrix);
+    void spreadFire(CellularMatrix& matrix);
+    void recolour(CellularMatrix& matrix, int index);
 };

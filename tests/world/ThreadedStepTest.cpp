@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -237,9 +238,12 @@ TEST(ThreadPoolTest, WaitAllReturnsOnlyWhenEveryTaskHasFinished)
     ThreadPool pool(3);
     std::atomic<int> done{0};
     for (int round = 1; round <= 200; ++round) {
-        for (int i = 0; i < 16; ++i) {
+        std::vector<std::function<void()>> batch;
+        for (int i = 0; i < 8; ++i) {
             pool.enqueue([&done] { ++done; });
+            batch.push_back([&done] { ++done; });
         }
+        pool.enqueueAll(std::move(batch));
         pool.waitAll();
         ASSERT_EQ(done.load(), round * 16);
     }

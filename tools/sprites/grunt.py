@@ -116,8 +116,7 @@ ARM_SMASH_AT = (0, 8)
 def _pose(body_lift, legs, arm, arm_at, lean=0):
     """One frame: legs at the bottom, the body lifted by body_lift and shifted by lean (negative: left)."""
     frame = Canvas(25, 25)
-    legs_canvas = Canvas.from_grid(legs)
-    frame.paste(legs_canvas, 0, 25 - legs_canvas.height)
+    frame.paste(legs, 0, 25 - legs.height)
     top = 25 - 7 - 18 - body_lift
     frame.paste(Canvas.from_grid(BODY), lean, top)
     frame.paste(Canvas.from_grid(arm), arm_at[0] + lean, arm_at[1] + top)
@@ -126,19 +125,21 @@ def _pose(body_lift, legs, arm, arm_at, lean=0):
 
 def move_frames():
     """A four-step walk: stride, passing (body up one pixel), stride with the legs swapped, passing."""
-    stride = _pose(0, LEGS_STRIDE, ARM_HANGING, ARM_HANGING_AT)
-    swapped_legs = "\n".join(row[::-1] for row in LEGS_STRIDE.strip().splitlines())
-    # The mirrored legs are re-centred under the hips, one column to the left.
-    swapped = _pose(0, "\n".join(row[1:] + "." for row in swapped_legs.splitlines()), ARM_HANGING, ARM_HANGING_AT)
-    passing = _pose(1, LEGS_PASSING, ARM_HANGING, ARM_HANGING_AT)
+    stride_legs = Canvas.from_grid(LEGS_STRIDE)
+    # Mirrored, the stride sits one column right of the hips: move it back.
+    swapped_legs = Canvas(stride_legs.width, stride_legs.height).paste(stride_legs.mirrored(), -1, 0)
+    stride = _pose(0, stride_legs, ARM_HANGING, ARM_HANGING_AT)
+    swapped = _pose(0, swapped_legs, ARM_HANGING, ARM_HANGING_AT)
+    passing = _pose(1, Canvas.from_grid(LEGS_PASSING), ARM_HANGING, ARM_HANGING_AT)
     return [(stride, 8), (passing, 8), (swapped, 8), (passing, 8)]
 
 
 def attack_frames():
     """Wind up, lunge forward with the fist raised, smash down, recover: 60 frames, the lunge in the first 21."""
-    windup = _pose(0, LEGS_PASSING, ARM_RAISED, ARM_RAISED_AT, lean=1)
-    lunge = _pose(0, LEGS_LUNGE, ARM_RAISED, ARM_RAISED_AT, lean=-1)
-    smash = _pose(0, LEGS_LUNGE, ARM_SMASH, ARM_SMASH_AT, lean=-2)
+    lunge_legs = Canvas.from_grid(LEGS_LUNGE)
+    windup = _pose(0, Canvas.from_grid(LEGS_PASSING), ARM_RAISED, ARM_RAISED_AT, lean=1)
+    lunge = _pose(0, lunge_legs, ARM_RAISED, ARM_RAISED_AT, lean=-1)
+    smash = _pose(0, lunge_legs, ARM_SMASH, ARM_SMASH_AT, lean=-1)
     smash.paste(Canvas.from_grid(DUST), 0, 20)
-    recover = _pose(0, LEGS_STRIDE, ARM_HANGING, ARM_HANGING_AT)
+    recover = _pose(0, Canvas.from_grid(LEGS_STRIDE), ARM_HANGING, ARM_HANGING_AT)
     return [(windup, 7), (lunge, 14), (smash, 22), (recover, 17)]

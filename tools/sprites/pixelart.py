@@ -4,7 +4,6 @@ A canvas is a grid of palette letters ('.' is transparent). Sprites are written 
 pasted together from parts, and turned into RGBA only when the PNG is written.
 """
 
-import math
 import struct
 import zlib
 
@@ -56,8 +55,18 @@ class Canvas:
                     self.set(x + px, y + py, letter)
         return self
 
-    def paste_centred(self, part, dx=0, dy=0):
-        return self.paste(part, (self.width - part.width) // 2 + dx, (self.height - part.height) // 2 + dy)
+    def centred(self):
+        """The same picture moved so that its opaque cells sit in the middle of the canvas."""
+        opaque = [(x, y) for y in range(self.height) for x in range(self.width) if self.cells[y][x] != TRANSPARENT]
+        if not opaque:
+            return self.copy()
+        left = min(x for x, _ in opaque)
+        right = max(x for x, _ in opaque)
+        top = min(y for _, y in opaque)
+        bottom = max(y for _, y in opaque)
+        twin = Canvas(self.width, self.height)
+        return twin.paste(self, (self.width - (right - left + 1)) // 2 - left,
+                          (self.height - (bottom - top + 1)) // 2 - top)
 
     def mirrored(self):
         twin = Canvas(self.width, self.height)
@@ -68,13 +77,6 @@ class Canvas:
         twin = self.copy()
         twin.cells = [[mapping.get(letter, letter) for letter in row] for row in twin.cells]
         return twin
-
-    def fill_rect(self, x0, y0, x1, y1, letter):
-        """Fills the rectangle with both corners included."""
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.set(x, y, letter)
-        return self
 
     def outline(self, letter="K"):
         """Surrounds every opaque shape with a one-cell border of letter (4-neighbourhood)."""
@@ -96,22 +98,6 @@ class Canvas:
             for x in range(new_width):
                 source = min(self.width - 1, (x * self.width) // new_width)
                 twin.cells[y][start + x] = self.cells[y][source]
-        return twin
-
-    def rotated(self, degrees, centre_x=None, centre_y=None):
-        """The canvas turned counter-clockwise (as seen on screen) about a centre, nearest neighbour."""
-        cx = (self.width - 1) / 2 if centre_x is None else centre_x
-        cy = (self.height - 1) / 2 if centre_y is None else centre_y
-        radians = math.radians(degrees)
-        cos_a, sin_a = math.cos(radians), math.sin(radians)
-        twin = Canvas(self.width, self.height)
-        for y in range(self.height):
-            for x in range(self.width):
-                # Screen y grows downwards, so a counter-clockwise turn flips the sign of the sine.
-                dx, dy = x - cx, y - cy
-                sx = cos_a * dx - sin_a * dy
-                sy = sin_a * dx + cos_a * dy
-                twin.cells[y][x] = self.get(round(cx + sx), round(cy + sy))
         return twin
 
     def rgba_rows(self):

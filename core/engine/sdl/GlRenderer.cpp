@@ -1,11 +1,12 @@
 #include "core/engine/sdl/GlRenderer.h"
 
-#include "core/engine/sdl/GlStats.h"
-
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+
+#include "core/engine/sdl/GlStats.h"
 
 namespace {
 
@@ -77,22 +78,22 @@ GLuint compileShader(GLenum kind, const char* source)
 
 } // namespace
 
-u16 toHalfFloat(f32 value)
+uint16_t toHalfFloat(f32 value)
 {
     u32 bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    u16 sign = static_cast<u16>((bits >> 16) & 0x8000);
+    uint16_t sign = static_cast<uint16_t>((bits >> 16) & 0x8000);
     s32 exponent = static_cast<s32>((bits >> 23) & 0xff) - 127 + 15;
     u32 mantissa = bits & 0x7fffff;
     if (exponent <= 0) {
         return sign; // below 6e-5: nothing a colour can show
     }
     if (exponent >= 31) {
-        return static_cast<u16>(sign | 0x7bff); // the largest half
+        return static_cast<uint16_t>(sign | 0x7bff); // the largest half
     }
     // Round to nearest; a carry out of the mantissa correctly bumps the exponent.
     u32 half = (static_cast<u32>(exponent) << 10) + ((mantissa + 0x1000) >> 13);
-    return static_cast<u16>(sign | std::min<u32>(half, 0x7bff));
+    return static_cast<uint16_t>(sign | std::min<u32>(half, 0x7bff));
 }
 
 GlRenderer* glRenderer()
@@ -202,6 +203,7 @@ void GlRenderer::beginFrame(s32 drawableWidth, s32 drawableHeight, const PixelRe
                             const f32 background[3])
 {
     drawCalls_ = 0;
+    submitSeconds_ = 0;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableWidth, drawableHeight);
     glClearColor(0, 0, 0, 1);
@@ -244,6 +246,7 @@ std::span<BatchVertex> GlRenderer::append(size_t count, GLuint texture, bool ble
 void GlRenderer::flush()
 {
     if (used_ > 0) {
+        auto start = std::chrono::steady_clock::now();
         glBindTexture(GL_TEXTURE_2D, batchTexture_ ? batchTexture_ : whiteTexture_);
         if (batchBlend_) {
             glEnable(GL_BLEND);
@@ -254,6 +257,7 @@ void GlRenderer::flush()
                      batch_.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(used_));
         ++drawCalls_;
+        submitSeconds_ += std::chrono::duration<f64>(std::chrono::steady_clock::now() - start).count();
     }
     used_ = 0;
     batchTexture_ = 0;
@@ -274,6 +278,11 @@ int glDrawCallsThisFrame()
 int glDrawCallsLastFrame()
 {
     return current ? current->drawCallsLastFrame() : 0;
+}
+
+f64 glSubmitSecondsThisFrame()
+{
+    return current ? current->submitSecondsThisFrame() : 0;
 }
 
 void glFlushBatch()

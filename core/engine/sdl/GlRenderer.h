@@ -13,10 +13,10 @@
 // What a draw does to its vertices' colours, as the shader reads it; all values are half floats so
 // that a multiply above 1 or a negative add keep their meaning.
 struct VertexPaint {
-    u16 multiply[4];
-    u16 add[4];
-    u16 transparency;
-    u16 textured; // 1 samples the texture, 0 takes the vertex colour
+    uint16_t multiply[4];
+    uint16_t add[4];
+    uint16_t transparency;
+    uint16_t textured; // 1 samples the texture, 0 takes the vertex colour
 };
 
 struct BatchVertex {
@@ -26,7 +26,7 @@ struct BatchVertex {
     VertexPaint paint;
 };
 
-u16 toHalfFloat(f32 value);
+uint16_t toHalfFloat(f32 value);
 
 class GlRenderer {
 public:
@@ -53,6 +53,8 @@ public:
     f32 halfHeight() const { return halfHeight_; }
     int drawCallsThisFrame() const { return drawCalls_; }
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+    // Time spent handing batches to GL in this frame (with a software driver, most of the frame).
+    f64 submitSecondsThisFrame() const { return submitSeconds_; }
 
 private:
     bool compileProgram();
@@ -70,6 +72,7 @@ private:
     f32 halfHeight_ = 450;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
+    f64 submitSeconds_ = 0;
 };
 
 // The renderer of the open window; null before AESysInit and after AESysExit.

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr uint16_t halfOne = 0x3C00;
+
 struct RenderState {
     f32 background[3] = {0, 0, 0};
     s32 renderMode = AE_GFX_RM_COLOR;
@@ -20,27 +22,24 @@ struct RenderState {
     AEGfxTexture* texture = nullptr;
     f32 offsetU = 0;
     f32 offsetV = 0;
-    // The values above as half floats (1.0 is 0x3C00).
-    VertexPaint paint{{0x3C00, 0x3C00, 0x3C00, 0x3C00}, {0, 0, 0, 0}, 0x3C00, 0};
+    // The values above as half floats.
+    VertexPaint paint{{halfOne, halfOne, halfOne, halfOne}, {0, 0, 0, 0}, halfOne, 0};
 };
 
 RenderState state;
 
-void setHalves(u16* out, const f32* values, int count)
+// A vertex carries its draw's colours as half floats: converting when the state changes, and only
+// when it really changes, keeps a draw's per-vertex work to copies.
+void setColour(f32* stored, uint16_t* halves, f32 r, f32 g, f32 b, f32 a)
 {
-    for (int i = 0; i < count; ++i) {
-        out[i] = toHalfFloat(values[i]);
+    const f32 values[4] = {r, g, b, a};
+    if (std::equal(values, values + 4, stored)) {
+        return;
     }
-}
-
-// The paint is what each vertex carries; rebuilding it when the state changes keeps the per-vertex
-// work of a draw to a copy.
-void updatePaint()
-{
-    setHalves(state.paint.multiply, state.multiply, 4);
-    setHalves(state.paint.add, state.add, 4);
-    state.paint.transparency = toHalfFloat(state.transparency);
-    state.paint.textured = toHalfFloat(state.renderMode == AE_GFX_RM_TEXTURE ? 1.0f : 0.0f);
+    for (int i = 0; i < 4; ++i) {
+        stored[i] = values[i];
+        halves[i] = toHalfFloat(values[i]);
+    }
 }
 
 GLuint sampledTexture(const GlRenderer& renderer)
@@ -64,20 +63,29 @@ void AEGfxMeshDraw(AEGfxVertexList* mesh, s32)
     if (!mesh || !renderer) {
         return;
     }
-    GLuint texture = sampledTexture(*renderer);
-    const auto& m = state.transform;
-    const std::vector<MeshVertex>& vertices = mesh->vertices;
-    size_t next = 0;
-    while (next < vertices.size()) {
-        for (BatchVertex& out : renderer->append(vertices.size() - next, texture, state.blend)) {
-            const MeshVertex& in = vertices[next++];
-            out.x = m[0][0] * in.x + m[0][1] * in.y + m[0][2];
-            out.y = m[1][0] * in.x + m[1][1] * in.y + m[1][2];
-            out.u = in.u + state.offsetU;
-            out.v = in.v + state.offsetV;
-            out.colour = in.colour;
-            out.paint = state.paint;
+    // Locals, so the compiler need not reload anything after each store into the batch.
+    const GLuint texture = sampledTexture(*renderer);
+    const f32 m00 = state.transform[0][0], m01 = state.transform[0][1], m02 = state.transform[0][2];
+    const f32 m10 = state.transform[1][0], m11 = state.transform[1][1], m12 = state.transform[1][2];
+    const f32 offsetU = state.offsetU;
+    const f32 offsetV = state.offsetV;
+    const VertexPaint paint = state.paint;
+    const MeshVertex* in = mesh->vertices.data();
+    size_t left = mesh->vertices.size();
+    while (left > 0) {
+        std::span<BatchVertex> out = renderer->append(left, texture, state.blend);
+        for (BatchVertex& vertex : out) {
+            const f32 x = in->x;
+            const f32 y = in->y;
+            vertex.x = m00 * x + m01 * y + m02;
+            vertex.y = m10 * x + m11 * y + m12;
+            vertex.u = in->u + offsetU;
+            vertex.v = in->v + offsetV;
+            vertex.colour = in->colour;
+            vertex.paint = paint;
+            ++in;
         }
+        left -= out.size();
     }
 }
 
@@ -91,7 +99,7 @@ void AEGfxSetBackgroundColor(f32 r, f32 g, f32 b)
 void AEGfxSetRenderMode(s32 mode)
 {
     state.renderMode = mode;
-    updatePaint();
+    state.paint.textured = mode == AE_GFX_RM_TEXTURE ? halfOne : 0;
 }
 
 void AEGfxSetBlendMode(s32 mode)
@@ -101,22 +109,20 @@ void AEGfxSetBlendMode(s32 mode)
 
 void AEGfxSetTransparency(f32 alpha)
 {
-    state.transparency = alpha;
-    updatePaint();
+    if (alpha != state.transparency) {
+        state.transparency = alpha;
+        state.paint.transparency = toHalfFloat(alpha);
+    }
 }
 
 void AEGfxSetColorToMultiply(f32 r, f32 g, f32 b, f32 a)
 {
-    const f32 values[4] = {r, g, b, a};
-    std::copy(values, values + 4, state.multiply);
-    updatePaint();
+    setColour(state.multiply, state.paint.multiply, r, g, b, a);
 }
 
 void AEGfxSetColorToAdd(f32 r, f32 g, f32 b, f32 a)
 {
-    const f32 values[4] = {r, g, b, a};
-    std::copy(values, values + 4, state.add);
-    updatePaint();
+    setColour(state.add, state.paint.add, r, g, b, a);
 }
 
 void AEGfxSetTransform(const f32 transform[3][3])

@@ -1,0 +1,145 @@
+// The GL backend under load: one frame of 36 000 coloured cell quads (the world drawn as quads),
+// and the world texture replaced every frame, which must keep its GL texture object.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "core/engine/AEEngine.h"
+#include "core/engine/sdl/GlStats.h"
+
+namespace {
+
+constexpr int columns = 240;
+constexpr int rows = 150;
+constexpr float cellSize = 6;
+
+AEGfxVertexList* unitSquare()
+{
+    AEGfxMeshStart();
+    AEGfxTriAdd(-0.5f, -0.5f, 0x00FFFFFF, 0, 1, 0.5f, -0.5f, 0x00FFFFFF, 1, 1, -0.5f, 0.5f,
+                0x00FFFFFF, 0, 0);
+    AEGfxTriAdd(0.5f, -0.5f, 0x00FFFFFF, 1, 1, 0.5f, 0.5f, 0x00FFFFFF, 1, 0, -0.5f, 0.5f,
+                0x00FFFFFF, 0, 0);
+    return AEGfxMeshEnd();
+}
+
+// The state calls the renderer makes for one coloured cell, then the draw.
+void drawCell(AEGfxVertexList* square, int column, int row)
+{
+    AEMtx33 scale;
+    AEMtx33 translation;
+    AEMtx33 transform;
+    AEMtx33Scale(&scale, cellSize, cellSize);
+    AEMtx33Trans(&translation, (column + 0.5f) * cellSize - 720, 450 - (row + 0.5f) * cellSize);
+    AEMtx33Concat(&transform, &translation, &scale);
+    AEGfxSetRenderMode(AE_GFX_RM_COLOR);
+    AEGfxSetColorToMultiply(0, 0, 0, 1);
+    AEGfxSetColorToAdd((column % 7) / 7.0f, (row % 5) / 5.0f, 0.5f, 1);
+    AEGfxSetTransparency(1);
+    AEGfxSetBlendMode(AE_GFX_BM_NONE);
+    AEGfxSetTransform(transform.m);
+    AEGfxMeshDraw(square, AE_GFX_MDM_TRIANGLES);
+}
+
+void drawAllCells(AEGfxVertexList* square)
+{
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            drawCell(square, column, row);
+        }
+    }
+    glFlushBatch();
+}
+
+// The whole submission of one frame on this thread, the GL driver's share included.
+void colouredCellQuads(benchmark::State& state)
+{
+    AEGfxVertexList* square = unitSquare();
+    for (auto _ : state) {
+        state.PauseTiming();
+        AESysFrameStart();
+        state.ResumeTiming();
+        drawAllCells(square);
+        state.PauseTiming();
+        state.counters["draw_calls"] = glDrawCallsThisFrame();
+        AESysFrameEnd();
+        state.ResumeTiming();
+    }
+    AEGfxMeshFree(square);
+}
+
+// The engine's own part of the same frame: the state calls, the CPU transforms and the batching,
+// without the time GL takes over the batches (a software rasteriser's vertex work counts there).
+void colouredCellQuadsBatchingOnly(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    AEGfxVertexList* square = unitSquare();
+    for (auto _ : state) {
+        AESysFrameStart();
+        Clock::time_point start = Clock::now();
+        drawAllCells(square);
+        f64 total = std::chrono::duration<f64>(Clock::now() - start).count();
+        state.SetIterationTime(total - glSubmitSecondsThisFrame());
+        AESysFrameEnd();
+    }
+    AEGfxMeshFree(square);
+}
+
+void worldTextureEveryFrame(benchmark::State& state)
+{
+    AEGfxVertexList* square = unitSquare();
+    std::vector<u8> pixels(columns * rows * 4, 0x80);
+    AEGfxTexture* texture = AEGfxTextureLoadFromMemory(pixels.data(), columns, rows);
+    const u32 firstName = glTextureName(texture);
+    bool reused = true;
+    AEMtx33 transform;
+    AEMtx33Scale(&transform, columns * cellSize, rows * cellSize);
+    for (auto _ : state) {
+        AESysFrameStart();
+        pixels[0] = static_cast<u8>(pixels[0] + 1);
+        AEGfxTextureUnload(texture);
+        texture = AEGfxTextureLoadFromMemory(pixels.data(), columns, rows);
+        reused = reused && glTextureName(texture) == firstName;
+        AEGfxSetRenderMode(AE_GFX_RM_TEXTURE);
+        AEGfxSetColorToMultiply(1, 1, 1, 1);
+        AEGfxSetColorToAdd(0, 0, 0, 0);
+        AEGfxTextureSet(texture, 0, 0);
+        AEGfxSetTransform(transform.m);
+        AEGfxMeshDraw(square, AE_GFX_MDM_TRIANGLES);
+        glFlushBatch();
+        state.PauseTiming();
+        AESysFrameEnd();
+        state.ResumeTiming();
+    }
+    state.counters["texture_name_reused"] = reused ? 1 : 0;
+    if (!reused) {
+        state.SkipWithError("the reloaded world texture got a new GL texture object");
+    }
+    AEGfxTextureUnload(texture);
+    AEGfxMeshFree(square);
+}
+
+BENCHMARK(colouredCellQuads)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5);
+BENCHMARK(colouredCellQuadsBatchingOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60)
+    ->Repetitions(5)
+    ->UseManualTime();
+BENCHMARK(worldTextureEveryFrame)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!AESysInit(nullptr, 1, 1440, 900, 0, 60, false, nullptr)) {
+        std::printf("draw_batch_gl: no display, skipped\n");
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    AESysExit();
+    return 0;
+}

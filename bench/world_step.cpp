@@ -1,0 +1,68 @@
+// The cost of one grid tick: visiting a full grid on one thread and on the pool, and the fixed cost
+// of the pool's 64 chunk tasks and four waits over an empty grid.
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+#include "render/Renderer.h"
+#include "world/CellularMatrix.h"
+#include "world/StaticSolids.h"
+
+namespace {
+
+constexpr double dt = 1.0 / 60;
+
+void initWorld(CellularMatrix& matrix, bool fillWithStone)
+{
+    static bool rendererReady = false;
+    if (!rendererReady) {
+        Renderer::instance().init();
+        rendererReady = true;
+    }
+    std::streambuf* console = std::cout.rdbuf(nullptr);
+    matrix.init(1440, 900, 6);
+    std::cout.rdbuf(console);
+    matrix.clear();
+    for (int y = 0; fillWithStone && y < matrix.getRows(); ++y) {
+        for (int x = 0; x < matrix.getCols(); ++x) {
+            matrix.setElement(x, y, new Stone(x, y, 0, 0));
+        }
+    }
+}
+
+void stepFullGrid(benchmark::State& state)
+{
+    CellularMatrix matrix;
+    initWorld(matrix, true);
+    for (auto _ : state) {
+        matrix.step(dt);
+        matrix.resetUpdatedFlags();
+    }
+}
+
+void stepThreadedFullGrid(benchmark::State& state)
+{
+    CellularMatrix matrix;
+    initWorld(matrix, true);
+    for (auto _ : state) {
+        matrix.stepThreaded(dt, 8, 8);
+        matrix.resetUpdatedFlags();
+    }
+}
+
+void stepThreadedEmptyGrid(benchmark::State& state)
+{
+    CellularMatrix matrix;
+    initWorld(matrix, false);
+    for (auto _ : state) {
+        matrix.stepThreaded(dt, 8, 8);
+    }
+}
+
+} // namespace
+
+BENCHMARK(stepFullGrid)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(stepThreadedFullGrid)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(stepThreadedEmptyGrid)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,263 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "core/engine/AESystem.h"
+#include "core/engine/Letterbox.h"
+#include "core/engine/sdl/GlRenderer.h"
+#include "core/engine/sdl/SdlAudio.h"
+#include "core/engine/sdl/SdlFonts.h"
+#include "core/engine/sdl/SdlGraphics.h"
+#include "core/engine/sdl/SdlInput.h"
+#include "core/engine/sdl/SdlTextures.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A stall (a debugger, a dragged window) must not turn into hundreds of simulation steps.
+constexpr f64 longestFrame = 0.25;
+
+struct System {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    GlRenderer renderer;
+    std::string title = "Grainfire";
+    s32 logicalWidth = 1440;
+    s32 logicalHeight = 900;
+    Clock::duration shortestFrame = std::chrono::microseconds(16667);
+    Clock::time_point lastFrameEnd = Clock::now();
+    f64 frameTime = 1.0 / 60.0;
+    bool windowOpen = false;
+};
+
+System sys;
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int)
+{
+    stopRequested = 1;
+}
+
+void installStopHandlers()
+{
+    struct sigaction action {};
+    action.sa_handler = requestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// The game opens "Assets/..." relative paths: run from the folder that holds them, wherever the
+// program was started from.
+void enterAssetsFolder()
+{
+    char* base = SDL_GetBasePath();
+    if (!base) {
+        return;
+    }
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    std::error_code error;
+    if (std::filesystem::is_directory(folder / "Assets", error)) {
+        std::filesystem::current_path(folder, error);
+    }
+}
+
+PixelRect startingWindowSize()
+{
+    SDL_Rect usable{0, 0, sys.logicalWidth, sys.logicalHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    return Letterbox::fittingWindow(usable.w, usable.h, sys.logicalWidth, sys.logicalHeight);
+}
+
+bool openWindow()
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    PixelRect size = startingWindowSize();
+    sys.window = SDL_CreateWindow(sys.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.width, size.height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                                      SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!sys.window) {
+        return false;
+    }
+    sys.context = SDL_GL_CreateContext(sys.window);
+    if (!sys.context || SDL_GL_MakeCurrent(sys.window, sys.context) != 0) {
+        return false;
+    }
+    // Vsync where the driver has it; the frame timer below holds 60 fps where it does not.
+    SDL_GL_SetSwapInterval(1);
+    return true;
+}
+
+void closeWindow()
+{
+    if (sys.context) {
+        SDL_GL_DeleteContext(sys.context);
+        sys.context = nullptr;
+    }
+    if (sys.window) {
+        SDL_DestroyWindow(sys.window);
+        sys.window = nullptr;
+    }
+}
+
+void toggleFullscreen()
+{
+    bool fullscreen = (SDL_GetWindowFlags(sys.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(sys.window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void handleEvent(const SDL_Event& event)
+{
+    if (event.type == SDL_QUIT) {
+        sys.windowOpen = false;
+    } else if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+               event.key.keysym.scancode == SDL_SCANCODE_F11) {
+        toggleFullscreen();
+    }
+    inputHandleEvent(event);
+}
+
+Letterbox windowLetterbox()
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sys.window, &width, &height);
+    return Letterbox(width, height, sys.logicalWidth, sys.logicalHeight);
+}
+
+void beginDrawing()
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(sys.window, &width, &height);
+    PixelRect picture = Letterbox(width, height, sys.logicalWidth, sys.logicalHeight).picture();
+    sys.renderer.beginFrame(width, height, picture, backgroundColour());
+}
+
+void waitForFrameEnd()
+{
+    Clock::time_point earliestEnd = sys.lastFrameEnd + sys.shortestFrame;
+    if (Clock::now() < earliestEnd) {
+        std::this_thread::sleep_until(earliestEnd);
+    }
+    Clock::time_point now = Clock::now();
+    f64 seconds = std::chrono::duration<f64>(now - sys.lastFrameEnd).count();
+    sys.frameTime = std::min(seconds, longestFrame);
+    sys.lastFrameEnd = now;
+}
+
+} // namespace
+
+s32 AESysInit(void*, s32, s32 width, s32 height, s32, u32 frameRate, bool, void*)
+{
+    sys.logicalWidth = width > 0 ? width : 1440;
+    sys.logicalHeight = height > 0 ? height : 900;
+    if (frameRate > 0) {
+        sys.shortestFrame = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<f64>(1.0 / frameRate));
+    }
+    enterAssetsFolder();
+    // Our own handlers, so an interrupt ends the frame loop and the game shuts down in order.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    installStopHandlers();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "Grainfire: no display to open a window on (%s)\n", SDL_GetError());
+        return 0;
+    }
+    if (!openWindow()) {
+        std::fprintf(stderr, "Grainfire: cannot open an OpenGL 3.3 window (%s)\n", SDL_GetError());
+        closeWindow();
+        SDL_Quit();
+        return 0;
+    }
+    if (!sys.renderer.init(sys.logicalWidth, sys.logicalHeight)) {
+        closeWindow();
+        SDL_Quit();
+        return 0;
+    }
+    setGlRenderer(&sys.renderer);
+    audioOpen();
+    sys.windowOpen = true;
+    AESysReset();
+    return 1;
+}
+
+void AESysSetWindowTitle(const char* title)
+{
+    sys.title = title ? title : "";
+    if (sys.window) {
+        SDL_SetWindowTitle(sys.window, sys.title.c_str());
+    }
+}
+
+void AESysReset()
+{
+    inputReset();
+    sys.lastFrameEnd = Clock::now();
+    sys.frameTime = std::chrono::duration<f64>(sys.shortestFrame).count();
+}
+
+void AESysFrameStart()
+{
+    if (!sys.window) {
+        return;
+    }
+    inputBeginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handleEvent(event);
+    }
+    inputEndFrame(windowLetterbox());
+    beginDrawing();
+}
+
+void AESysFrameEnd()
+{
+    if (!sys.window) {
+        return;
+    }
+    sys.renderer.endFrame();
+    SDL_GL_SwapWindow(sys.window);
+    waitForFrameEnd();
+}
+
+s32 AESysDoesWindowExist()
+{
+    return sys.windowOpen && !stopRequested ? 1 : 0;
+}
+
+void AESysExit()
+{
+    audioClose();
+    if (glRenderer()) {
+        releaseAllFonts();
+        releaseAllTextures();
+        sys.renderer.shutdown();
+        setGlRenderer(nullptr);
+    }
+    closeWindow();
+    sys.windowOpen = false;
+    SDL_Quit();
+}
+
+f64 AEFrameRateControllerGetFrameTime()
+{
+    return sys.frameTime;
+}
+
+f64 AEFrameRateControllerGetFrameRate()
+{
+    return sys.frameTime > 0 ? 1.0 / sys.frameTime : 0.0;
+}

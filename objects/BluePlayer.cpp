@@ -1,0 +1,125 @@
+#include "objects/BluePlayer.h"
+
+#include <cmath>
+
+#include "core/engine/AEEngine.h"
+#include "objects/Physics.h"
+#include "render/Renderer.h"
+
+namespace {
+
+constexpr u8 keyLeft = 65;  // A
+constexpr u8 keyRight = 68; // D
+constexpr u8 keyJump = 32;  // Space
+
+constexpr float jumpHeight = 100.0f;
+constexpr float timeToJumpTop = 0.4f;
+constexpr float topRunSpeed = 300.0f;
+constexpr float worldWidth = 1440.0f;
+constexpr float worldHeight = 900.0f;
+
+bool playerFacesRight = true;
+
+bool keyDown(u8 key)
+{
+    return AEInputCheckCurr(key) || AEInputCheckTriggered(key);
+}
+
+} // namespace
+
+BluePlayer::BluePlayer(AEVec2 startPosition)
+    : gravity(2 * jumpHeight / powf(timeToJumpTop, 2)),
+      jumpVelocity(sqrtf(2 * gravity * jumpHeight)),
+      texture(AEGfxTextureLoad("Assets\\player.png"))
+{
+    position = startPosition;
+    size = {18, 42};
+    velocity = {0, 0};
+    mass = 5.0f;
+    active = true;
+    kind = ObjectKind::Player;
+    updateBounds();
+}
+
+BluePlayer::~BluePlayer()
+{
+    AEGfxTextureUnload(texture);
+}
+
+bool BluePlayer::facingRight()
+{
+    return playerFacesRight;
+}
+
+void BluePlayer::setFacingRight(bool right)
+{
+    playerFacesRight = right;
+}
+
+void BluePlayer::takeDamage(int amount)
+{
+    if (hurtTimer <= 0) {
+        hp -= amount;
+        hurtTimer = hurtDuration;
+    }
+}
+
+void BluePlayer::update(double dt, std::vector<GameObject*>&, CellParticleSystem&,
+                        CellularMatrix& grid)
+{
+    if (grounded) {
+        velocity.y = 0;
+    } else {
+        velocity.y = static_cast<float>(velocity.y - gravity * dt);
+    }
+    if (hurtTimer > 0) {
+        hurtTimer -= dt;
+    }
+
+    // Turning about first stops the player dead, so a change of direction never drifts.
+    float s = static_cast<float>(moveAcceleration * dt * static_cast<double>(0.99f));
+    if (keyDown(keyLeft)) {
+        if (velocity.x > 0) {
+            velocity.x = s;
+        }
+        velocity.x -= s;
+    }
+    if (keyDown(keyRight)) {
+        if (velocity.x < -1000) {
+            velocity.x = -s;
+        }
+        velocity.x += s;
+    }
+    if (!AEInputCheckCurr(keyLeft) && !AEInputCheckCurr(keyRight)) {
+        velocity.x *= 0.1f;
+    }
+    if (AEInputCheckTriggered(keyJump) && grounded) {
+        velocity.y = jumpVelocity;
+        grounded = false;
+    }
+    velocity.x = AEClamp(velocity.x, -topRunSpeed, topRunSpeed);
+    velocity.y = AEClamp(velocity.y, -gravity, jumpVelocity);
+
+    float step = static_cast<float>(dt);
+    AEVec2 displacement{velocity.x * step, velocity.y * step};
+    moveAndCollide(grid, *this, displacement);
+    grounded = isGrounded(grid, *this);
+
+    position.x = AEClamp(position.x, size.x / 2, worldWidth - size.x / 2);
+    position.y = AEClamp(position.y, size.y / 2, worldHeight - size.y / 2);
+}
+
+void BluePlayer::draw(AnimationManager&, Camera& camera)
+{
+    if (velocity.x > 0) {
+        playerFacesRight = true;
+    } else if (velocity.x < 0) {
+        playerFacesRight = false;
+    }
+    bool blinkedOut = hurtTimer > 0 && std::fmod(hurtTimer, 0.4) < static_cast<double>(0.1f);
+    if (blinkedOut) {
+        return;
+    }
+    Renderer::instance().drawTextureInWorld(playerFacesRight ? 0 : 1, texture, position.x - 3,
+                                            position.y - 3, size.x, size.y, camera);
+}

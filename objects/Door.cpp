@@ -1,0 +1,71 @@
+#include "objects/Door.h"
+
+#include "render/AnimationManager.h"
+#include "render/Renderer.h"
+
+namespace {
+
+const char* const openingAnimation = "door-opening";
+// The entrance door plays the opening animation backwards over these frames as the level starts.
+constexpr uint32_t closingFrames = 80;
+
+} // namespace
+
+Door::Door(AEVec2 startPosition, bool isExit)
+    : exit(isExit),
+      openTexture(AEGfxTextureLoad("Assets\\door-open.png")),
+      closedTexture(AEGfxTextureLoad("Assets\\door-close.png")),
+      animFrame(isExit ? 0 : closingFrames)
+{
+    position = startPosition;
+    size = {48, 90};
+    velocity = {0, 0};
+    mass = 5.0f;
+    active = true;
+    kind = ObjectKind::Door;
+    updateBounds();
+}
+
+Door::~Door()
+{
+    AEGfxTextureUnload(openTexture);
+    AEGfxTextureUnload(closedTexture);
+}
+
+void Door::draw(AnimationManager& animations, Camera& camera)
+{
+    if (exit) {
+        drawExit(animations, camera);
+    } else {
+        drawEntrance(animations, camera);
+    }
+}
+
+void Door::drawExit(AnimationManager& animations, Camera& camera)
+{
+    if (!open) {
+        drawImage(closedTexture, camera);
+    } else if (openAnimDone) {
+        drawImage(openTexture, camera);
+    } else {
+        bool cycleDone = animations.drawObject(openingAnimation, *this, animFrame, 1, camera);
+        ++animFrame;
+        openAnimDone = cycleDone;
+    }
+}
+
+void Door::drawEntrance(AnimationManager& animations, Camera& camera)
+{
+    if (animFrame > 0) {
+        animations.drawObject(openingAnimation, *this, animFrame, 0, camera);
+        --animFrame;
+    } else {
+        drawImage(closedTexture, camera);
+    }
+}
+
+void Door::drawImage(AEGfxTexture* texture, Camera& camera)
+{
+    Renderer::instance().drawTextureInWorld(0, texture, position.x - 3, position.y - 3, size.x,
+                                            size.y, camera);
+}

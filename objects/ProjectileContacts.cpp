@@ -1,0 +1,186 @@
+#include "objects/ProjectileContacts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <vector>
+
+#include "objects/GameObjectManager.h"
+#include "objects/Physics.h"
+#include "objects/Weapons.h"
+#include "objects/WormEnemy.h"
+
+namespace {
+
+constexpr int beamSamples = 100;
+constexpr float beamRadius = 1.0f;
+constexpr float bulletCraterRadius = 2.0f;
+constexpr float explosionCraterRadius = 10.0f;
+constexpr AEVec2 explosionSize{120, 120};
+
+Enemy* asEnemy(GameObject* obj)
+{
+    return obj->kind == ObjectKind::Enemy ? dynamic_cast<Enemy*>(obj) : nullptr;
+}
+
+// Worms are hit segment by segment instead of by their head's box.
+WormEnemy* asWorm(GameObject* obj)
+{
+    Enemy* enemy = asEnemy(obj);
+    return enemy && enemy->enemyKind == EnemyKind::Worm ? static_cast<WormEnemy*>(enemy) : nullptr;
+}
+
+// Index of the first segment (head first) whose box overlaps box; -1 for none.
+int firstSegmentHit(const WormEnemy& worm, const Box& box)
+{
+    for (size_t i = 0; i < worm.segmentBoxes.size(); ++i) {
+        if (overlaps(worm.segmentBoxes[i], box)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void hurtWormSegment(WormEnemy& worm, int segment, int damage)
+{
+    worm.hp -= damage;
+    worm.wasHit = 1;
+    worm.hitSegment = segment;
+}
+
+bool contains(const Box& box, AEVec2 p)
+{
+    return box.min.x <= p.x && p.x <= box.max.x && box.min.y <= p.y && p.y <= box.max.y;
+}
+
+Box spanBox(AEVec2 a, AEVec2 b)
+{
+    return {{std::max(a.x, b.x), std::max(a.y, b.y)}, {std::min(a.x, b.x), std::min(a.y, b.y)}};
+}
+
+// One sample point of a beam: burn (laser) or charge (tazer) the cells around it, then test the
+// targets. Every sample tests a worm against the whole beam box; other enemies are hurt once per
+// beam.
+void sampleBeam(Projectile& beam, AEVec2 point, ObjectList& objects,
+                std::vector<GameObject*>& damaged, CellularMatrix& grid)
+{
+    bool laser = beam.type == ProjectileType::Laser;
+    impactCells(grid, point.x, point.y, beamRadius, laser);
+    for (GameObject* obj : objects) {
+        if (WormEnemy* worm = asWorm(obj)) {
+            // A dead worm's segment boxes linger; they must not swallow beams.
+            int segment = worm->active ? firstSegmentHit(*worm, beam.bounds) : -1;
+            if (segment >= 0) {
+                beam.active = false;
+                hurtWormSegment(*worm, segment, 1);
+            }
+            continue;
+        }
+        Enemy* enemy = obj->active ? asEnemy(obj) : nullptr;
+        bool fresh = std::find(damaged.begin(), damaged.end(), obj) == damaged.end();
+        if (enemy && fresh && contains(enemy->bounds, point)) {
+            std::cout << "Laser collision with enemy\n";
+            enemy->hp -= laser ? 1 : 2;
+            
+        }
+    }
+}
+
+void resolveBeam(Projectile& beam, ObjectList& objects, CellularMatrix& grid)
+{
+    AEVec2 start = beam.position;
+    AEVec2 end = beam.beamEnd();
+    beam.bounds = spanBox(start, end);
+    std::vector<GameObject*> damaged;
+    for (int k = 0; k <= beamSamples; ++k) {
+        float t = static_cast<float>(k) / beamSamples;
+        AEVec2 point{start.x + t * (end.x - start.x), start.y + t * (end.y - start.y)};
+        sampleBeam(beam, point, objects, damaged, grid);
+    }
+    beam.processed = true;
+}
+
+// The box grows at the next bounds refresh; until then the explosion works with the old box.
+void explode(Projectile& rocket)
+{
+    rocket.type = ProjectileType::Explosion;
+    rocket.size = explosionSize;
+}
+
+// Bullets hurt the first target they overlap; a rocket turns into an explosion on its first
+// contact; an explosion hurts every target it overlaps. Nobody is hit by their own shot.
+bool hitTargets(Projectile& shot, ObjectList& objects)
+{
+    bool hit = false;
+    for (GameObject* obj : objects) {
+        bool target = obj->kind == ObjectKind::Player || obj->kind == ObjectKind::Enemy;
+        if (!obj->active || obj == shot.owner || !target) {
+            continue;
+        }
+        if (WormEnemy* worm = asWorm(obj)) {
+            int segment = firstSegmentHit(*worm, shot.bounds);
+            if (segment >= 0) {
+                hurtWormSegment(*worm, segment, shot.type == ProjectileType::Bullet ? 1 : 3);
+                return true;
+            }
+            continue;
+        }
+        if (!overlaps(obj->bounds, shot.bounds)) {
+            continue;
+        }
+        if (shot.type == ProjectileType::Bullet) {
+            std::cout << "Bullet hit enemy\n";
+            hurtObject(*obj, 1);
+            hit = true;
+            continue;
+        }
+        if (shot.type == ProjectileType::Rocket) {
+            explode(shot);
+            continue;
+        }
+        std::cout << "Rocket splash damage on enemy\n";
+        hurtObject(*obj, 3);
+        hit = true;
+    }
+    return hit;
+}
+
+void resolveShot(Projectile& shot, ObjectList& objects, CellularMatrix& grid,
+                 std::vector<uint8_t>& collisionMatrix)
+{
+    bool hitCells = touchesCells(shot.bounds, grid, collisionMatrix);
+    if (hitCells) {
+        if (shot.type == ProjectileType::Rocket) {
+            explode(shot);
+            return;
+        }
+        float crater =
+            shot.type == ProjectileType::Bullet ? bulletCraterRadius : explosionCraterRadius;
+        impactCells(grid, shot.position.x, shot.position.y, crater, true);
+    }
+    bool hit = hitTargets(shot, objects);
+    if (hitCells || hit) {
+        shot.processed = true;
+        shot.active = false;
+    }
+}
+
+} // namespace
+
+void resolveProjectileContacts(ObjectList& objects, ProjectileList& projectiles,
+                               CellularMatrix& grid)
+{
+    std::vector<uint8_t> collisionMatrix;
+    for (Projectile* p : projectiles) {
+        if (!p->active) {
+            continue;
+        }
+        if (p->isBeam()) {
+            if (!p->processed) {
+                resolveBeam(*p, objects, grid);
+            }
+        } else {
+            resolveShot(*p, objects, grid, collisionMatrix);
+        }
+    }
+}

@@ -1,0 +1,226 @@
+#include "objects/Weapons.h"
+
+#include "core/engine/AEEngine.h"
+#include "objects/BluePlayer.h"
+#include "objects/GameObjectManager.h"
+#include "render/Camera.h"
+#include "world/Blood.h"
+#include "world/CellParticleSystem.h"
+#include "world/CellularMatrix.h"
+#include "world/Water.h"
+
+namespace {
+
+constexpr int weaponCount = 5;
+constexpr u8 keyReload = 82; // R
+constexpr u8 leftButton = 1;
+constexpr u8 rightButton = 2;
+constexpr float shotSpeed = 300.0f;
+constexpr float rocketRecoil = 500.0f;
+
+struct WeaponSpec {
+    int maxAmmo;
+    float shotCooldown;
+    float reloadTime;
+    bool reloadedByKey;
+};
+
+constexpr WeaponSpec specs[weaponCount] = {
+    {10, 0.5f, 0.5f, true}, // normal
+    {5, 2.0f, 2.0f, true},   // rocket
+    {5, 1.5f, 1.5f, true},   // laser
+    {10, 0.0f, 3.0f, true},  // lava
+    {3, 1.0f, 1.0f, false},  // tazer
+};
+
+// At program start the laser holds only two shots and most pistols are still cooling down.
+constexpr WeaponState startStates[weaponCount] = {
+    {10, 1.0f, false, 0.0f}, {5, 2.0f, false, 0.0f}, {2, 3.0f, false, 0.0f},
+    {10, 0.0f, false, 0.0f}, {3, 0.0f, false, 0.0f},
+};
+
+WeaponState states[weaponCount] = {
+    startStates[0], startStates[1], startStates[2], startStates[3], startStates[4],
+};
+
+bool validWeapon(int weapon)
+{
+    return weapon >= 0 && weapon < weaponCount;
+}
+
+void addShot(ProjectileType type, const FiringContext& context)
+{
+    addProjectile(context.projectiles, new Projectile(context.playerPos, context.scaledDir,
+                                                      static_cast<int>(type), context.objects[0]));
+}
+
+// The rocket kicks the player away from where it aims.
+void recoil(const FiringContext& context)
+{
+    if (auto* player = dynamic_cast<BluePlayer*>(context.objects[0])) {
+        player->velocity.x -= context.dir.x * rocketRecoil;
+        player->velocity.y -= context.dir.y * rocketRecoil;
+        player->grounded = false;
+    }
+}
+
+void fire(int weapon, const FiringContext& context)
+{
+    switch (weapon) {
+    case NormalPistol:
+        addShot(ProjectileType::Bullet, context);
+        break;
+    case RocketPistol:
+        addShot(ProjectileType::Rocket, context);
+        recoil(context);
+        break;
+    case LaserPistol:
+        addShot(ProjectileType::Laser, context);
+        break;
+    case LavaPistol:
+        context.particles.sprayLava(context.grid, context.playerPos, context.scaledDir);
+        break;
+    default:
+        addShot(ProjectileType::Tazer, context);
+        break;
+    }
+}
+
+} // namespace
+
+WeaponState& weaponState(int weapon)
+{
+    return states[validWeapon(weapon) ? weapon : 0];
+}
+
+void resetWeapons()
+{
+    for (int i = 0; i < weaponCount; ++i) {
+        states[i] = startStates[i];
+    }
+}
+
+void startReload(int weapon)
+{
+    if (!validWeapon(weapon)) {
+        return;
+    }
+    WeaponState& state = states[weapon];
+    if (!state.reloading) {
+        state.reloading = true;
+        state.reloadTimer = specs[weapon].reloadTime;
+    }
+}
+
+void updateState(int weapon, float dt)
+{
+    if (!validWeapon(weapon)) {
+        return;
+    }
+    WeaponState& state = states[weapon];
+    if (state.cooldown > 0) {
+        state.cooldown -= dt;
+        if (state.cooldown < 0) {
+            state.cooldown = 0;
+        }
+    }
+    if (state.reloading) {
+        state.reloadTimer -= dt;
+        if (state.reloadTimer <= 0) {
+            state.ammo = specs[weapon].maxAmmo;
+            state.reloading = false;
+        }
+    }
+}
+
+// An empty pistol reloads on the first click after it ran dry, not by itself.
+void tryFire(int weapon, const FiringContext& context)
+{
+    if (!validWeapon(weapon)) {
+        return;
+    }
+    WeaponState& state = states[weapon];
+    if (state.ammo > 0 && state.cooldown == 0 && !state.reloading) {
+        fire(weapon, context);
+        state.ammo -= 1;
+        state.cooldown = specs[weapon].shotCooldown;
+    } else if (state.ammo <= 0 && !state.reloading) {
+        startReload(weapon);
+    }
+}
+
+void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticleSystem& particles,
+                   CellularMatrix& grid, Loadout loadout, const Camera& camera)
+{
+    // The weapon timers run on the frame time, not on the fixed step.
+    float dt = static_cast<float>(AEFrameRateControllerGetFrameTime());
+    if (AEInputCheckTriggered(keyReload)) {
+        for (int weapon = 0; weapon < weaponCount; ++weapon) {
+            if (specs[weapon].reloadedByKey) {
+                startReload(weapon);
+            }
+        }
+    }
+    for (int weapon = 0; weapon < weaponCount; ++weapon) {
+        updateState(weapon, dt);
+    }
+    if (objects.empty()) {
+        return;
+    }
+
+    s32 cursorX = 0;
+    s32 cursorY = 0;
+    AEInputGetCursorPosition(&cursorX, &cursorY);
+    AEVec2 aimPos = camera.screenToWorld({static_cast<float>(cursorX), static_cast<float>(cursorY)});
+    AEVec2 playerPos = objects[0]->position;
+    AEVec2 toAim{aimPos.x - playerPos.x, aimPos.y - playerPos.y};
+    AEVec2 dir;
+    AEVec2Normalize(&dir, &toAim);
+    FiringContext context{projectiles, objects, particles, grid, playerPos, dir,
+                          {dir.x * shotSpeed, dir.y * shotSpeed}};
+
+    if (AEInputCheckTriggered(leftButton) && loadout.left != -1) {
+        tryFire(loadout.left, context);
+    }
+    if (AEInputCheckTriggered(rightButton) && loadout.right != -1) {
+        tryFire(loadout.right, context);
+    }
+}
+
+void spawnProjectile(ProjectileList& projectiles, AEVec2 from, AEVec2 to, int type,
+                     GameObject* owner)
+{
+    AEVec2 toTarget{to.x - from.x, to.y - from.y};
+    AEVec2 dir;
+    AEVec2Normalize(&dir, &toTarget);
+    addProjectile(projectiles,
+                  new Projectile(from, {dir.x * shotSpeed, dir.y * shotSpeed}, type, owner));
+}
+
+void impactCells(CellularMatrix& grid, float x, float y, float radius, bool destroy)
+{
+    int centreX = static_cast<int>(x / 6);
+    int centreY = static_cast<int>(y / 6);
+    int reach = static_cast<int>(radius);
+    for (int i = -reach; i <= reach; ++i) {
+        for (int j = -reach; j <= reach; ++j) {
+            if (static_cast<float>(j * j + i * i) > radius * radius) {
+                continue;
+            }
+            int cx = centreX + j;
+            int cy = centreY + i;
+            Element* cell = grid.getElement(cx, cy);
+            if (!cell || cell->type == ElementType::Bedrock) {
+                continue;
+            }
+            if (destroy) {
+                delete cell;
+                grid.placeElement(cx, cy, nullptr);
+            } else if (cell->type == ElementType::Water) {
+                static_cast<Water*>(cell)->charge();
+            } else if (cell->type == ElementType::Blood) {
+                static_cast<Blood*>(cell)->charge();
+            }
+        }
+    }
+}

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "objects/GruntEnemy.h"
+#include "tests/objects/EnemyTestSupport.h"
+#include "world/Blood.h"
+#include "world/Lava.h"
+#include "world/Sand.h"
+
+namespace {
+
+struct Cell {
+    int x;
+    int y;
+};
+
+struct SightCase {
+    const char* name;
+    AEVec2 from;
+    AEVec2 to;
+    std::vector<Cell> stones;
+    std::vector<Cell> waters;
+    bool expected;
+};
+
+} // namespace
+
+TEST_F(EnemyTest, LineOfSightWalksEveryCellFromTheStart)
+{
+    // (100, 100) is cell (16, 16); (400, 100) is cell (66, 16); (160, 160) is cell (26, 26).
+    const SightCase cases[] = {
+        {"open", {100, 100}, {400, 300}, {}, {}, true},
+        {"stone on the line", {100, 100}, {400, 100}, {{40, 16}}, {}, false},
+        {"stone in the start cell", {100, 100}, {400, 100}, {{16, 16}}, {}, false},
+        {"stone in the end cell", {100, 100}, {400, 100}, {{66, 16}}, {}, false},
+        {"stone beside the line", {100, 100}, {400, 100}, {{40, 17}}, {}, true},
+        {"stone on a diagonal", {100, 100}, {160, 160}, {{21, 21}}, {}, false},
+        {"water is seen through", {100, 100}, {400, 100}, {}, {{40, 16}}, true},
+        {"walking backwards", {400, 100}, {100, 100}, {{40, 16}}, {}, false},
+    };
+    GruntEnemy* grunt = add(new GruntEnemy({300, 300}));
+    for (const SightCase& c : cases) {
+        grid.clear();
+        for (Cell s : c.stones) {
+            putStone(s.x, s.y);
+        }
+        for (Cell w : c.waters) {
+            putWater(w.x, w.y);
+        }
+        EXPECT_EQ(grunt->hasLineOfSight(c.from, c.to, grid), c.expected) << c.name;
+    }
+}
+
+TEST_F(EnemyTest, InRangeIncludesItsEdge)
+{
+    GruntEnemy* grunt = add(new GruntEnemy({300, 300}));
+    placePlayer({300, 375});
+    EXPECT_TRUE(grunt->inRange(75, *player));
+    placePlayer({300, 375.5f});
+    EXPECT_FALSE(grunt->inRange(75, *player));
+    placePlayer({345, 345}); // 63.6 pixels away
+    EXPECT_TRUE(grunt->inRange(75, *player));
+}
+
+TEST_F(EnemyTest, WanderTargetsAreAtLeast200PixelsAway)
+{
+    GruntEnemy* grunt = add(new GruntEnemy({720, 450}));
+    const AEVec2 starts[] = {{720, 450}, {0, 0}, {1439, 899}, {200, 700}};
+    for (AEVec2 start : starts) {
+        grunt->position = start;
+        for (int i = 0; i < 2000; ++i) {
+            AEVec2 target = grunt->pickWanderTarget();
+            float dx = target.x - start.x;
+            float dy = target.y - start.y;
+            ASSERT_GE(dx * dx + dy * dy, 40000.0f);
+            ASSERT_TRUE(target.x >= 0 && target.x < 1440 && target.y >= 0 && target.y < 900);
+        }
+    }
+}
+
+TEST_F(EnemyTest, BlockedOnlyBySolidCellsUnderItsBox)
+{
+    struct Case {
+        const char* name;
+        AEVec2 at;
+        bool expected;
+    };
+    // Stone in cell (50, 50); the 50 x 50 box probes cells (int)((x - 25) / 6) onward.
+    const Case cases[] = {
+        {"centred on it", {303, 303}, true},
+        {"its right column reaches it", {280, 300}, true},
+        {"one cell short on the left", {268, 300}, false},
+        {"above it", {303, 340}, false},
+        {"its bottom row reaches it", {303, 330}, true},
+    };
+    GruntEnemy* grunt = add(new GruntEnemy({0, 0}));
+    putStone(50, 50);
+    for (const Case& c : cases) {
+        EXPECT_EQ(grunt->isBlockedAt(c.at, grid), c.expected) << c.name;
+    }
+    grid.clear();
+    putWater(50, 50);
+    EXPECT_FALSE(grunt->isBlockedAt({303, 303}, grid)) << "water is not solid";
+    grid.clear();
+    grid.setElement(50, 50, new Sand(50, 50, 0, 14));
+    EXPECT_TRUE(grunt->isBlockedAt({303, 303}, grid)) << "sand is solid";
+}
+
+TEST_F(EnemyTest, TouchingThePlayerIncludesSharedEdges)
+{
+    // The player box spans x 91..109 and y 79..121.
+    placePlayer({100, 100});
+    GruntEnemy* grunt = add(new GruntEnemy({0, 0}));
+    struct Case {
+        AEVec2 at;
+        bool expected;
+    };
+    const Case cases[] = {
+        {{134, 100}, true}, {{134.5f, 100}, false}, {{66, 100}, true}, {{65.5f, 100}, false},
+        {{100, 146}, true}, {{100, 146.5f}, false}, {{100, 54}, true}, {{100, 53.5f}, false},
+    };
+    for (const Case& c : cases) {
+        grunt->position = c.at;
+        grunt->updateBounds();
+        EXPECT_EQ(grunt->touchesPlayer(objects), c.expected) << c.at.x << ", " << c.at.y;
+    }
+}
+
+TEST_F(EnemyTest, HitPlayerPushesEvenWhileInvulnerable)
+{
+    struct Case {
+        bool facingRight;
+        double hurtTimer;
+        int hpAfter;
+        float pushX;
+    };
+    const Case cases[] = {{true, 0.0, 4, 10}, {false, 0.0, 4, -10}, {true, 0.3, 5, 10}};
+    GruntEnemy* grunt = add(new GruntEnemy({300, 300}));
+    for (const Case& c : cases) {
+        player->hp = 5;
+        player->hurtTimer = c.hurtTimer;
+        player->velocity = {100, -50};
+        player->grounded = true;
+        grunt->facingRight = c.facingRight;
+        grunt->hitPlayer(objects, 1, {10, 15});
+        EXPECT_EQ(player->hp, c.hpAfter);
+        EXPECT_FLOAT_EQ(player->velocity.x, 100 + c.pushX);
+        EXPECT_FLOAT_EQ(player->velocity.y, -35);
+        EXPECT_FALSE(player->grounded);
+    }
+}
+
+TEST_F(EnemyTest, HitPlayerWithoutAPlayerDoesNothing)
+{
+    ObjectList empty;
+    GruntEnemy grunt({300, 300});
+    grunt.hitPlayer(empty, 1, {10, 15});
+    EXPECT_FALSE(grunt.touchesPlayer(empty));
+
+    ObjectList enemiesOnly{&grunt};
+    grunt.velocity = {0, 0};
+    grunt.hitPlayer(enemiesOnly, 1, {10, 15});
+    EXPECT_EQ(grunt.hp, 5);
+    EXPECT_FLOAT_EQ(grunt.velocity.x, 0);
+}
+
+TEST_F(EnemyTest, SpawnedParticlesCarryTheirMaterial)
+{
+    struct Case {
+        int type;
+        ElementType expected;
+    };
+    const Case cases[] = {{0, ElementType::Sand},
+                          {12, ElementType::Blood},
+                          {13, ElementType::Water},
+                          {14, ElementType::Lava}};
+    GruntEnemy* grunt = add(new GruntEnemy({300, 300}));
+    for (const Case& c : cases) {
+        particles.clear();
+        grunt->spawnCellParticle(particles, {100.7f, 59.9f}, {3, 4}, c.type, 21);
+        ASSERT_EQ(particleCount(), 1);
+        const CellParticle* p = particles.getParticles()[0];
+        EXPECT_EQ(p->element->type, c.expected);
+        EXPECT_EQ(p->element->colourIndex, 21);
+        EXPECT_EQ(p->element->meshIndex, 0);
+        EXPECT_EQ(p->x, 16);
+        EXPECT_EQ(p->y, 9);
+        EXPECT_FLOAT_EQ(p->velocity.y, 4);
+    }
+    particles.clear();
+    grunt->spawnCellParticle(particles, {100, 100}, {0, 0}, 3, 21);
+    EXPECT_EQ(particleCount(), 0) << "only sand, blood, water and lava fly";
+}
+
+TEST_F(EnemyTest, BleedSpraysFiveDropsAndBurstsAtDeath)
+{
+    struct Case {
+        const char* name;
+        int hp;
+        int type;
+        int colour;
+        ElementType dropType;
+        int dropColour;
+        ElementType burstType;
+    };
+    const Case cases[] = {
+        {"hurt, water", 3, 13, 22, ElementType::Water, 22, ElementType::Water},
+        {"hurt, blood", 3, 0, 14, ElementType::Blood, 35, ElementType::Sand},
+        {"dead, water", 0, 13, 22, ElementType::Water, 22, ElementType::Water},
+        {"dead, blood then sand", 0, 0, 14, ElementType::Blood, 35, ElementType::Sand},
+    };
+    for (const Case& c : cases) {
+        particles.clear();
+        GruntEnemy grunt({300, 300});
+        grunt.hp = c.hp;
+        grunt.bleed(dt, particles, {300, 300}, c.type, c.colour);
+        const auto& flying = particles.getParticles();
+        bool dead = c.hp <= 0;
+        ASSERT_EQ(static_cast<int>(flying.size()), dead ? 30 : 5) << c.name;
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(flying[i]->element->type, c.dropType) << c.name;
+            EXPECT_EQ(flying[i]->element->colourIndex, c.dropColour) << c.name;
+            EXPECT_EQ(flying[i]->x, 50);
+            EXPECT_EQ(flying[i]->y, 50);
+            EXPECT_GE(flying[i]->velocity.y, 30);
+        }
+        for (size_t i = 5; i < flying.size(); ++i) {
+            EXPECT_EQ(flying[i]->element->type, c.burstType) << c.name;
+            EXPECT_EQ(flying[i]->element->colourIndex, c.colour) << c.name;
+            EXPECT_LE(flying[i]->velocity.x, -5);
+            EXPECT_NEAR(flying[i]->x, 50, 5);
+        }
+        EXPECT_EQ(grunt.active, !dead) << c.name;
+        EXPECT_EQ(grunt.alive, !dead) << c.name;
+    }
+}
+
+TEST_F(EnemyTest, SpraysStartInsideTheWorld)
+{
+    GruntEnemy grunt({300, 300});
+    grunt.hp = 0;
+    grunt.bleed(dt, particles, {-40, 2000}, 0, 0);
+    for (const CellParticle* p : particles.getParticles()) {
+        EXPECT_TRUE(grid.inBounds(p->x, p->y)) << p->x << ", " << p->y;
+    }
+}

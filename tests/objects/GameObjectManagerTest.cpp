@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "objects/BluePlayer.h"
+#include "objects/Door.h"
+#include "objects/Physics.h"
+#include "tests/objects/ObjectsTestSupport.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class GameObjectManagerTest : public WorldTest {
+protected:
+    ProbeObject* probe(const std::string& name, ObjectKind kind)
+    {
+        return new ProbeObject(name, kind, &journal);
+    }
+    void putMarker(int code, int x, int y) { grid.setElement(x, y, new SpecialTile(code, x, y, 0)); }
+    void updatePass() { updateObjects(1.0 / 60, objects, projectiles, particles, grid); }
+
+    Journal journal;
+};
+
+} // namespace
+
+TEST_F(GameObjectManagerTest, AddObjectReusesTheFirstInactiveSlot)
+{
+    for (int i = 0; i < 5; ++i) {
+        addObject(objects, probe("p" + std::to_string(i), ObjectKind::Enemy));
+    }
+    objects[3]->active = false;
+    ProbeObject* newcomer = probe("new", ObjectKind::Enemy);
+    addObject(objects, newcomer);
+    ASSERT_EQ(objects.size(), 5u);
+    EXPECT_EQ(objects[3], newcomer);
+
+    ProbeObject* last = probe("last", ObjectKind::Enemy);
+    addObject(objects, last);
+    ASSERT_EQ(objects.size(), 6u);
+    EXPECT_EQ(objects[5], last);
+
+    objects[0]->active = false; // the player's slot is scanned like any other
+    ProbeObject* first = probe("first", ObjectKind::Door);
+    addObject(objects, first);
+    EXPECT_EQ(objects[0], first);
+}
+
+TEST_F(GameObjectManagerTest, AddProjectileReusesSpentProjectiles)
+{
+    addProjectile(projectiles, new Projectile({0, 0}, {300, 0}, 0, nullptr));
+    addProjectile(projectiles, new Projectile({0, 0}, {300, 0}, 0, nullptr));
+    projectiles[0]->active = false;
+    auto* fresh = new Projectile({0, 0}, {300, 0}, 1, nullptr);
+    addProjectile(projectiles, fresh);
+    ASSERT_EQ(projectiles.size(), 2u);
+    EXPECT_EQ(projectiles[0], fresh);
+}
+
+TEST_F(GameObjectManagerTest, TakeMarkerReportsPositionsAndConsumesTheMarker)
+{
+    struct Case {
+        int code;
+        int mode;
+        AEVec2 expected;
+        int out; // out after the call, starting from 7
+    };
+    const Case cases[] = {
+        {100, PlayerMarker, {51, 141}, 7},
+        {101, DoorMarker, {36, 165}, 1},
+        {102, DoorMarker, {36, 165}, 0},
+        {110, EnemyMarker, {51, 141}, 110},
+        {114, EnemyMarker, {51, 141}, 114},
+        {120, EnemyMarker, {51, 141}, 7}, // not an enemy code: the previous kind stays
+        {100, EnemyMarker, {51, 141}, 7},
+    };
+    for (const Case& c : cases) {
+        grid.clear();
+        putMarker(c.code, 10, 20);
+        int out = 7;
+        AEVec2 at = takeMarker(grid, c.mode, out);
+        EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.code;
+        EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.code;
+        EXPECT_EQ(out, c.out) << c.code;
+        EXPECT_EQ(grid.getElement(10, 20), nullptr);
+        EXPECT_FLOAT_EQ(takeMarker(grid, c.mode, out).x, -1);
+    }
+}
+
+TEST_F(GameObjectManagerTest, MarkersAreTakenRowByRowFromTheBottomAndOnlyByTheirMode)
+{
+    putMarker(110, 50, 30);
+    putMarker(111, 40, 30);
+    putMarker(102, 5, 40);
+    putMarker(113, 200, 12);
+    putMarker(100, 100, 100);
+    int out = 0;
+
+    EXPECT_FLOAT_EQ(takeMarker(grid, PlayerMarker, out).x, 6 * 100 - 9);
+    EXPECT_FLOAT_EQ(takeMarker(grid, PlayerMarker, out).x, -1);
+    EXPECT_FLOAT_EQ(takeMarker(grid, DoorMarker, out).y, 6 * 40 + 45);
+    EXPECT_EQ(out, 0);
+
+    std::vector<int> kinds;
+    while (takeMarker(grid, EnemyMarker, out).x != -1) {
+        kinds.push_back(out);
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{113, 111, 110}));
+}
+
+TEST_F(GameObjectManagerTest, UpdatePassRunsPlayerEnemiesAndDoorsThenProjectiles)
+{
+    addObject(objects, probe("player", ObjectKind::Player));
+    addObject(objects, probe("door", ObjectKind::Door));
+    addObject(objects, probe("enemy", ObjectKind::Enemy));
+    addObject(objects, probe("other", ObjectKind::None));
+    addObject(objects, probe("sleeping", ObjectKind::Enemy));
+    objects[4]->active = false;
+    objects[2]->position = {100, 100};
+    updatePass();
+    EXPECT_EQ(journal, (Journal{"update player", "update door", "update enemy"}));
+    EXPECT_FLOAT_EQ(objects[2]->bounds.min.x, 94); // bounds refreshed first
+}
+
+TEST_F(GameObjectManagerTest, ExitDoorOpensInTheFirstPassWithoutEnemiesAndOnlyTheFirstOne)
+{
+    addObject(objects, new BluePlayer({300, 81}));
+    auto* entrance = new Door({100, 105}, false);
+    auto* firstExit = new Door({600, 105}, true);
+    auto* secondExit = new Door({900, 105}, true);
+    auto* enemy = new TestEnemy({1000, 300});
+    for (GameObject* obj : std::initializer_list<GameObject*>{entrance, firstExit, secondExit, enemy}) {
+        addObject(objects, obj);
+    }
+
+    updatePass();
+    EXPECT_FALSE(firstExit->isOpen());
+
+    enemy->active = false;
+    updatePass();
+    EXPECT_TRUE(firstExit->isOpen());
+    EXPECT_FALSE(secondExit->isOpen());
+    EXPECT_FALSE(entrance->isOpen());
+
+    firstExit->active = false;
+    updatePass();
+    EXPECT_TRUE(secondExit->isOpen()); // the first *active* exit door
+}
+
+TEST_F(GameObjectManagerTest, ClosedDoorPushesThePlayerOutAndAnOpenExitDoorIsEntered)
+{
+    struct Case {
+        bool exit;
+        bool open;
+        float playerX;
+        float expectedX;
+        bool entered;
+    };
+    const Case cases[] = {
+        {true, false, 590, 600 - 24 - 9, false},
+        {true, false, 610, 600 + 24 + 9, false},
+        {false, true, 590, 600 - 24 - 9, false}, // an entrance door never lets the player in
+        {true, true, 590, 590, true},
+    };
+    for (const Case& c : cases) {
+        deleteAllObjects(objects);
+        objects.clear();
+        auto* player = new BluePlayer({c.playerX, 105});
+        auto* door = new Door({600, 105}, c.exit);
+        if (c.open) {
+            door->openDoor();
+        }
+        addObject(objects, player);
+        addObject(objects, door);
+        resolveContacts(objects, projectiles, grid);
+        EXPECT_FLOAT_EQ(player->position.x, c.expectedX) << c.playerX;
+        EXPECT_EQ(door->isEntered(), c.entered);
+        EXPECT_EQ(isLevelComplete(objects), c.entered);
+    }
+}
+
+TEST_F(GameObjectManagerTest, InactiveDoorNeitherPushesNorDrawsNorCompletesTheLevel)
+{
+    auto* player = new BluePlayer({590, 105});
+    auto* door = new Door({600, 105}, true);
+    door->openDoor();
+    door->enter();
+    door->active = false;
+    addObject(objects, player);
+    objects.push_back(door);
+    resolveContacts(objects, projectiles, grid);
+    EXPECT_FLOAT_EQ(player->position.x, 590);
+    EXPECT_FALSE(isLevelComplete(objects));
+    headless::clearRecords();
+    drawObjects(objects, projectiles, animations, camera);
+    EXPECT_EQ(headless::draws().size(), 1u); // the player only
+}
+
+TEST_F(GameObjectManagerTest, PlayerIsDrawnLastOverEnemiesDoorsAndProjectiles)
+{
+    addObject(objects, new BluePlayer({300, 300}));
+    addObject(objects, probe("door", ObjectKind::Door));
+    addObject(objects, probe("enemy", ObjectKind::Enemy));
+    addObject(objects, probe("dead", ObjectKind::Enemy));
+    objects[3]->active = false;
+    addProjectile(projectiles, new Projectile({500, 500}, {300, 0}, 0, objects[0]));
+    headless::clearRecords();
+    drawObjects(objects, projectiles, animations, camera);
+    EXPECT_EQ(journal, (Journal{"draw door", "draw enemy"}));
+    // The bullet's flat square first, the player's sprite last.
+    ASSERT_EQ(headless::draws().size(), 2u);
+    EXPECT_EQ(headless::draws()[0].renderMode, AE_GFX_RM_COLOR);
+    EXPECT_EQ(headless::draws()[1].renderMode, AE_GFX_RM_TEXTURE);
+}
+
+TEST_F(GameObjectManagerTest, DoorStartsAsAClosedBoxAndDrawsItsClosedImage)
+{
+    auto* exitDoor = new Door({600, 105}, true);
+    auto* entrance = new Door({100, 105}, false);
+    objects = {exitDoor, entrance};
+    EXPECT_EQ(exitDoor->kind, ObjectKind::Door);
+    EXPECT_FLOAT_EQ(exitDoor->bounds.min.x, 576);
+    EXPECT_FLOAT_EQ(exitDoor->bounds.max.y, 150);
+    EXPECT_EQ(exitDoor->animFrame, 0u);
+    EXPECT_EQ(entrance->animFrame, 80u);
+
+    headless::clearRecords();
+    exitDoor->draw(animations, camera);
+    ASSERT_EQ(headless::draws().size(), 1u);
+    EXPECT_EQ(headless::draws()[0].texture, exitDoor->closedTexture);
+    EXPECT_EQ(exitDoor->animFrame, 0u);
+
+    entrance->draw(animations, camera);
+    EXPECT_EQ(entrance->animFrame, 79u); // closing: the opening animation runs backwards
+    entrance->animFrame = 0;
+    headless::clearRecords();
+    entrance->draw(animations, camera);
+    ASSERT_EQ(headless::draws().size(), 1u);
+    EXPECT_EQ(headless::draws()[0].texture, entrance->closedTexture);
+}

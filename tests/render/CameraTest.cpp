@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "core/engine/headless/HeadlessControl.h"
+#include "render/Camera.h"
+#include "render/Renderer.h"
+#include "render/RenderTestSupport.h"
+
+namespace {
+
+TEST(CameraTest, WindowPointsMapIntoTheWorld)
+{
+    struct Case {
+        float rotation;
+        AEVec2 window;
+        AEVec2 world;
+    };
+    const Case cases[] = {
+        {0, {0, 0}, {-3, 897}},       {0, {0, 900}, {-3, -3}},      {0, {720, 450}, {717, 447}},
+        {0, {1440, 900}, {1437, -3}}, {90, {720, 0}, {1167, 447}}, {90, {720, 450}, {717, 447}},
+    };
+    for (const Case& c : cases) {
+        Camera camera;
+        camera.init({717, 447}, c.rotation, 1440, 900);
+        AEVec2 world = camera.screenToWorld(c.window);
+        EXPECT_NEAR(world.x, c.world.x, 1e-3) << c.rotation << ": " << c.window.x;
+        EXPECT_NEAR(world.y, c.world.y, 1e-3) << c.rotation << ": " << c.window.y;
+    }
+}
+
+// Drawing the world point under a window position puts it back on that position, whatever the
+// camera's place and turn.
+TEST(CameraTest, DrawingUndoesScreenToWorld)
+{
+    headless::reset();
+    Renderer& renderer = Renderer::instance();
+    renderer.init();
+    for (float rotation : {0.0f, 30.0f, 90.0f, -135.0f}) {
+        Camera camera;
+        camera.init({717, 447}, rotation, 1440, 900);
+        camera.translate({-40, 25});
+        for (AEVec2 window : {AEVec2{720, 0}, AEVec2{100, 700}, AEVec2{1439, 899}}) {
+            AEVec2 world = camera.screenToWorld(window);
+            renderer.drawMeshInWorld(0, 0, world.x, world.y, 1, 1, camera);
+            AEVec2 screen = mapped(headless::draws().back(), {0, 0});
+            EXPECT_NEAR(screen.x, window.x - 720, 1e-2) << rotation;
+            EXPECT_NEAR(screen.y, 450 - window.y, 1e-2) << rotation;
+        }
+    }
+    renderer.freeMeshes();
+    Renderer::destroyInstance();
+}
+
+TEST(CameraTest, TranslateMovesThePositionButNotTheOrigin)
+{
+    Camera camera;
+    camera.init({717, 447}, 0, 1440, 900);
+    camera.translate({3, -2});
+    camera.translate({0.5f, 1});
+    EXPECT_FLOAT_EQ(camera.getPositionX(), 720.5f);
+    EXPECT_FLOAT_EQ(camera.getPositionY(), 446);
+    EXPECT_FLOAT_EQ(camera.getOrigin().x, 717);
+    EXPECT_FLOAT_EQ(camera.getOrigin().y, 447);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "scenes/SceneSandbox.h"
+#include "tests/scenes/SceneTestSupport.h"
+
+using namespace scenetest;
+
+namespace {
+
+class SandboxTest : public SceneTest {
+protected:
+    SceneSandbox* open()
+    {
+        SceneManager::instance().pushScene(new SceneSandbox());
+        step();
+        return top<SceneSandbox>();
+    }
+
+    // A click at a normalised point (the palette's own coordinates).
+    static void clickAt(float nx, float ny)
+    {
+        headless::setCursor(static_cast<s32>((nx + 1) / 2 * 1440), static_cast<s32>((1 - ny) / 2 * 900));
+        headless::pressKey(AEVK_LBUTTON);
+        step();
+        headless::releaseKey(AEVK_LBUTTON);
+    }
+
+    static int countCells(CellularMatrix& grid, ElementType type)
+    {
+        int count = 0;
+        for (int y = 0; y < grid.getRows(); ++y) {
+            for (int x = 0; x < grid.getCols(); ++x) {
+                Element* e = grid.getElement(x, y);
+                count += e && e->type == type ? 1 : 0;
+            }
+        }
+        return count;
+    }
+};
+
+} // namespace
+
+TEST_F(SandboxTest, OpensInTheTextureViewWithTheEraserAndAOnePixelBrush)
+{
+    SceneSandbox* sandbox = open();
+    EXPECT_FALSE(sandbox->isQuadView());
+    EXPECT_EQ(sandbox->getSelectedType(), ElementType::None);
+    EXPECT_EQ(sandbox->getBrushSize(), 1);
+    headless::pressKey('T');
+    step();
+    EXPECT_TRUE(sandbox->isQuadView());
+}
+
+TEST_F(SandboxTest, PaletteButtonsSelectMaterialsAndBrushSizes)
+{
+    struct Case {
+        float nx, ny;
+        ElementType type;
+        int brush;
+    };
+    const Case cases[] = {
+        {-0.95f, 0.90f, ElementType::Water, 1}, {-0.9f, 0.75f, ElementType::Sand, 1},
+        {-0.9f, 0.60f, ElementType::Stone, 1},  {-0.9f, 0.45f, ElementType::Wood, 1},
+        {-0.9f, 0.30f, ElementType::Lava, 1},   {-0.9f, -0.15f, ElementType::Lava, 10},
+        {-0.9f, -0.30f, ElementType::Lava, 30}, {-0.9f, -0.45f, ElementType::Lava, 60},
+        {-0.9f, -0.60f, ElementType::None, 60}, {-0.5f, 0.0f, ElementType::None, 60},
+    };
+    SceneSandbox* sandbox = open();
+    for (const Case& c : cases) {
+        clickAt(c.nx, c.ny);
+        EXPECT_EQ(sandbox->getSelectedType(), c.type) << c.nx << "," << c.ny;
+        EXPECT_EQ(sandbox->getBrushSize(), c.brush) << c.nx << "," << c.ny;
+    }
+}
+
+TEST_F(SandboxTest, EachBrushPaintsItsSquareOfCellsUnderTheCursor)
+{
+    struct Case {
+        float buttonY;
+        int cellsPerSide;
+    };
+    // A cursor on a cell centre: 11, 31 and 61 pixels cover 3, 6 and 11 cells per side.
+    for (const Case& c : {Case{-0.15f, 3}, Case{-0.30f, 6}, Case{-0.45f, 11}}) {
+        SceneSandbox* sandbox = open();
+        clickAt(-0.9f, 0.75f); // Sand
+        clickAt(-0.9f, c.buttonY);
+        CellularMatrix& grid = sandbox->getGrid();
+        int before = countCells(grid, ElementType::Sand);
+        headless::setCursor(723, 453); // world (720, 444): the centre of cell (120, 74)
+        headless::pressKey(AEVK_LBUTTON);
+        SceneManager::instance().fixedUpdate(1.0 / 60.0); // paints, then the world steps once
+        headless::releaseKey(AEVK_LBUTTON);
+        EXPECT_EQ(countCells(grid, ElementType::Sand) - before, c.cellsPerSide * c.cellsPerSide);
+        SceneManager::instance().shutdown();
+    }
+}
+
+TEST_F(SandboxTest, ABrushReachingPastTheEdgePaintsTheInsideAndTheWorldKeepsRunning)
+{
+    SceneSandbox* sandbox = open();
+    clickAt(-0.9f, 0.75f);  // Sand
+    clickAt(-0.9f, -0.45f); // Large brush
+    CellularMatrix& grid = sandbox->getGrid();
+    headless::setCursor(1439, 300);
+    headless::pressKey(AEVK_LBUTTON);
+    step(2);
+    headless::releaseKey(AEVK_LBUTTON);
+    // Sand painted at the right edge falls: the simulation did not freeze.
+    int painted = countCells(grid, ElementType::Sand);
+    EXPECT_GT(painted, 0);
+    Element* grain = nullptr;
+    for (int y = 0; y < grid.getRows() && !grain; ++y) {
+        Element* e = grid.getElement(236, y);
+        grain = e && e->type == ElementType::Sand ? e : nullptr;
+    }
+    ASSERT_NE(grain, nullptr);
+    int lowest = grain->y;
+    step(10);
+    Element* after = nullptr;
+    for (int y = 0; y < grid.getRows() && !after; ++y) {
+        Element* e = grid.getElement(236, y);
+        after = e && e->type == ElementType::Sand ? e : nullptr;
+    }
+    ASSERT_NE(after, nullptr);
+    EXPECT_LT(after->y, lowest);
+}
+
+TEST_F(SandboxTest, TheWorldIsDrawnInEveryFrameAndPaintedCellsUseTheSquare)
+{
+    SceneSandbox* sandbox = open();
+    clickAt(-0.9f, 0.60f); // Stone
+    headless::setCursor(723, 453);
+    headless::pressKey(AEVK_LBUTTON);
+    step();
+    headless::releaseKey(AEVK_LBUTTON);
+    headless::pressKey('T');
+    step();
+    ASSERT_TRUE(sandbox->isQuadView());
+    headless::clearRecords();
+    SceneManager::instance().draw(1.0 / 60);
+    SceneManager::instance().draw(1.0 / 60);
+    // Two frames without a fixed step between them: the border and the painted cell twice.
+    size_t quads = 0;
+    for (const auto& call : headless::draws()) {
+        quads += call.mesh == Renderer::instance().mesh(0) ? 1 : 0;
+    }
+    EXPECT_EQ(quads, 2u * (776 + 1));
+}

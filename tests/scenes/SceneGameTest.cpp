@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "objects/BluePlayer.h"
+#include "objects/Door.h"
+#include "objects/Enemy.h"
+#include "objects/Weapons.h"
+#include "scenes/SceneDeath.h"
+#include "scenes/SceneGame.h"
+#include "scenes/SceneMainMenu.h"
+#include "scenes/ScenePause.h"
+#include "scenes/SceneTransition.h"
+#include "scenes/SceneVictory.h"
+#include "tests/scenes/SceneTestSupport.h"
+#include "world/Sand.h"
+#include "world/StaticSolids.h"
+
+using namespace scenetest;
+
+namespace {
+
+// Player start at column 20 on the floor, the entrance door beside it, the exit door at column 200,
+// one grunt at column 120.
+const std::vector<Marker> smallLevel = {
+    {20, 10, 100}, {12, 10, 102}, {200, 10, 101}, {120, 10, 110}};
+
+BluePlayer* player(SceneGame* game)
+{
+    return static_cast<BluePlayer*>(game->getObjects().at(0));
+}
+
+class SceneGameTest : public SceneTest {
+protected:
+    SceneGame* startLevel(int levelIndex)
+    {
+        SceneManager::instance().pushScene(new SceneGame(levelIndex));
+        step();
+        return top<SceneGame>();
+    }
+};
+
+} // namespace
+
+TEST_F(SceneGameTest, LoadCreatesPlayerDoorsAndEnemiesInThatOrderWithTheLevelsLoadout)
+{
+    level(2, smallLevel);
+    SceneGame* game = startLevel(1);
+    ASSERT_NE(game, nullptr);
+    const ObjectList& objects = game->getObjects();
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(objects[0]->kind, ObjectKind::Player);
+    EXPECT_EQ(objects[1]->kind, ObjectKind::Door);
+    EXPECT_EQ(objects[2]->kind, ObjectKind::Door);
+    EXPECT_EQ(objects[3]->kind, ObjectKind::Enemy);
+    EXPECT_EQ(game->getLoadout().left, NormalPistol);
+    EXPECT_EQ(game->getLoadout().right, RocketPistol);
+    // Markers are consumed: no special tile is left in the grid.
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < 240; ++x) {
+            Element* e = game->getGrid().getElement(x, y);
+            EXPECT_TRUE(!e || e->type != ElementType::SpecialTile);
+        }
+    }
+}
+
+TEST_F(SceneGameTest, ObjectsAreStampedIntoTheGridWhileItSteps)
+{
+    // Sand dropped just above the player lands on its head instead of falling through it.
+    level(1, {{20, 10, 100}});
+    SceneGame* game = startLevel(0);
+    BluePlayer* hero = player(game);
+    int headRow = static_cast<int>(hero->bounds.max.y / 6);
+    int column = static_cast<int>(hero->position.x / 6);
+    game->getGrid().setElement(column, headRow + 3, new Sand(0, 0, 0, 14));
+    step(20);
+    Element* grain = nullptr;
+    for (int y = 0; y < 150 && !grain; ++y) {
+        Element* e = game->getGrid().getElement(column, y);
+        if (e && e->type == ElementType::Sand) {
+            grain = e;
+        }
+    }
+    ASSERT_NE(grain, nullptr);
+    EXPECT_GE(grain->y * 6, hero->bounds.max.y - 6);
+}
+
+TEST_F(SceneGameTest, EscapePushesExactlyOnePauseAndTheGameFreezesUnderIt)
+{
+    level(1, smallLevel);
+    SceneGame* game = startLevel(0);
+    headless::pressKey(AEVK_ESCAPE);
+    step();
+    headless::releaseKey(AEVK_ESCAPE);
+    step();
+    ASSERT_NE(top<ScenePause>(), nullptr);
+    EXPECT_EQ(stackSize(), 2u);
+    AEVec2 before = player(game)->position;
+    headless::pressKey('D');
+    step(10);
+    EXPECT_EQ(player(game)->position.x, before.x);
+    EXPECT_EQ(stackSize(), 2u);
+}
+
+TEST_F(SceneGameTest, DeathPushesTheDeathScreenOnceAndAClickRestartsTheLevel)
+{
+    level(1, smallLevel);
+    SceneGame* game = startLevel(0);
+    player(game)->hp = 0;
+    step();
+    step(5);
+    ASSERT_NE(top<SceneDeath>(), nullptr);
+    EXPECT_EQ(stackSize(), 2u);
+    headless::pressKey(AEVK_LBUTTON);
+    step();
+    headless::releaseKey(AEVK_LBUTTON);
+    step();
+    ASSERT_EQ(top<SceneGame>(), game);
+    EXPECT_EQ(player(game)->hp, 5);
+    EXPECT_EQ(game->getObjects().size(), 4u);
+}
+
+TEST_F(SceneGameTest, CompletingAndDyingInOneStepOnlyLeavesForTheTransition)
+{
+    level(1, {{20, 10, 100}, {40, 10, 101}});
+    SceneGame* game = startLevel(0);
+    step(); // no enemy: the exit door opens
+    auto* door = static_cast<Door*>(game->getObjects()[1]);
+    ASSERT_TRUE(door->isOpen());
+    door->enter();
+    player(game)->hp = 0;
+    step();
+    step();
+    ASSERT_NE(top<SceneTransition>(), nullptr);
+    EXPECT_EQ(stackSize(), 1u);
+}
+
+TEST_F(SceneGameTest, HeartsShowOneTwentyPixelHeartPerHitPoint)
+{
+    level(1, smallLevel);
+    SceneGame* game = startLevel(0);
+    struct Case {
+        int hp;
+        std::vector<float> xs;
+    };
+    for (const Case& c : {Case{3, {-700, -670, -640}}, Case{0, {}}, Case{-2, {}}}) {
+        player(game)->hp = c.hp;
+        headless::clearRecords();
+        SceneManager::instance().draw(1.0 / 60);
+        std::vector<float> xs;
+        for (const auto& call : headless::draws()) {
+            const auto* info = headless::textureInfo(call.texture);
+            if (info && info->path.find("playerhp") != std::string::npos) {
+                EXPECT_FLOAT_EQ(call.transform.m[1][2], 430.0f);
+                EXPECT_FLOAT_EQ(call.transform.m[0][0], 20.0f);
+                xs.push_back(call.transform.m[0][2]);
+            }
+        }
+        EXPECT_EQ(xs, c.xs) << "hp " << c.hp;
+    }
+}
+
+TEST_F(SceneGameTest, RestartRebuildsTheLevelFromItsFileAndKeepsTheAnimations)
+{
+    level(1, smallLevel);
+    SceneGame* game = startLevel(0);
+    game->getGrid().placeElement(50, 50, new Stone(50, 50, 0, 1));
+    player(game)->hp = 2;
+    size_t animationsBefore = game->getAnimations().getAnimations().size();
+    game->restart();
+    EXPECT_EQ(game->getGrid().getElement(50, 50), nullptr);
+    EXPECT_EQ(player(game)->hp, 5);
+    EXPECT_EQ(game->getObjects().size(), 4u);
+    EXPECT_EQ(game->getAnimations().getAnimations().size(), animationsBefore);
+}
+
+TEST_F(SceneGameTest, WalkingThroughTheOpenExitDoorLeadsToTheTransitionOfTheNextLevel)
+{
+    level(1, {{20, 10, 100}, {40, 10, 101}});
+    startLevel(0);
+    headless::pressKey('D');
+    for (int i = 0; i < 300 && !top<SceneTransition>(); ++i) {
+        step();
+    }
+    auto* transition = top<SceneTransition>();
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->getLoadout().left, NormalPistol);
+    EXPECT_EQ(transition->getLoadout().right, RocketPistol);
+}
+
+TEST_F(SceneGameTest, TheSixthLevelEndsInTheVictoryScreenAndAClickReturnsToTheMenu)
+{
+    level(6, {{20, 10, 100}, {40, 10, 101}});
+    startLevel(5);
+    headless::pressKey('D');
+    for (int i = 0; i < 300 && !top<SceneVictory>(); ++i) {
+        step();
+    }
+    headless::releaseKey('D');
+    ASSERT_NE(top<SceneVictory>(), nullptr);
+    headless::pressKey(AEVK_LBUTTON);
+    step();
+    headless::releaseKey(AEVK_LBUTTON);
+    step();
+    EXPECT_NE(top<SceneMainMenu>(), nullptr);
+    EXPECT_EQ(stackSize(), 1u);
+}

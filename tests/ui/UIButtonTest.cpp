@@ -1,0 +1,158 @@
+#include <filesystem>
+
+#include "ui/UIButton.h"
+#include "ui/UITestSupport.h"
+
+namespace {
+
+class UIButtonTest : public UITest {
+protected:
+    UIButton* makeButton(int type = 1)
+    {
+        return new UIButton({0, 0}, "Start Game", 7, type, 0.5f, 200, 100);
+    }
+};
+
+TEST_F(UIButtonTest, HitTestIsStrictOnEveryEdge)
+{
+    UIButton* button = makeButton();
+    struct Case {
+        int x, y;
+        bool inside;
+    };
+    const Case cases[] = {
+        {0, 0, true},     {-99, 0, true},  {99, 0, true},  {0, 49, true},  {0, -49, true},
+        {-100, 0, false}, {100, 0, false}, {0, 50, false}, {0, -50, false}, {99, 49, true},
+        {100, 50, false},
+    };
+    pressMouse();
+    for (const Case& c : cases) {
+        moveCursor(c.x, c.y);
+        button->update(1.0 / 60);
+        EXPECT_EQ(button->hovered, c.inside) << c.x << ", " << c.y;
+        EXPECT_EQ(button->pressed, c.inside) << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(UIButtonTest, HoldingTheMouseAndMovingOntoTheButtonPressesItUntilRelease)
+{
+    UIButton* button = makeButton();
+    moveCursor(300, 0);
+    pressMouse();
+    button->update(1.0 / 60);
+    EXPECT_FALSE(button->pressed);
+
+    headless::nextFrame();
+    moveCursor(10, 10);
+    button->update(1.0 / 60);
+    EXPECT_TRUE(button->pressed);
+
+    releaseMouse();
+    button->update(1.0 / 60);
+    EXPECT_FALSE(button->pressed);
+    EXPECT_TRUE(button->hovered);
+}
+
+TEST_F(UIButtonTest, OnlyTypeOneBecomesPressedButEveryTypeIsDrawn)
+{
+    moveCursor(0, 0);
+    pressMouse();
+    for (int type : {0, 1, 2}) {
+        UIButton* button = makeButton(type);
+        button->update(1.0 / 60);
+        EXPECT_EQ(button->pressed, type == 1) << type;
+
+        headless::clearRecords();
+        button->draw(animations);
+        ASSERT_EQ(headless::draws().size(), 1u) << type;
+        ASSERT_EQ(headless::prints().size(), 1u) << type;
+        UIManager::instance().remove(button);
+    }
+}
+
+TEST_F(UIButtonTest, DrawsAGreyBoxWithTheLabelCentredInWhite)
+{
+    UIButton* button = new UIButton({-300, 120}, "Restart", 1, 1, 0.5f, 240, 60);
+    headless::clearRecords();
+    button->draw(animations);
+
+    ASSERT_EQ(headless::draws().size(), 1u);
+    const headless::DrawCall& box = headless::draws()[0];
+    expectRectangle(box, -420, 90, -180, 150, 4);
+    expectFlatColour(box, 0x8B8589FF);
+
+    float width = 0;
+    float height = 0;
+    AEGfxGetPrintSize(UIButton::sharedFont(), "Restart", 0.5f, &width, &height);
+    ASSERT_GT(width, 0);
+    ASSERT_EQ(headless::prints().size(), 1u);
+    const headless::PrintCall& text = headless::prints()[0];
+    EXPECT_EQ(text.text, "Restart");
+    EXPECT_NEAR(text.x, -300.0f / 720 - width / 2, 1e-6);
+    EXPECT_NEAR(text.y, 120.0f / 450 - height / 2, 1e-6);
+    EXPECT_FLOAT_EQ(text.scale, 0.5f);
+    for (float channel : text.colour) {
+        EXPECT_FLOAT_EQ(channel, 1.0f);
+    }
+}
+
+TEST_F(UIButtonTest, InactiveButtonNeitherUpdatesNorDraws)
+{
+    UIButton* button = makeButton();
+    button->active = false;
+    moveCursor(0, 0);
+    pressMouse();
+    button->update(1.0 / 60);
+    button->draw(animations);
+    EXPECT_FALSE(button->hovered);
+    EXPECT_FALSE(button->pressed);
+    EXPECT_TRUE(headless::draws().empty());
+}
+
+TEST_F(UIButtonTest, SetUpLineGivesThePosition)
+{
+    testing::internal::CaptureStdout();
+    new UIButton({-120.5f, 30}, "Back", 0, 1, 1.0f, 100, 50);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "setting up button at X: -120.5 Y: 30\n");
+}
+
+TEST_F(UIButtonTest, SharedFontLivesUntilTheLastButtonGoes)
+{
+    UIManager& manager = UIManager::instance();
+    UIButton* first = makeButton();
+    UIButton* label = makeButton(0);
+    EXPECT_EQ(headless::fontsLoaded(), 1);
+
+    manager.remove(first);
+    EXPECT_EQ(headless::fontsLoaded(), 1);
+    headless::clearRecords();
+    label->draw(animations);
+    ASSERT_EQ(headless::prints().size(), 1u);
+    EXPECT_EQ(headless::prints()[0].text, "Start Game");
+
+    manager.remove(label);
+    EXPECT_EQ(headless::fontsLoaded(), 0);
+    EXPECT_EQ(UIButton::sharedFont(), -1);
+
+    makeButton();
+    EXPECT_EQ(headless::fontsLoaded(), 1);
+    EXPECT_NE(UIButton::sharedFont(), -1);
+}
+
+TEST_F(UIButtonTest, MissingFontIsReportedAndTheBoxIsDrawnWithoutText)
+{
+    std::filesystem::path repository = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    testing::internal::CaptureStderr();
+    UIButton* button = makeButton();
+    std::string errors = testing::internal::GetCapturedStderr();
+    std::filesystem::current_path(repository);
+
+    EXPECT_EQ(errors, "Failed to load UI font!\n");
+    EXPECT_EQ(UIManager::instance().getElements().size(), 1u);
+    button->draw(animations);
+    EXPECT_EQ(headless::draws().size(), 1u);
+    EXPECT_TRUE(headless::prints().empty());
+}
+
+} // namespace

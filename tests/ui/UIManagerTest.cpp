@@ -1,0 +1,105 @@
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ui/UI.h"
+#include "ui/UIButton.h"
+#include "ui/UICrosshair.h"
+#include "ui/UISlider.h"
+#include "ui/UITestSupport.h"
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Records what the manager does with it.
+class ProbeWidget : public UI {
+public:
+    explicit ProbeWidget(int id) : id(id) {}
+    ~ProbeWidget() override { journal.push_back("delete " + std::to_string(id)); }
+    void update(double) override { journal.push_back("update " + std::to_string(id)); }
+    void draw(AnimationManager& animations) override
+    {
+        seen = &animations;
+        journal.push_back("draw " + std::to_string(id));
+    }
+    int32_t getId() const override { return id; }
+
+    int id;
+    AnimationManager* seen = nullptr;
+};
+
+// Says on stderr when it is deleted.
+class LoudWidget : public UI {
+public:
+    ~LoudWidget() override { std::cerr << "widget deleted" << std::endl; }
+    void update(double) override {}
+    void draw(AnimationManager&) override {}
+    int32_t getId() const override { return 0; }
+};
+
+class UIManagerTest : public UITest {
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        journal.clear();
+    }
+};
+
+TEST_F(UIManagerTest, WidgetsRegisterThemselvesInConstructionOrder)
+{
+    UI* button = new UIButton({0, 0}, "A", 1, 1, 1, 10, 10);
+    UI* slider = new UISlider({0, 0}, "B", 2, 0, 10, 10, 0);
+    UI* crosshair = new UICrosshair({0, 0}, 3);
+    std::vector<UI*> expected = {button, slider, crosshair};
+    EXPECT_EQ(UIManager::instance().getElements(), expected);
+}
+
+TEST_F(UIManagerTest, UpdatesAndDrawsEveryWidgetInListOrder)
+{
+    UIManager& manager = UIManager::instance();
+    auto* first = new ProbeWidget(1);
+    auto* second = new ProbeWidget(2);
+    manager.add(first);
+    manager.add(second);
+
+    manager.updateAll(1.0 / 60);
+    manager.drawAll(animations);
+    std::vector<std::string> expected = {"update 1", "update 2", "draw 1", "draw 2"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(second->seen, &animations);
+}
+
+TEST_F(UIManagerTest, RemoveDeletesListedAndUnlistedWidgetsAndIgnoresNull)
+{
+    UIManager& manager = UIManager::instance();
+    auto* listed = new ProbeWidget(1);
+    auto* kept = new ProbeWidget(2);
+    manager.add(listed);
+    manager.add(kept);
+
+    manager.remove(listed);
+    manager.remove(new ProbeWidget(3));
+    manager.remove(nullptr);
+
+    std::vector<std::string> expected = {"delete 1", "delete 3"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(manager.getElements(), std::vector<UI*>{kept});
+}
+
+// The manager outlives the scenes: widgets still listed when the program ends are deleted then,
+// the shared button font released among them.
+TEST_F(UIManagerTest, WidgetsStillListedAtExitAreDeleted)
+{
+    EXPECT_EXIT(
+        {
+            new UIButton({0, 0}, "Quit", 0, 1, 1, 10, 10);
+            UIManager::instance().add(new LoudWidget);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "widget deleted");
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+"""Synthesises the game's music and sound effect and encodes them to MP3 in Assets/.
+
+    python3 tools/audio/make_audio.py [--wav-dir DIR]
+
+Needs `lame`. The WAV files are kept in --wav-dir when given (for listening or measuring).
+"""
+
+import argparse
+import os
+import subprocess
+import tempfile
+
+import bouken
+import ore
+from chip import write_wav
+
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Assets")
+
+# name: (renderer, lame options). Mono keeps the files small; the music is a chiptune, 96 kbps holds it.
+SOUNDS = {
+    "bouken": (bouken.render, ["-m", "m", "-b", "96"]),
+    "ore": (ore.render, ["-m", "m", "-b", "128"]),
+}
+
+
+def encode(wav_path, mp3_path, options):
+    # The encoder's tag records its delay and padding, so gapless decoders cut both and the
+    # music loops without a gap.
+    subprocess.run(["lame", "--quiet", "--noreplaygain", *options, wav_path, mp3_path], check=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--wav-dir", help="keep the rendered WAV files here")
+    arguments = parser.parse_args()
+    with tempfile.TemporaryDirectory() as scratch:
+        wav_dir = arguments.wav_dir or scratch
+        os.makedirs(wav_dir, exist_ok=True)
+        for name, (render, options) in SOUNDS.items():
+            wav_path = os.path.join(wav_dir, f"{name}.wav")
+            write_wav(wav_path, render())
+            encode(wav_path, os.path.join(ASSETS, f"{name}.mp3"), options)
+
+
+if __name__ == "__main__":
+    main()

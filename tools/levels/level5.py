@@ -1,0 +1,85 @@
+"""Level 5 - "The hollow": one great open cavern with a worm in it. Normal pistol only.
+
+A worm hangs from the dark in the middle of the cavern: it flies straight through rock and earth
+at whoever it sees, so the cavern is open and wide enough to keep shooting while backing away.
+Three grunts hold the floor: by a pool in the western dip, on the sand hill, and in the east.
+"""
+import levelkit as lk
+from levelkit import SAND, STONE, WATER, GRUNT, WORM
+
+
+def eased(keys, x):
+    for (x0, h0), (x1, h1) in zip(keys, keys[1:]):
+        if x0 <= x <= x1:
+            t = (x - x0) / (x1 - x0)
+            return h0 + (h1 - h0) * t * t * (3 - 2 * t)
+    return keys[-1][1]
+
+
+def build():
+    L = lk.Level("level5", seed=505)
+    rng = L.rng
+
+    # The floor: a start terrace, a dip with a pool, a sand hill in the middle, the east terrace.
+    floor_keys = [(0, 36), (26, 36), (34, 30), (48, 25), (56, 21), (92, 21), (102, 28),
+                  (116, 33), (150, 33), (166, 27), (196, 25), (206, 31), (239, 31)]
+    noise = lk.smooth_noise(rng, lk.COLS, 10, octaves=2)
+    rock = [int(round(eased(floor_keys, x) + 0.8 * noise[x])) for x in range(lk.COLS)]
+    for x in list(range(0, 27)) + list(range(207, lk.COLS)):
+        rock[x] = int(eased(floor_keys, x))
+    for x in range(186, 201):
+        rock[x] = 25
+    L.columns(0, rock, STONE)
+    hill = [max(rock[x], int(round(33 + 12 * max(0.0, 1 - abs(x - 133) / 30) ** 1.3))) if 100 < x < 166
+            else rock[x] for x in range(lk.COLS)]
+    for x in range(126, 143):
+        hill[x] = 45
+    hill = lk.limit_slope(hill, 1)
+    L.columns(0, hill, SAND, only={lk.EMPTY})
+
+    # The pool in the western dip, behind low stone lips.
+    L.polygon([(60, 21.5), (88, 21.5), (85, 15), (63, 15)], lk.EMPTY)
+    L.rect(58, 21, 59, 22, STONE)
+    L.rect(89, 21, 90, 22, STONE)
+    L.pool(74, 16, 21, WATER)
+
+    # The ceiling: a thick vault with long stalactites; stumps of stalagmites on the floor.
+    top_noise = lk.smooth_noise(rng, lk.COLS, 14, octaves=3)
+    L.hanging(0, [122 + 7 * v + max(0, 18 - min(x, 239 - x)) * 1.6 for x, v in enumerate(top_noise)], STONE)
+    for x, n in ((18, 16), (40, 22), (62, 12), (84, 26), (104, 14), (150, 18), (172, 30),
+                 (194, 16), (216, 24), (228, 10)):
+        L.stalactite(x, 110, n, width=3)
+    for x, n in ((42, 4), (100, 3), (176, 5), (222, 3)):
+        L.stalagmite(x, 60, n)
+
+    # Floating rocks, with sand heaped on the larger ones, to climb for a better shot.
+    for pts in ([(36, 50), (54, 50), (50, 46), (40, 45)],
+                [(98, 57), (116, 57), (112, 52), (102, 52)],
+                [(150, 60), (174, 60), (168, 54), (156, 55)],
+                [(206, 46), (222, 46), (218, 42), (210, 42)],
+                [(60, 70), (76, 70), (72, 66), (64, 66)]):
+        L.polygon(pts, STONE)
+    L.heap(45, 56, 6, 2)
+    L.heap(162, 66, 8, 3)
+
+    # Old dark rock at the bottom, seams of sand in the vault.
+    deep = lk.smooth_noise(rng, lk.COLS, 30, octaves=2)
+    L.columns(0, [int(7 + 3 * v) for v in deep], lk.BEDROCK)
+    for cx, cy, rx, ry in ((40, 140, 14, 3), (120, 138, 16, 4), (200, 141, 12, 3), (140, 14, 14, 4),
+                           (20, 18, 8, 4), (222, 16, 9, 4)):
+        L.pocket(cx, cy, rx, ry)
+
+    L.settle_sand()
+    L.frame(bottom=2)
+
+    L.place_start(16, 37)
+    L.place_door(234, 32, exit_door=True)
+    L.place_enemy(GRUNT, 52, 26, ground=STONE)
+    L.place_enemy(GRUNT, 137, 46, ground=SAND)
+    L.place_enemy(GRUNT, 196, 26, ground=STONE)
+    L.place_enemy(WORM, 124, 100)
+    return L
+
+
+if __name__ == "__main__":
+    lk.run(build, "out-level5.txt", "level5.png", weapons=["bullet"])

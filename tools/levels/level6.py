@@ -1,0 +1,104 @@
+"""Level 6 - "The wooden keep": a timber fortress over a moat of lava. Lava pistol only.
+
+The keep stands on two stone plinths between three lava pools, and every plank of it burns. The
+hero starts on the western cliff with the whole keep in range of the lava pistol's arcing spray;
+the lava sets the timber alight, floors burn away, and the grunts on them drop into the moat. A
+mage guards the battlements. The hero's own way east is stone all along: a passage under the moat
+to the eastern cliff, where the exit door waits. No lava touches any timber until the hero's
+shots start the fire: stone lips and plinths keep them apart.
+"""
+import levelkit as lk
+from levelkit import STONE, LAVA, WOOD, GRUNT, MAGE
+
+TUNNEL = (3, 11)            # rows of the passage under the moat
+POOL_BED, LAVA_TOP = 15, 23 # top row of the pools' stone beds, top row of the lava
+PLINTH = 31                 # top row of the stone plinths the towers stand on
+WEST_CLIFF, EAST_CLIFF = 59, 49
+
+
+def tower(L, x0, x1, base, top, floors):
+    """A timber tower: two plank walls with windows at every floor, floors, a pointed roof."""
+    for f in floors:
+        L.plank(x0, x1, f, thick=2)
+    openings = [(f + 2, f + 10) for f in floors]
+    for y in range(base, top + 1):
+        if not any(a <= y <= b for a, b in openings):
+            L.post(x0, y, y, width=2)
+            L.post(x1 - 1, y, y, width=2)
+    L.plank(x0 - 2, x1 + 2, top + 1, thick=2)
+    L.polygon([(x0 - 1, top + 3), (x1 + 2, top + 3), ((x0 + x1 + 1) / 2, top + 13)], WOOD)
+    L.crenellate(x0 - 2, x1 + 2, top + 3, height=2, width=2)
+
+
+def gallery(L, x0, x1, y, hang_from=None):
+    """A plank floor two thick with a railing post at each end and diagonal braces underneath."""
+    L.plank(x0, x1, y, thick=2)
+    L.post(x0, y + 2, y + 4)
+    L.post(x1, y + 2, y + 4)
+    for bx, tx in hang_from or ():
+        L.brace(bx, y - 1, tx, y - 9)
+
+
+def build():
+    L = lk.Level("level6", seed=606)
+    rng = L.rng
+
+    # Rock: the floor of the moat, the two cliffs, the plinths, and the passage under it all.
+    L.rect(0, 0, lk.COLS - 1, POOL_BED, STONE)
+    noise = lk.smooth_noise(rng, lk.COLS, 9, octaves=2)
+    L.columns(0, [WEST_CLIFF + (int(round(2 * noise[x])) if x < 30 else 0) for x in range(47)], STONE)
+    L.columns(196, [EAST_CLIFF + (int(round(2 * noise[x])) if x > 206 else 0) for x in range(196, 240)], STONE)
+    L.polygon([(197, EAST_CLIFF + 1), (187, 40), (185, POOL_BED), (197, POOL_BED)], STONE)
+    L.polygon([(47, WEST_CLIFF + 1), (47, POOL_BED), (52, POOL_BED), (50, 40)], STONE)
+    for x0, x1 in ((88, 99), (141, 152)):
+        L.polygon([(x0 - 3, POOL_BED), (x1 + 4, POOL_BED), (x1 + 1, PLINTH + 1), (x0, PLINTH + 1)], STONE)
+
+    # The lava moat: three pools held by the cliffs and the plinths, below the plinth tops.
+    for seed_x in (70, 120, 170):
+        L.pool(seed_x, POOL_BED + 1, LAVA_TOP, LAVA)
+
+    # The passage under the moat, and the shafts down into it inside each cliff.
+    L.hall(22, 222, TUNNEL[0], TUNNEL[1], rough=0.8, taper=3)
+    for x0, cliff in ((28, WEST_CLIFF), (208, EAST_CLIFF)):
+        L.rect(x0, TUNNEL[0], x0 + 9, cliff, lk.EMPTY)
+        for i, top in enumerate(range(TUNNEL[0] + 9, cliff - 3, 10)):
+            L.rect(x0 + (6 if i % 2 == 0 else 0), top - 1, x0 + (9 if i % 2 == 0 else 3), top, STONE)
+        # a kerb at the shaft's mouth, so nobody strolls into it by accident
+        L.put(x0 - 1, cliff + 1, STONE)
+        L.put(x0 + 10, cliff + 1, STONE)
+
+    # The keep: two towers on the plinths, galleries between them, wings over the outer pools.
+    tower(L, 89, 98, PLINTH + 1, 98, floors=(46, 70))
+    tower(L, 142, 151, PLINTH + 1, 104, floors=(46, 70, 92))
+    gallery(L, 99, 141, 46, hang_from=((104, 99), (136, 141)))
+    gallery(L, 99, 141, 70, hang_from=((104, 99), (136, 141)))
+    gallery(L, 99, 141, 92)
+    L.crenellate(99, 141, 94, height=2, width=3)
+    gallery(L, 62, 88, 56, hang_from=((84, 89), (76, 89)))
+    gallery(L, 153, 182, 60, hang_from=((157, 151), (165, 151)))
+
+    # Stone outcrops and rubble on the cliffs.
+    for cx, cy, r in ((12, WEST_CLIFF + 1, 3), (40, WEST_CLIFF, 2), (230, EAST_CLIFF + 1, 2)):
+        L.disc(cx, cy, r, STONE)
+    for cx, cy, rx, ry in ((10, 30, 8, 6), (228, 28, 8, 6), (120, 6, 12, 2)):
+        L.pocket(cx, cy, rx, ry)
+
+    # Overhanging crags frame the sky.
+    top_noise = lk.smooth_noise(rng, lk.COLS, 8, octaves=2)
+    L.hanging(0, [lk.ROWS - 6 - 4 * v - max(0, 28 - min(x, 239 - x)) * 0.8 for x, v in enumerate(top_noise)],
+              STONE)
+
+    L.frame(bottom=2)
+
+    L.place_start(16, WEST_CLIFF + 1)
+    L.place_door(233, EAST_CLIFF + 1, exit_door=True)
+    L.place_enemy(GRUNT, 80, 58, ground=None)
+    L.place_enemy(GRUNT, 124, 48, ground=None)
+    L.place_enemy(GRUNT, 134, 72, ground=None)
+    L.place_enemy(GRUNT, 172, 62, ground=None)
+    L.place_enemy(MAGE, 124, 108)
+    return L
+
+
+if __name__ == "__main__":
+    lk.run(build, "out-level6.txt", "level6.png", weapons=["lava"])

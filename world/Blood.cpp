@@ -1,0 +1,31 @@
+#include "world/Blood.h"
+
+namespace {
+
+// Blood never hesitates and stops wandering for good after 11 sideways moves.
+constexpr Liquid::FlowRules bloodRules{0, 10, 11, false, true, true};
+
+} // namespace
+
+Blood::Blood(int x, int y, int meshIndex, int colourIndex, bool pooled)
+    : Liquid(ElementType::Blood, x, y, meshIndex, colourIndex, pooled)
+{
+}
+
+void Blood::update(CellularMatrix& matrix, double dt)
+{
+    if (updated) {
+        return;
+    }
+    updated = true;
+    if (pooled) {
+        return;
+    }
+    stepCharge(matrix, electric, dt);
+    flowCellular(matrix, bloodRules);
+}
+
+Liquid* Blood::makeUnit(int x, int y)
+{
+    return new Blood(x, y, 0, colourIndex, pooled);
+}

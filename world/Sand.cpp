@@ -1,0 +1,25 @@
+#include "world/Sand.h"
+
+#include "world/CellularMatrix.h"
+
+Sand::Sand(int x, int y, int meshIndex, int colourIndex)
+    : Element(ElementType::Sand, x, y, meshIndex, colourIndex)
+{
+}
+
+// Straight down, else down-left, else down-right; liquids and gases trade places with the grain.
+// A blocked move outside the grid ends the step without trying the next direction.
+void Sand::update(CellularMatrix& matrix, double)
+{
+    if (updated) {
+        return;
+    }
+    updated = true;
+    for (int dx : {0, -1, 1}) {
+        Element* target = matrix.getElement(x + dx, y - 1);
+        if (!target || !target->isSolid()) {
+            matrix.moveElement(this, x + dx, y - 1);
+            return;
+        }
+    }
+}

@@ -1,0 +1,99 @@
+#include "world/Water.h"
+
+#include "world/CellularMatrix.h"
+#include "world/Random.h"
+
+namespace {
+
+constexpr Liquid::FlowRules waterRules{1, 75, 9, true, false, false};
+// A pooled water cell picks its preferred side afresh after this many steps.
+constexpr int flowRedrawSteps = 50;
+constexpr int pooledUnitColour = 20;
+constexpr int pooledFullColour = 19;
+
+} // namespace
+
+Water::Water(int x, int y, int meshIndex, int colourIndex, bool pooled)
+    : Liquid(ElementType::Water, x, y, meshIndex, colourIndex, pooled),
+      flowRight(randomInt(0, 1) == 1)
+{
+}
+
+void Water::update(CellularMatrix& matrix, double dt)
+{
+    if (updated) {
+        return;
+    }
+    updated = true;
+    if (pooled) {
+        updatePooled(matrix);
+        return;
+    }
+    updateCharge(matrix, dt);
+    flowCellular(matrix, waterRules);
+}
+
+void Water::updateCharge(CellularMatrix& matrix, double dt)
+{
+    switch (stepCharge(matrix, electric, dt)) {
+    case ChargeEvent::Discharged:
+        recolour(matrix, randomInt(22, 24));
+        break;
+    case ChargeEvent::Relayed:
+        recolour(matrix, randomInt(25, 26));
+        break;
+    case ChargeEvent::None:
+        break;
+    }
+}
+
+void Water::recolour(CellularMatrix& matrix, int index)
+{
+    colourIndex = index;
+    matrix.setCellColour(x, y, colourIndex);
+}
+
+void Water::updatePooled(CellularMatrix& matrix)
+{
+    PooledRun run(*this);
+    do {
+        if (flowCount > flowRedrawSteps) {
+            flowCount = 0;
+            flowRight = randomInt(0, 1) == 1;
+        }
+        ++flowCount;
+        Step result = pooledStep(matrix, level > 0);
+        if (result == Step::Gone) {
+            return;
+        }
+        lastStepDone = isDone(result);
+    } while (!lastStepDone && run.allowsAnother(*this));
+}
+
+Liquid::Step Water::pooledStep(CellularMatrix& matrix, bool spreading)
+{
+    if (std::optional<Step> below = lookBelow(matrix)) {
+        return *below;
+    }
+    return spreading ? spreadAside(matrix, flowRight) : fallAside(matrix, flowRight);
+}
+
+bool Water::spreadStep(CellularMatrix& matrix)
+{
+    return isDone(pooledStep(matrix, true));
+}
+
+bool Water::fallStep(CellularMatrix& matrix)
+{
+    return isDone(pooledStep(matrix, false));
+}
+
+void Water::refreshLevelColour(CellularMatrix& matrix)
+{
+    recolour(matrix, level <= 0 ? pooledUnitColour : pooledFullColour);
+}
+
+Liquid* Water::makeUnit(int x, int y)
+{
+    return new Water(x, y, 0, pooledUnitColour, pooled);
+}
