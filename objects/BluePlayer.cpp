@@ -85,13 +85,13 @@ void BluePlayer::update(double dt, std::vector<GameObject*>&, CellParticleSystem
         velocity.x -= s;
     }
     if (keyDown(keyRight)) {
-        if (velocity.x < -1000) {
+        if (velocity.x < 0) {
             velocity.x = -s;
         }
         velocity.x += s;
     }
     if (!AEInputCheckCurr(keyLeft) && !AEInputCheckCurr(keyRight)) {
-        velocity.x *= 0.1f;
+        velocity.x *= 0.01f;
     }
     if (AEInputCheckTriggered(keyJump) && grounded) {
         velocity.y = jumpVelocity;

@@ -254,7 +254,7 @@ void displaceLiquidsOf(GameObject& obj, CellParticleSystem& particles, CellularM
 
 bool overlaps(const Box& a, const Box& b)
 {
-    return a.max.x >= b.min.x && b.max.x > a.min.x && a.max.y > b.min.y && b.max.y > a.min.y;
+    return a.max.x > b.min.x && b.max.x > a.min.x && a.max.y > b.min.y && b.max.y > a.min.y;
 }
 
 bool touchesCells(const Box& box, const CellularMatrix& grid, std::vector<uint8_t>& collisionMatrix)

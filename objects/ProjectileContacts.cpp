@@ -81,7 +81,7 @@ void sampleBeam(Projectile& beam, AEVec2 point, ObjectList& objects,
         if (enemy && fresh && contains(enemy->bounds, point)) {
             std::cout << "Laser collision with enemy\n";
             enemy->hp -= laser ? 1 : 2;
-            
+            damaged.push_back(enemy);
         }
     }
 }
@@ -131,8 +131,7 @@ bool hitTargets(Projectile& shot, ObjectList& objects)
         if (shot.type == ProjectileType::Bullet) {
             std::cout << "Bullet hit enemy\n";
             hurtObject(*obj, 1);
-            hit = true;
-            continue;
+            return true;
         }
         if (shot.type == ProjectileType::Rocket) {
             explode(shot);

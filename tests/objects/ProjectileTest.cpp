@@ -6,6 +6,7 @@
 #include "objects/Physics.h"
 #include "objects/Projectile.h"
 #include "objects/Weapons.h"
+#include "objects/WormEnemy.h"
 #include "tests/objects/ObjectsTestSupport.h"
 
 namespace {
@@ -46,6 +47,17 @@ protected:
     {
         delete grid.getElement(x, y);
         grid.placeElement(x, y, new Bedrock(x, y, 0, 50));
+    }
+
+    // A worm hanging down from (600, 800), its segment boxes built as its update builds them.
+    WormEnemy* wormAt()
+    {
+        auto* worm = new WormEnemy({600, 800});
+        for (AEVec2 p : worm->segments) {
+            worm->segmentBoxes.push_back({{p.x + 12.5f, p.y + 12.5f}, {p.x - 12.5f, p.y - 12.5f}});
+        }
+        objects.push_back(worm);
+        return worm;
     }
 
     BluePlayer* player = nullptr;
@@ -269,4 +281,42 @@ TEST_F(ProjectileTest, EachTypeDrawsItsOwnShape)
         // Beams run from the muzzle in 5-pixel steps along the shot.
         EXPECT_FLOAT_EQ(last.transform.m[1][2], 400 + 5.0f * (c.squares - 1) - 447);
     }
+}
+
+TEST_F(ProjectileTest, ShotsHitAWormSegmentBySegment)
+{
+    WormEnemy* worm = wormAt(); // segment 7 is centred at (600, 625)
+    Projectile* bullet = fire(ProjectileType::Bullet, {600, 620}, {300, 0}, player);
+    EXPECT_EQ(contacts(), "");
+    EXPECT_EQ(worm->hitSegment, 7);
+    EXPECT_EQ(worm->hp, 9);
+    EXPECT_EQ(worm->wasHit, 1);
+    EXPECT_FALSE(bullet->active);
+
+    Projectile* blast = fire(ProjectileType::Rocket, {600, 540}, {300, 0}, player);
+    blast->type = ProjectileType::Explosion;
+    contacts();
+    EXPECT_EQ(worm->hitSegment, 10);
+    EXPECT_EQ(worm->hp, 6);
+    EXPECT_FALSE(blast->active);
+}
+
+TEST_F(ProjectileTest, LaserAcrossAWormCostsItAHitPointPerSampleAndEnds)
+{
+    WormEnemy* worm = wormAt();
+    Projectile* laser = fire(ProjectileType::Laser, {300, 625}, {300, 0}, player);
+    contacts();
+    EXPECT_EQ(worm->hp, 10 - 101);
+    EXPECT_EQ(worm->hitSegment, 7);
+    EXPECT_FALSE(laser->active);
+}
+
+TEST_F(ProjectileTest, DeadWormNoLongerStopsBeams)
+{
+    WormEnemy* worm = wormAt();
+    worm->active = false;
+    Projectile* laser = fire(ProjectileType::Laser, {300, 625}, {300, 0}, player);
+    contacts();
+    EXPECT_EQ(worm->hp, 10);
+    EXPECT_TRUE(laser->active);
 }

@@ -14,7 +14,6 @@ import zlib
 from collections import deque
 
 COLS, ROWS = 240, 150
-CELL = 6
 
 EMPTY, SAND, STONE, WATER, LAVA, WOOD, BEDROCK = -1, 0, 3, 13, 14, 16, 17
 PLAYER, EXIT, ENTRANCE = 100, 101, 102
@@ -46,7 +45,7 @@ PREVIEW_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "previews
 
 
 class LevelError(Exception):
-    pass
+    """A level that cannot be built as drawn (a leaking pool, sand sinking into liquid, ...)."""
 
 
 # ----------------------------------------------------------------------------------------------
@@ -142,16 +141,10 @@ class Level:
         if self.inside(x, y):
             self.grid[y][x] = code
 
-    def put(self, x, y, code, only=None, keep=None):
-        """Set a cell, optionally only over the given codes or never over the kept ones."""
-        if not self.inside(x, y):
-            return
-        old = self.grid[y][x]
-        if only is not None and old not in only:
-            return
-        if keep is not None and old in keep:
-            return
-        self.grid[y][x] = code
+    def put(self, x, y, code, only=None):
+        """Set a cell; with `only`, just where the cell holds one of those codes."""
+        if self.inside(x, y) and (only is None or self.grid[y][x] in only):
+            self.grid[y][x] = code
 
     # --- shapes ----------------------------------------------------------------------------
     def rect(self, x0, y0, x1, y1, code, **kw):
@@ -233,18 +226,14 @@ class Level:
                 for x in range(int(math.ceil(a - 0.5)), int(math.floor(b - 0.5)) + 1):
                     self.put(x, y, code, **kw)
 
-    def cave(self, x, y, steps, radius, code=EMPTY, drift=(0.0, 0.0), bounds=None, **kw):
-        """A seeded random walk of discs: an organic cave passage."""
+    def cave(self, x, y, steps, radius, code=EMPTY):
+        """A seeded random walk of discs: an organic hollow or passage."""
         angle = self.rng.uniform(0, 2 * math.pi)
         for _ in range(steps):
-            r = radius * self.rng.uniform(0.7, 1.2)
-            self.disc(x, y, r, code, **kw)
+            self.disc(x, y, radius * self.rng.uniform(0.7, 1.2), code)
             angle += self.rng.uniform(-0.6, 0.6)
-            x += math.cos(angle) * radius * 0.6 + drift[0]
-            y += math.sin(angle) * radius * 0.6 + drift[1]
-            if bounds:
-                x0, y0, x1, y1 = bounds
-                x, y = min(max(x, x0), x1), min(max(y, y0), y1)
+            x += math.cos(angle) * radius * 0.6
+            y += math.sin(angle) * radius * 0.6
 
     def hall(self, x0, x1, floor, ceiling, rough=2.0, floor_rough=0.0, taper=8, wavelength=10):
         """Carve a cave hall: empty from the floor row up to a rough ceiling, with rounded ends.
@@ -393,7 +382,8 @@ class Level:
         if kind == WORM:
             self._clear((cols[0] - 1, cols[1] + 1), (rows[0] - 1, rows[1] + 1), keep_liquid)
         else:
-            self._clear((cols[0], cols[1] + 1), (r, rows[1] + 1), keep_liquid)
+            bottom = r if kind in WALKERS else rows[0]
+            self._clear((cols[0], cols[1] + 1), (bottom, rows[1] + 1), keep_liquid)
         if kind in WALKERS:
             self._ground(cols, r - 1, ground)
         self._mark(kind, c, r)
@@ -413,7 +403,7 @@ class Level:
     def write_preview(self, path, overlay=None):
         """One pixel per cell in the game's colours; object boxes are tinted in their marker colour.
 
-        overlay: optional cells to paint white (the checker's standing places, for debugging).
+        overlay: optional {cell: colour} painted over empty cells (the checker's debug view).
         """
         tint = {}
         for code, c, r in self.markers:
@@ -815,7 +805,7 @@ def can_kill(level, nodes, kind, c, r, weapons, outside_px=0.0):
 
 # ----------------------------------------------------------------------------------------------
 
-def check(level, weapons, turret_outside=None, allow_traps=False):
+def check(level, weapons, turret_outside=None):
     """Validate, prove the exit reachable and every enemy killable. Returns (errors, report lines).
 
     With LEVEL_DEBUG set to a folder, also writes a preview there with the standing places marked
@@ -831,8 +821,7 @@ def check(level, weapons, turret_outside=None, allow_traps=False):
         overlay = {(x + 1, y): 0xFF3030 if (x, y) in traps else 0x40FF40 for x, y in nodes}
         level.write_preview(os.path.join(os.environ["LEVEL_DEBUG"], level.name + "-reach.png"), overlay)
     if traps:
-        message = f"{len(traps)} reachable places lead no way back to the start, e.g. {sorted(traps)[:3]}"
-        (lines if allow_traps else errors).append(("  note: " if allow_traps else "") + message)
+        errors.append(f"{len(traps)} reachable places lead no way back to the start, e.g. {sorted(traps)[:3]}")
     goal = reach.exit_reached()
     if goal is None:
         errors.append("the exit door cannot be reached from the start")
@@ -854,8 +843,7 @@ def check(level, weapons, turret_outside=None, allow_traps=False):
     return errors, lines
 
 
-def main(build, file_name, preview_name, weapons=(), turret_outside=None, demo=False,
-         allow_traps=False):
+def main(build, file_name, preview_name, weapons=(), turret_outside=None, demo=False):
     """Build a level, check it, write it. Exits non-zero when the level fails its checks."""
     try:
         level = build()
@@ -865,7 +853,7 @@ def main(build, file_name, preview_name, weapons=(), turret_outside=None, demo=F
         if demo:
             errors, lines = validate(level, living=True), []
         else:
-            errors, lines = check(level, list(weapons), turret_outside, allow_traps)
+            errors, lines = check(level, list(weapons), turret_outside)
     except LevelError as e:
         print(f"{file_name}: FAILED: {e}")
         return 1

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +43,28 @@ bool openMixer()
         return false;
     }
     return true;
+}
+
+// The system's sound libraries describe every device they fail to find on stderr; the one line the
+// game prints says all that matters, so their noise is sent to /dev/null while the device opens.
+bool openMixerQuietly()
+{
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && null >= 0) {
+        dup2(null, STDERR_FILENO);
+    }
+    bool opened = openMixer();
+    if (saved >= 0 && null >= 0) {
+        dup2(saved, STDERR_FILENO);
+    }
+    for (int fd : {saved, null}) {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    return opened;
 }
 
 int mixerVolume(f32 volume)
@@ -99,7 +123,7 @@ AEAudio loadChunk(const char* path)
 bool audioOpen()
 {
     Mix_Init(MIX_INIT_MP3);
-    if (!openMixer()) {
+    if (!openMixerQuietly()) {
         std::fprintf(stderr, "Grainfire: no audio device (%s); playing silently\n", SDL_GetError());
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         setenv("SDL_AUDIODRIVER", "dummy", 1);
