@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "core/engine/headless/HeadlessControl.h"
 #include "objects/BluePlayer.h"
 #include "objects/MageEnemy.h"
 #include "objects/WormEnemy.h"
@@ -19,6 +20,7 @@ constexpr double dt = 1.0 / 60.0;
 struct Level {
     Level()
     {
+        headless::reset();
         Renderer::instance().init();
         grid.init(1440, 900, 6);
         objects.push_back(new BluePlayer({720, 450}));

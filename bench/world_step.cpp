@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "core/engine/headless/HeadlessControl.h"
 #include "render/Renderer.h"
 #include "world/CellularMatrix.h"
 #include "world/StaticSolids.h"
@@ -16,6 +17,7 @@ void initWorld(CellularMatrix& matrix, bool fillWithStone)
 {
     static bool rendererReady = false;
     if (!rendererReady) {
+        headless::reset();
         Renderer::instance().init();
         rendererReady = true;
     }

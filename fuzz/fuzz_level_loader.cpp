@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "core/engine/headless/HeadlessControl.h"
 #include "render/Renderer.h"
 #include "world/CellularMatrix.h"
 
@@ -15,6 +16,7 @@ namespace {
 CellularMatrix& standardGrid()
 {
     static CellularMatrix* matrix = [] {
+        headless::reset();
         Renderer::instance().init();
         auto* grid = new CellularMatrix;
         grid->init(1440, 900, 6);

@@ -18,7 +18,9 @@ constexpr int maxBeamDots = 100;
 
 Projectile::Projectile(AEVec2 startPosition, AEVec2 shotVelocity, int projectileType,
                        GameObject* shooter)
-    : owner(shooter), flightVelocity(shotVelocity), type(static_cast<ProjectileType>(projectileType))
+    : owner(shooter),
+      flightVelocity(shotVelocity),
+      type(static_cast<ProjectileType>(projectileType))
 {
     bool known = type == ProjectileType::Bullet || type == ProjectileType::Rocket || isBeam();
     lifetime = !known ? 0.0f : isBeam() ? 0.1f : 12.0f;
@@ -88,7 +90,8 @@ void Projectile::drawBeam(int colour, AEVec2 end, const Camera& camera) const
     // One dot, then one more for every step that does not yet reach the end; a hair of tolerance
     // keeps rounding from adding a dot past an end that lies exactly on a step.
     float length = AEVec2Length(&toEnd);
-    int dots = std::clamp(static_cast<int>(std::ceil(length / beamDotSize - 0.001f)), 1, maxBeamDots);
+    int reachingDots = static_cast<int>(std::ceil(length / beamDotSize - 0.001f));
+    int dots = std::clamp(reachingDots, 1, maxBeamDots);
     Renderer& renderer = Renderer::instance();
     for (int i = 0; i < dots; ++i) {
         renderer.drawMeshInWorld(0, colour, position.x + step.x * i, position.y + step.y * i,

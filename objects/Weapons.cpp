@@ -171,7 +171,8 @@ void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticl
     s32 cursorX = 0;
     s32 cursorY = 0;
     AEInputGetCursorPosition(&cursorX, &cursorY);
-    AEVec2 aimPos = camera.screenToWorld({static_cast<float>(cursorX), static_cast<float>(cursorY)});
+    AEVec2 cursor{static_cast<float>(cursorX), static_cast<float>(cursorY)};
+    AEVec2 aimPos = camera.screenToWorld(cursor);
     AEVec2 playerPos = objects[0]->position;
     AEVec2 toAim{aimPos.x - playerPos.x, aimPos.y - playerPos.y};
     AEVec2 dir;

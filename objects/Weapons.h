@@ -38,8 +38,8 @@ void resetWeapons();
 
 void startReload(int weapon);
 void updateState(int weapon, float dt);
-// Fires when the pistol has ammunition, has cooled down and is not reloading; an empty pistol starts
-// its reload instead.
+// Fires when the pistol has ammunition, has cooled down and is not reloading; an empty pistol
+// starts its reload instead.
 void tryFire(int weapon, const FiringContext& context);
 
 void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticleSystem& particles,

@@ -15,7 +15,10 @@ protected:
     {
         return new ProbeObject(name, kind, &journal);
     }
-    void putMarker(int code, int x, int y) { grid.setElement(x, y, new SpecialTile(code, x, y, 0)); }
+    void putMarker(int code, int x, int y)
+    {
+        grid.setElement(x, y, new SpecialTile(code, x, y, 0));
+    }
     void updatePass() { updateObjects(1.0 / 60, objects, projectiles, particles, grid); }
 
     Journal journal;
@@ -128,7 +131,7 @@ TEST_F(GameObjectManagerTest, ExitDoorOpensInTheFirstPassWithoutEnemiesAndOnlyTh
     auto* firstExit = new Door({600, 105}, true);
     auto* secondExit = new Door({900, 105}, true);
     auto* enemy = new TestEnemy({1000, 300});
-    for (GameObject* obj : std::initializer_list<GameObject*>{entrance, firstExit, secondExit, enemy}) {
+    for (GameObject* obj : ObjectList{entrance, firstExit, secondExit, enemy}) {
         addObject(objects, obj);
     }
 
@@ -227,13 +230,46 @@ TEST_F(GameObjectManagerTest, DoorStartsAsAClosedBoxAndDrawsItsClosedImage)
     exitDoor->draw(animations, camera);
     ASSERT_EQ(headless::draws().size(), 1u);
     EXPECT_EQ(headless::draws()[0].texture, exitDoor->closedTexture);
+    EXPECT_FLOAT_EQ(headless::draws()[0].transform.m[0][2], 597 - 717);
     EXPECT_EQ(exitDoor->animFrame, 0u);
+}
 
-    entrance->draw(animations, camera);
-    EXPECT_EQ(entrance->animFrame, 79u); // closing: the opening animation runs backwards
-    entrance->animFrame = 0;
+TEST_F(GameObjectManagerTest, ExitDoorPlaysItsOpeningOnceAndThenShowsTheOpenImage)
+{
+    animations.loadAnimation("door-opening");
+    ASSERT_EQ(animations.getAnimations().size(), 1u);
+    uint32_t cycle = animations.getAnimations().front().totalFrames;
+    ASSERT_GT(cycle, 0u);
+    auto* door = new Door({600, 105}, true);
+    objects = {door};
+    door->openDoor();
+
+    uint32_t draws = 0;
+    while (!door->openAnimDone && draws < 1000) {
+        door->draw(animations, camera);
+        ++draws;
+    }
+    EXPECT_EQ(draws, cycle + 1); // the counter completes its cycle at the value cycle
     headless::clearRecords();
-    entrance->draw(animations, camera);
+    door->draw(animations, camera);
+    door->draw(animations, camera);
+    ASSERT_EQ(headless::draws().size(), 2u);
+    EXPECT_EQ(headless::draws()[1].texture, door->openTexture);
+    EXPECT_NE(door->openTexture, door->closedTexture);
+}
+
+TEST_F(GameObjectManagerTest, EntranceDoorClosesOverEightyFramesAndStaysClosed)
+{
+    animations.loadAnimation("door-opening");
+    auto* door = new Door({100, 105}, false);
+    objects = {door};
+    for (int i = 0; i < 80; ++i) {
+        door->draw(animations, camera);
+    }
+    EXPECT_EQ(door->animFrame, 0u);
+    headless::clearRecords();
+    door->draw(animations, camera);
     ASSERT_EQ(headless::draws().size(), 1u);
-    EXPECT_EQ(headless::draws()[0].texture, entrance->closedTexture);
+    EXPECT_EQ(headless::draws()[0].texture, door->closedTexture);
+    EXPECT_FALSE(door->isOpen());
 }

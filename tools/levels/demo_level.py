@@ -1,92 +1,93 @@
 """The demo world behind the settings screen: a diorama that keeps moving on its own.
 
-A reservoir high on the western cliff drains through a slot into a cascade and a waterfall; a
-lava basin in the eastern roof drips into the pool below and crusts it over with new stone; sand
-trickles from a crack in the roof onto the dunes; a timber hut and a jetty sit among them. The
-band behind the volume sliders (the right half, middle height) and the start label is left dark so
-the widgets stay readable. No markers: nothing here is a game object.
+A reservoir high on the western cliff drains through a one-cell slot into a cascade basin and on
+as a waterfall into the pool below; lava drips from a basin in the eastern roof into a walled well
+of water and builds a stone pillar there; sand runs from a funnel in the roof onto the dunes; a
+timber hut, a jetty and a moored boat sit among them, out of the lava's reach. The band behind the
+volume sliders (the right half, middle height) and the start label is left dark so the widgets
+stay readable. No markers: nothing here is a game object.
 """
 import levelkit as lk
 from levelkit import SAND, STONE, WATER, LAVA, WOOD, BEDROCK
+
+
+def eased(keys, x):
+    for (x0, h0), (x1, h1) in zip(keys, keys[1:]):
+        if x0 <= x <= x1:
+            t = (x - x0) / (x1 - x0)
+            return h0 + (h1 - h0) * t * t * (3 - 2 * t)
+    return keys[-1][1]
 
 
 def build():
     L = lk.Level("demo", seed=707)
     rng = L.rng
 
-    # Ground: a stone floor with two pool basins and the dunes between them.
+    # Ground: a stone floor, the western pool (mostly empty: the waterfall fills it), the dunes,
+    # the eastern pool with the boat and, walled off from it, the well the lava drips into.
     floor_noise = lk.smooth_noise(rng, lk.COLS, 12, octaves=2)
-    L.columns(0, [10 + int(round(1.5 * v)) for v in floor_noise], STONE)
-    L.columns(0, [int(4 + 2 * v) for v in lk.smooth_noise(rng, lk.COLS, 30, octaves=2)], BEDROCK)
-    L.polygon([(8, 14), (70, 14), (66, 4), (12, 4)], lk.EMPTY)
-    L.rect(6, 10, 7, 17, STONE)
-    L.rect(71, 10, 74, 17, STONE)
-    L.polygon([(168, 14), (234, 14), (232, 4), (172, 4)], lk.EMPTY)
-    L.rect(164, 10, 167, 16, STONE)
-    L.pool(40, 5, 8, WATER)
-    L.pool(200, 5, 13, WATER)
+    L.columns(0, [12 + int(round(1.5 * v)) for v in floor_noise], STONE)
+    L.columns(0, [int(3 + 1.5 * v) for v in lk.smooth_noise(rng, lk.COLS, 30, octaves=2)], BEDROCK)
+    L.polygon([(8, 21), (72, 21), (69, 2), (11, 2)], lk.EMPTY)
+    L.rect(72, 12, 75, 22, STONE)
+    L.pool(40, 3, 5, WATER)
+    L.polygon([(168, 15), (214, 15), (212, 5), (172, 5)], lk.EMPTY)
+    L.rect(164, 12, 167, 17, STONE)
+    L.pool(190, 6, 13, WATER)
+    L.rect(214, 12, 217, 24, STONE)
+    L.polygon([(218, 15), (236, 15), (235, 4), (219, 4)], lk.EMPTY)
+    L.pool(226, 5, 11, WATER)
 
-    dune_keys = [(75, 12), (86, 18), (98, 26), (106, 27), (116, 20), (126, 17), (140, 25),
-                 (150, 27), (158, 20), (163, 14)]
-    dunes = []
-    for x in range(75, 164):
-        for (x0, h0), (x1, h1) in zip(dune_keys, dune_keys[1:]):
-            if x0 <= x <= x1:
-                t = (x - x0) / (x1 - x0)
-                dunes.append(h0 + (h1 - h0) * t * t * (3 - 2 * t))
-                break
-    L.columns(75, lk.limit_slope([int(round(h)) for h in dunes], 1), SAND, only={lk.EMPTY})
+    dunes = [int(round(eased([(76, 13), (86, 18), (98, 26), (106, 27), (116, 20), (126, 17),
+                              (140, 25), (150, 27), (158, 20), (163, 15)], x))) for x in range(76, 164)]
+    L.columns(76, lk.limit_slope(dunes, 1), SAND, only={lk.EMPTY})
 
-    # The western cliff with the reservoir on top and a cascade basin halfway down.
+    # The western cliff: the reservoir on top, a one-cell slot, a cascade basin halfway down.
     cliff = lk.smooth_noise(rng, lk.ROWS, 9, octaves=2)
-    for y in range(10, lk.ROWS):
+    for y in range(12, lk.ROWS):
         L.rect(0, y, int(6 + 3 * cliff[y] + (10 if y > 104 else 0)), y, STONE)
-    L.rect(0, 104, 44, 110, STONE)
-    L.polygon([(30, 104), (45, 104), (40, 96), (31, 100)], STONE)
-    L.rect(2, 111, 3, 131, STONE)
-    L.rect(42, 111, 44, 131, STONE)
-    L.rect(4, 111, 41, 132, lk.EMPTY)
-    L.pool(20, 111, 124, WATER)
-    L.rect(22, 104, 23, 110, lk.EMPTY)                     # the slot the waterfall runs out of
-    L.rect(12, 66, 32, 68, STONE)                           # the cascade basin, open over its east lip
+    L.rect(0, 104, 46, 110, STONE)
+    L.polygon([(30, 104), (47, 104), (41, 95), (31, 100)], STONE)
+    L.rect(2, 111, 3, 139, STONE)
+    L.rect(44, 111, 46, 139, STONE)
+    L.rect(4, 111, 43, 139, lk.EMPTY)
+    L.pool(20, 111, 137, WATER)
+    L.rect(23, 104, 23, 110, lk.EMPTY)                      # the slot the waterfall runs out of
+    L.rect(12, 66, 32, 68, STONE)                           # the cascade basin, spilling east
     L.rect(12, 69, 13, 74, STONE)
-    L.rect(31, 69, 32, 71, STONE)
+    L.rect(31, 69, 32, 70, STONE)
 
-    # The roof: a rock vault with stalactites, a lava basin in the east, a crack of sand mid-way.
+    # The roof: a rock vault with stalactites, the lava basin in the east, the sand funnel mid-way.
     top = lk.smooth_noise(rng, lk.COLS, 10, octaves=2)
     L.hanging(0, [141 + 3 * v for v in top], STONE)
-    L.rect(190, 128, 238, 141, STONE)
-    L.rect(196, 131, 234, 140, lk.EMPTY)
-    L.pool(215, 131, 136, LAVA)
-    L.rect(226, 128, 226, 130, lk.EMPTY)                    # the drip hole over the eastern pool
-    L.polygon([(190, 128), (238, 128), (238, 118), (214, 124), (196, 124)], STONE)
-    L.rect(226, 118, 226, 128, lk.EMPTY)
-    L.rect(120, 134, 146, 142, STONE)
-    L.ellipse(133, 138, 11, 3, SAND)
-    for x, n in ((56, 12), (74, 8), (92, 14), (144, 10), (160, 16), (178, 9)):
+    L.rect(200, 126, 238, 142, STONE)
+    L.rect(206, 131, 234, 136, lk.EMPTY)
+    L.pool(220, 131, 134, LAVA)
+    L.polygon([(200, 126), (238, 126), (238, 116), (228, 120), (210, 122)], STONE)
+    L.rect(226, 117, 226, 130, lk.EMPTY)                    # the drip hole over the well
+    L.polygon([(120, 143), (158, 143), (140.5, 126), (137.5, 126)], STONE)
+    L.polygon([(124, 141), (154, 141), (140, 127), (138, 127)], SAND)
+    L.rect(139, 120, 139, 127, lk.EMPTY)                    # the funnel's spout
+    for x, n in ((56, 12), (74, 8), (92, 14), (166, 16), (180, 9), (194, 12)):
         L.stalactite(x, 130, n, width=2)
-    L.polygon([(116, 134), (150, 134), (141, 128), (125, 128)], STONE)
-    L.rect(133, 127, 133, 134, lk.EMPTY)                    # the crack the sand trickles from
 
-    # Timber: a stilt hut on the dunes and a jetty over the western pool.
-    L.post(106, 20, 36, width=1)
-    L.post(121, 20, 36, width=1)
+    # Timber: a stilt hut on the dunes, a jetty over the western pool, a boat on the eastern one.
+    L.post(106, 20, 36)
+    L.post(121, 20, 36)
     L.plank(104, 123, 30, thick=2)
     L.rect(107, 32, 107, 37, WOOD)
     L.rect(120, 32, 120, 37, WOOD)
     L.polygon([(102, 38), (126, 38), (114, 46)], WOOD)
-    L.rect(110, 32, 116, 36, lk.EMPTY)
-    L.plank(44, 68, 17)
-    for x in (48, 56, 64):
-        L.post(x, 5, 16)
-    L.brace(60, 16, 66, 22)
-    # A moored boat on the eastern pool, well clear of the lava drip.
-    L.polygon([(176, 15), (196, 15), (193, 13), (179, 13)], WOOD)
-    L.post(186, 16, 24)
-    L.polygon([(187, 17), (187, 24), (193, 17)], WOOD)
+    L.plank(44, 70, 23)
+    for x in (48, 57, 66):
+        L.post(x, 3, 22)
+    L.brace(62, 22, 68, 28)
+    L.polygon([(178, 16), (198, 16), (195, 14), (181, 14)], WOOD)
+    L.post(188, 17, 25)
+    L.polygon([(189, 18), (189, 25), (195, 18)], WOOD)
 
     # Seams in the rock.
-    for cx, cy, rx, ry in ((220, 96, 5, 8), (14, 60, 4, 10), (150, 6, 10, 2)):
+    for cx, cy, rx, ry in ((14, 60, 4, 10), (150, 8, 10, 2), (96, 8, 8, 2)):
         L.pocket(cx, cy, rx, ry)
 
     L.frame(bottom=2)

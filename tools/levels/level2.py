@@ -1,7 +1,7 @@
-"""Level 2 - "Caverns": stone halls joined by a climbable shaft and a stair tunnel. Normal + rocket.
+"""Level 2 - "Caverns": three tiers of stone halls joined by climbable shafts. Normal + rocket.
 
 The upper gallery is long enough to shoot its turret from beyond the turret's 400-pixel eyes. One
-grunt waits sealed in a side chamber: the rocket breaches its 14-cell wall, and teaches that rock is
+grunt waits sealed in a side chamber: two or three rockets breach its wall, and teach that rock is
 not forever. Pockets of sand sit in the rock over the halls and pour down when the rock is blown.
 """
 import levelkit as lk
@@ -24,7 +24,7 @@ def build():
            floor_rough=0.8)
     L.polygon([(220, 113.5), (236, 113.5), (236, 104), (228, 104)], STONE)
 
-    # D: the middle cavern. E: the sealed chamber east of it, behind a 14-cell wall.
+    # D: the middle cavern. E: the sealed chamber east of it, 14 columns of rock away.
     L.hall(52, 176, 62, 88, rough=4, taper=7, floor_rough=0.8)
     L.hall(191, 232, 64, 86, rough=3, taper=5)
 

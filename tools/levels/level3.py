@@ -3,7 +3,7 @@
 The hero walks a dry stone deck; under it, grunts wade in the cellar pools, seen through narrow
 grates in the floor (too narrow to fall through). The tazer beam passes through rock and charges
 the water it touches, and charged water hurts whatever stands in it, so one shot down through the
-deck empties a cellar. Insects patrol the halls above and have to be zapped up close.
+deck can clear a cellar. Insects patrol the halls above and have to be zapped up close.
 """
 import math
 

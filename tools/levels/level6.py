@@ -31,10 +31,14 @@ def tower(L, x0, x1, base, top, floors):
 
 
 def gallery(L, x0, x1, y, hang_from=None):
-    """A plank floor two thick with a railing post at each end and diagonal braces underneath."""
+    """A plank floor two thick with a parapet at each end and diagonal braces underneath.
+
+    The parapets stand higher than a grunt can climb, so the grunts stay on their floor until the
+    floor burns away under them.
+    """
     L.plank(x0, x1, y, thick=2)
-    L.post(x0, y + 2, y + 4)
-    L.post(x1, y + 2, y + 4)
+    L.post(x0, y + 2, y + 11)
+    L.post(x1, y + 2, y + 11)
     for bx, tx in hang_from or ():
         L.brace(bx, y - 1, tx, y - 9)
 

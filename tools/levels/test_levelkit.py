@@ -1,0 +1,80 @@
+"""Checks that the level checker itself catches what it is there to catch.
+
+Run with: python3 -m unittest discover -s tools/levels -p "test_*.py"
+"""
+import unittest
+
+import levelkit as lk
+from levelkit import STONE, SAND, WATER, LAVA, WOOD, GRUNT
+
+
+def flat_level(wall_height=0, wall_x=120):
+    """A framed level with a stone floor (rows 0..9), the start on the left, the exit on the right,
+    and optionally a stone wall of the given height across the way."""
+    L = lk.Level("test", seed=1)
+    L.rect(0, 0, lk.COLS - 1, 9, STONE)
+    if wall_height:
+        L.rect(wall_x, 10, wall_x + 3, 9 + wall_height, STONE)
+    L.frame()
+    L.place_start(20, 10)
+    L.place_door(230, 10, exit_door=True)
+    return L
+
+
+class ReachTest(unittest.TestCase):
+    def check(self, level, weapons=("bullet",)):
+        errors, _ = lk.check(level, list(weapons))
+        return errors
+
+    def test_walls_up_to_a_jump_high_pass_and_higher_ones_block(self):
+        for height, passes in ((10, True), (14, True), (15, False), (30, False)):
+            with self.subTest(height=height):
+                errors = self.check(flat_level(height))
+                self.assertEqual(not any("exit door cannot be reached" in e for e in errors), passes, errors)
+
+    def test_a_drop_with_no_way_back_is_a_trap(self):
+        L = lk.Level("test", seed=1)
+        L.rect(0, 0, lk.COLS - 1, 9, STONE)
+        L.rect(0, 10, 100, 40, STONE)           # the start stands on a cliff 31 cells high
+        L.frame()
+        L.place_start(20, 41)
+        L.place_door(230, 10, exit_door=True)
+        errors = self.check(L)
+        self.assertTrue(any("no way back" in e for e in errors), errors)
+        self.assertFalse(any("exit door cannot be reached" in e for e in errors), errors)
+
+    def test_a_walled_in_enemy_needs_a_digging_weapon(self):
+        L = flat_level()
+        L.rect(140, 10, 175, 40, STONE)
+        L.rect(150, 10, 165, 25, lk.EMPTY)
+        L.place_enemy(GRUNT, 160, 10)
+        self.assertTrue(any("cannot be hit" in e for e in self.check(L, ["bullet"])))
+        self.assertFalse(any("grunt" in e for e in self.check(L, ["bullet", "rocket"])))
+
+
+class ValidateTest(unittest.TestCase):
+    def test_a_pool_without_walls_leaks(self):
+        L = flat_level()
+        with self.assertRaises(lk.LevelError):
+            L.pool(100, 10, 40, WATER)
+
+    def test_loose_sand_lava_beside_wood_and_an_open_frame_are_reported(self):
+        L = flat_level()
+        L.set(60, 20, SAND)
+        L.rect(80, 10, 80, 10, LAVA)
+        L.set(81, 11, WOOD)
+        L.set(0, 70, lk.EMPTY)
+        errors = " ".join(lk.validate(L))
+        for fault in ("loose sand at (60, 20)", "touches wood", "frame open"):
+            self.assertIn(fault, errors)
+
+    def test_markers_follow_the_games_placement(self):
+        # A player marker at column 10, row 20 puts the player's centre at (51, 141): its box
+        # covers pixels 42..60 by 120..162, which are columns 7..9 and rows 20..26.
+        self.assertEqual(lk.object_centre(lk.PLAYER, 10, 20), (51, 141))
+        self.assertEqual(lk.player_cells(10, 20), ((7, 9), (20, 26)))
+        self.assertEqual(lk.door_cells(10, 20), ((2, 9), (20, 34)))
+
+
+if __name__ == "__main__":
+    unittest.main()
