@@ -28,6 +28,11 @@ std::string imagePath(const std::string& name, int index)
     return "Assets\\Animation\\" + name + "-" + std::to_string(index) + ".png";
 }
 
+void reportProblem(const std::string& name, const std::string& problem)
+{
+    std::cerr << "Animation \"" << name << "\": " << problem << std::endl;
+}
+
 } // namespace
 
 AnimationManager::AnimationManager(std::string listFile) : listFile(std::move(listFile)) {}
@@ -62,27 +67,36 @@ void AnimationManager::loadAnimation(const std::string& name)
     }
     names.push_back(name);
 
-    std::ifstream list(AENativePath(listFile));
     std::vector<int32_t> counts;
-    BlockRead read = list ? readFrameCounts(list, name, counts) : BlockRead::Missing;
-    if (!list.is_open()) {
-        reportProblem(name, "cannot open " + AENativePath(listFile));
-    } else if (read == BlockRead::Missing) {
-        reportProblem(name, "no block in " + AENativePath(listFile));
-    } else if (read == BlockRead::Truncated) {
+    if (readBlock(name, counts)) {
+        std::cout << "Loading animation: " << name << std::endl;
+    }
+    // A name without a block stays registered with length 0, so it is asked for only once and
+    // draws nothing.
+    animations.push_back(buildChain(name, counts));
+}
+
+bool AnimationManager::readBlock(const std::string& name, std::vector<int32_t>& counts) const
+{
+    const std::string path = AENativePath(listFile);
+    std::ifstream list(path);
+    if (!list) {
+        reportProblem(name, "cannot open " + path);
+        return false;
+    }
+    BlockRead read = readFrameCounts(list, name, counts);
+    if (read == BlockRead::Missing) {
+        reportProblem(name, "no block in " + path);
+        return false;
+    }
+    if (read == BlockRead::Truncated) {
         reportProblem(name, "more than " + std::to_string(maxImages) +
                                 " images, the rest are ignored");
     }
     if (std::any_of(counts.begin(), counts.end(), [](int32_t count) { return count < 0; })) {
         reportProblem(name, "negative frame counts, those images are never shown");
     }
-
-    if (read != BlockRead::Missing) {
-        std::cout << "Loading animation: " << name << std::endl;
-    }
-    // A name without images stays registered with length 0, so it is asked for only once and
-    // draws nothing.
-    animations.push_back(buildChain(name, counts));
+    return true;
 }
 
 AnimationChain AnimationManager::buildChain(const std::string& name,
@@ -98,11 +112,6 @@ AnimationChain AnimationManager::buildChain(const std::string& name,
         chain.totalFrames += static_cast<uint32_t>(frame.frames);
     }
     return chain;
-}
-
-void AnimationManager::reportProblem(const std::string& name, const std::string& problem) const
-{
-    std::cerr << "Animation \"" << name << "\": " << problem << std::endl;
 }
 
 void AnimationManager::unloadAll()

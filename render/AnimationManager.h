@@ -56,8 +56,10 @@ public:
                                      std::vector<int32_t>& counts);
 
 private:
+    // name's block from the list file; whatever keeps it from being whole is reported on stderr.
+    // False when the list cannot be opened or holds no block for name.
+    bool readBlock(const std::string& name, std::vector<int32_t>& counts) const;
     static AnimationChain buildChain(const std::string& name, const std::vector<int32_t>& counts);
-    void reportProblem(const std::string& name, const std::string& problem) const;
     const AnimationFrame* selectFrame(const std::string& name, uint32_t counter,
                                       bool& cycleDone) const;
 

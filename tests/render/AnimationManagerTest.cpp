@@ -13,6 +13,7 @@
 #include "objects/GameObject.h"
 #include "render/AnimationManager.h"
 #include "render/Camera.h"
+#include "render/RenderTestSupport.h"
 #include "render/Renderer.h"
 
 namespace {
@@ -79,13 +80,6 @@ protected:
             }
         }
         return nullptr;
-    }
-
-    static AEVec2 mapped(const headless::DrawCall& call, AEVec2 point)
-    {
-        AEVec2 out;
-        AEMtx33MultVec(&out, &call.transform, &point);
-        return out;
     }
 
     fs::path repository;
