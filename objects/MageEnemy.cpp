@@ -191,7 +191,6 @@ void MageEnemy::chooseSpell(float dt)
     if (spellCooldown <= timerSlack) {
         spell = static_cast<MageSpell>(randomInt(0, 4));
         spellCooldown = startCooldown;
-        spellTimer = 0;
     }
 }
 
@@ -289,7 +288,7 @@ void MageEnemy::fireball(ObjectList& objects, CellParticleSystem& particles, Cel
         const AEVec2& playerPos = objects[0]->position;
         AEVec2 toPlayer{playerPos.x - position.x, playerPos.y - position.y};
         AEVec2Normalize(&finalDir, &toPlayer);
-        spellPosition = {position.x + finalDir.x * fireballStart, position.y + finalDir.y * fireballStart};
+        spellPosition = fireballStartPoint();
         spellAngle = std::atan2(finalDir.y, finalDir.x) * radiansToDegrees;
         fireballFlying = true;
     }
@@ -309,6 +308,11 @@ void MageEnemy::fireball(ObjectList& objects, CellParticleSystem& particles, Cel
         spell = MageSpell::ChooseSpell;
         fireballFlying = false;
     }
+}
+
+AEVec2 MageEnemy::fireballStartPoint() const
+{
+    return {position.x + finalDir.x * fireballStart, position.y + finalDir.y * fireballStart};
 }
 
 GameObject* MageEnemy::fireballTarget(ObjectList& objects, bool& segmentHit)
@@ -355,10 +359,11 @@ void MageEnemy::explodeFireball(GameObject* target, bool cellHit, CellParticleSy
     for (int i = 0; i < fireballShards; ++i) {
         float b = randomFloat(-180, 180) * degreesToRadians;
         float speed = randomFloat(20, 80);
-        spawnCellParticle(particles, origin, {std::cos(b) * speed, std::sin(b) * speed}, 14, lavaColour);
+        AEVec2 velocity{std::cos(b) * speed, std::sin(b) * speed};
+        spawnCellParticle(particles, origin, velocity, 14, lavaColour);
     }
     // The next step aims a new fireball from the mage.
-    spellPosition = {position.x + finalDir.x * fireballStart, position.y + finalDir.y * fireballStart};
+    spellPosition = fireballStartPoint();
     fireballFlying = false;
 }
 

@@ -7,7 +7,13 @@
 
 #include "objects/Enemy.h"
 
-enum class MageSpell : int { BlackHole = 0, LavaStream = 1, Fireball = 2, Teleport = 3, ChooseSpell = 4 };
+enum class MageSpell : int {
+    BlackHole = 0,
+    LavaStream = 1,
+    Fireball = 2,
+    Teleport = 3,
+    ChooseSpell = 4,
+};
 
 class MageEnemy : public Enemy {
 public:
@@ -26,7 +32,8 @@ public:
 
     void blackHole(ObjectList& objects, CellularMatrix& grid, float dt);
     void lavaStream(ObjectList& objects, CellParticleSystem& particles);
-    void fireball(ObjectList& objects, CellParticleSystem& particles, CellularMatrix& grid, float dt);
+    void fireball(ObjectList& objects, CellParticleSystem& particles, CellularMatrix& grid,
+                  float dt);
     void teleport(ObjectList& objects, CellularMatrix& grid);
     void chooseSpell(float dt);
 
@@ -49,6 +56,8 @@ public:
 private:
     // Empties every cell that a pixel within the black hole's radius falls in, bedrock included.
     void eatCells(CellularMatrix& grid) const;
+    // Where every fireball starts: 25 pixels from the mage toward its aim.
+    AEVec2 fireballStartPoint() const;
     void explodeFireball(GameObject* target, bool cellHit, CellParticleSystem& particles,
                          CellularMatrix& grid);
     // What the fireball touches this step: the first object within reach (worm segments only mark

@@ -133,7 +133,8 @@ void WormEnemy::moveTo(double dt, AEVec2 target, CellularMatrix&)
     for (size_t i = segments.size() - 1; i >= 1; --i) {
         AEVec2 o{segments[i].x - segments[i - 1].x, segments[i].y - segments[i - 1].y};
         if (o.x * o.x + o.y * o.y > closeUpDistanceSq) {
-            segments[i] = {segments[i - 1].x + o.x * followFactor, segments[i - 1].y + o.y * followFactor};
+            const AEVec2& ahead = segments[i - 1];
+            segments[i] = {ahead.x + o.x * followFactor, ahead.y + o.y * followFactor};
         }
     }
 }

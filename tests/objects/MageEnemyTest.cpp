@@ -105,7 +105,8 @@ TEST_F(MageTest, SpellsEndAfterTheirTime)
         MageSpell spell;
         int steps;
     };
-    const Case cases[] = {{MageSpell::BlackHole, 240}, {MageSpell::LavaStream, 180}, {MageSpell::Fireball, 900}};
+    const Case cases[] = {
+        {MageSpell::BlackHole, 240}, {MageSpell::LavaStream, 180}, {MageSpell::Fireball, 900}};
     for (const Case& c : cases) {
         mage->spell = c.spell;
         mage->spellTimer = 0;
@@ -252,7 +253,8 @@ TEST_F(MageTest, FireballStopsAtTheFirstTargetInItsPath)
             // Segments 6 and 7 sit 12.5 pixels above and below the fireball's path.
             worm = add(new WormEnemy({400, 625}));
             for (const AEVec2& p : worm->segments) {
-                worm->segmentBoxes.push_back({{p.x + 12.5f, p.y + 12.5f}, {p.x - 12.5f, p.y - 12.5f}});
+                worm->segmentBoxes.push_back(
+                    {{p.x + 12.5f, p.y + 12.5f}, {p.x - 12.5f, p.y - 12.5f}});
             }
         }
         if (c.playerInPath) {
@@ -311,7 +313,8 @@ TEST_F(MageTest, HitMageFleesUnlessCastingAnAreaSpell)
         mage->wasHit = 1;
         step(*mage);
         EXPECT_EQ(mage->spell, c.after);
-        EXPECT_EQ(std::fabs(distance(mage->position, player->position) - 200) < 0.01f, c.teleported);
+        float fromPlayer = distance(mage->position, player->position);
+        EXPECT_EQ(std::fabs(fromPlayer - 200) < 0.01f, c.teleported);
     }
 }
 

@@ -72,6 +72,7 @@ protected:
     {
         deleteAllObjects(objects);
         deleteAllProjectiles(projectiles);
+        Renderer::instance().freeMeshes();
     }
 
     void putStone(int x, int y) { grid.setElement(x, y, new Stone(x, y, 0, 0)); }

@@ -32,7 +32,8 @@ TEST_F(WormTest, ColumnIsClampedIntoTheWorld)
         EXPECT_LE(p.y, 887.5f);
     }
     ASSERT_EQ(worm->segmentBoxes.size(), 25u);
-    EXPECT_FLOAT_EQ(worm->segmentBoxes[24].min.y, -312.5f) << "boxes show the segments before the step";
+    EXPECT_FLOAT_EQ(worm->segmentBoxes[24].min.y, -312.5f)
+        << "the boxes show the segments before the step";
 }
 
 TEST_F(WormTest, FliesThroughStoneAndBedrock)

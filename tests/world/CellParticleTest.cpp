@@ -24,6 +24,7 @@ protected:
         particles.clear();
         grid.clear();
         EXPECT_EQ(CountedSand::alive, 0);
+        WorldTest::TearDown();
     }
 
     CountedSand* launch(int x, int y, AEVec2 velocity)

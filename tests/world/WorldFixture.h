@@ -102,6 +102,12 @@ protected:
         std::srand(1);
     }
 
+    void TearDown() override
+    {
+        Renderer::instance().freeMeshes();
+        Renderer::destroyInstance();
+    }
+
     // A grid of cols x rows cells, framed by stone.
     void makeWorld(int cols, int rows) { grid.init(cols * 6, rows * 6, 6); }
 

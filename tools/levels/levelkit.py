@@ -394,11 +394,15 @@ class Level:
         self.place_player(c, r, ground)
 
     # --- output ----------------------------------------------------------------------------
+    def text(self):
+        """The level file: one line per row, the top row first."""
+        lines = [" ".join(str(v) for v in self.grid[y]) for y in range(ROWS - 1, -1, -1)]
+        return "\n".join(lines) + "\n"
+
     def write_level(self, path):
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        lines = [" ".join(str(v) for v in self.grid[y]) for y in range(ROWS - 1, -1, -1)]
         with open(path, "w", newline="\n") as f:
-            f.write("\n".join(lines) + "\n")
+            f.write(self.text())
 
     def write_preview(self, path, overlay=None):
         """One pixel per cell in the game's colours; object boxes are tinted in their marker colour.
@@ -849,7 +853,8 @@ def main(build, file_name, preview_name, weapons=(), turret_outside=None, demo=F
         level = build()
         level_path = os.path.join(LEVEL_DIR, file_name)
         preview_path = os.path.join(PREVIEW_DIR, preview_name)
-        level.write_preview(preview_path)
+        if not os.environ.get("LEVEL_VERIFY"):
+            level.write_preview(preview_path)
         if demo:
             errors, lines = validate(level, living=True), []
         else:
@@ -864,7 +869,24 @@ def main(build, file_name, preview_name, weapons=(), turret_outside=None, demo=F
         print(f"  error: {e}")
     if errors:
         return 1
+    if os.environ.get("LEVEL_VERIFY"):
+        return verify_committed(level, level_path)
     level.write_level(level_path)
+    return 0
+
+
+def verify_committed(level, level_path):
+    """The committed level file must be exactly what its generator builds."""
+    expected = level.text()
+    try:
+        with open(level_path) as f:
+            committed = f.read()
+    except OSError as e:
+        print(f"  error: {e}")
+        return 1
+    if committed != expected:
+        print(f"  error: {level_path} differs from what its generator builds; run tools/levels/build_all.sh")
+        return 1
     return 0
 
 
