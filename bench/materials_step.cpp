@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <iostream>
 
@@ -114,7 +115,8 @@ int occupiedCells(const CellularMatrix& m)
 }
 
 // Steps the world, rebuilding it (outside the measurement) every refreshTicks ticks so that it
-// stays busy; reports nanoseconds per occupied cell and the occupied cells per tick.
+// stays busy. Reports the occupied cells per tick and nanoseconds per occupied cell, both of wall
+// time and of the CPU time of all threads (the fairer figure on a loaded machine).
 void runWorld(benchmark::State& state, int widthPx, int heightPx,
               void (*build)(CellularMatrix&), int refreshTicks, bool threaded)
 {
@@ -123,6 +125,7 @@ void runWorld(benchmark::State& state, int widthPx, int heightPx,
     std::srand(1);
     std::streambuf* console = std::cout.rdbuf(nullptr); // burning wood prints as it catches
     double stepNs = 0;
+    double cpuNs = 0;
     double cells = 0;
     int ticks = 0;
     for (auto _ : state) {
@@ -134,6 +137,7 @@ void runWorld(benchmark::State& state, int widthPx, int heightPx,
         cells += occupiedCells(matrix);
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
+        std::clock_t cpuStart = std::clock();
         if (threaded) {
             matrix.stepThreaded(dt, 8, 8);
         } else {
@@ -142,9 +146,11 @@ void runWorld(benchmark::State& state, int widthPx, int heightPx,
         matrix.resetUpdatedFlags();
         stepNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
                       .count();
+        cpuNs += static_cast<double>(std::clock() - cpuStart) * 1e9 / CLOCKS_PER_SEC;
     }
     std::cout.rdbuf(console);
     state.counters["ns_per_cell"] = stepNs / cells;
+    state.counters["cpu_ns_per_cell"] = cpuNs / cells;
     state.counters["cells"] = cells / ticks;
 }
 

@@ -17,10 +17,12 @@ void initWorld(CellularMatrix& matrix, bool fillWithStone)
 {
     static bool rendererReady = false;
     if (!rendererReady) {
+        // The renderer builds its meshes and palette on the headless engine.
         headless::reset();
         Renderer::instance().init();
         rendererReady = true;
     }
+    // init prints the grid size; keep it out of the benchmark's table.
     std::streambuf* console = std::cout.rdbuf(nullptr);
     matrix.init(1440, 900, 6);
     std::cout.rdbuf(console);

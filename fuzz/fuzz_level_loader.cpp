@@ -16,6 +16,7 @@ namespace {
 CellularMatrix& standardGrid()
 {
     static CellularMatrix* matrix = [] {
+        // The renderer builds its meshes and palette on the headless engine.
         headless::reset();
         Renderer::instance().init();
         auto* grid = new CellularMatrix;

@@ -26,7 +26,7 @@ public:
 // Writes the chunk it sits in to a shared journal, in the order the chunks run.
 class ChunkLogger : public Element {
 public:
-    explicit ChunkLogger(std::vector<std::pair<int, int>>& journal, std::mutex& mutex)
+    ChunkLogger(std::vector<std::pair<int, int>>& journal, std::mutex& mutex)
         : journal(journal), mutex(mutex)
     {
     }

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 
 #include "core/engine/AEAudio.h"
 #include "core/engine/AEPath.h"
+#include "core/engine/sdl/StderrSilencer.h"
 
 namespace {
 
@@ -43,28 +42,6 @@ bool openMixer()
         return false;
     }
     return true;
-}
-
-// The system's sound libraries describe every device they fail to find on stderr; the one line the
-// game prints says all that matters, so their noise is sent to /dev/null while the device opens.
-bool openMixerQuietly()
-{
-    std::fflush(stderr);
-    int saved = dup(STDERR_FILENO);
-    int null = open("/dev/null", O_WRONLY);
-    if (saved >= 0 && null >= 0) {
-        dup2(null, STDERR_FILENO);
-    }
-    bool opened = openMixer();
-    if (saved >= 0 && null >= 0) {
-        dup2(saved, STDERR_FILENO);
-    }
-    for (int fd : {saved, null}) {
-        if (fd >= 0) {
-            close(fd);
-        }
-    }
-    return opened;
 }
 
 int mixerVolume(f32 volume)
@@ -118,12 +95,18 @@ AEAudio loadChunk(const char* path)
     return handle;
 }
 
+bool openDefaultDevice()
+{
+    StderrSilencer silencer;
+    return openMixer();
+}
+
 } // namespace
 
 bool audioOpen()
 {
     Mix_Init(MIX_INIT_MP3);
-    if (!openMixerQuietly()) {
+    if (!openDefaultDevice()) {
         std::fprintf(stderr, "Grainfire: no audio device (%s); playing silently\n", SDL_GetError());
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         setenv("SDL_AUDIODRIVER", "dummy", 1);

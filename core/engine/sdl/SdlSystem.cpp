@@ -1,3 +1,5 @@
+// The SDL window and its GL context, frame pacing and timing, and the order the backend starts and
+// stops in.
 #include <SDL.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "core/engine/sdl/SdlGraphics.h"
 #include "core/engine/sdl/SdlInput.h"
 #include "core/engine/sdl/SdlTextures.h"
+#include "core/engine/sdl/StderrSilencer.h"
 
 namespace {
 
@@ -68,6 +71,28 @@ void enterAssetsFolder()
     if (std::filesystem::is_directory(folder / "Assets", error)) {
         std::filesystem::current_path(folder, error);
     }
+}
+
+// Opens SDL's video, or says why not. Without a display SDL falls back to drivers that show
+// nothing; those count as no display unless asked for by name (SDL_VIDEODRIVER).
+bool openVideo(std::string& whyNot)
+{
+    {
+        StderrSilencer silencer;
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            whyNot = SDL_GetError();
+            return false;
+        }
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    bool invisible = driver == "offscreen" || driver == "dummy";
+    if (invisible && !(requested && driver == requested)) {
+        whyNot = "only the invisible \"" + driver + "\" video driver is available";
+        SDL_Quit();
+        return false;
+    }
+    return true;
 }
 
 PixelRect startingWindowSize()
@@ -172,8 +197,9 @@ s32 AESysInit(void*, s32, s32 width, s32 height, s32, u32 frameRate, bool, void*
     // Our own handlers, so an interrupt ends the frame loop and the game shuts down in order.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     installStopHandlers();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "Grainfire: no display to open a window on (%s)\n", SDL_GetError());
+    std::string whyNot;
+    if (!openVideo(whyNot)) {
+        std::fprintf(stderr, "Grainfire: no display to open a window on (%s)\n", whyNot.c_str());
         return 0;
     }
     if (!openWindow()) {

@@ -1,0 +1,50 @@
+// Every level and the sandbox played for many steps by a random player: no crash, no broken frame,
+// and the world stays sound. GRAINFIRE_SOAK_STEPS sets the length, GRAINFIRE_SOAK_SEED replays a
+// run.
+#include <gtest/gtest.h>
+
+#include "scenes/LevelLoadouts.h"
+#include "tests/soak/SoakSupport.h"
+
+using namespace soak;
+
+namespace {
+
+constexpr int defaultSteps = 3000;
+
+class LevelSoak : public RealLevelsTest, public ::testing::WithParamInterface<int> {};
+class SandboxSoak : public RealLevelsTest {};
+class CampaignSoak : public RealLevelsTest {};
+
+} // namespace
+
+TEST_P(LevelSoak, RandomPlayKeepsTheLevelSound)
+{
+    int levelIndex = GetParam();
+    RandomPlayer player(soakSeed(1000 + static_cast<unsigned>(levelIndex)), '1');
+    SceneManager::instance().pushScene(new SceneGame(levelIndex));
+    soak(player, soakSteps(defaultSteps));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSoak, ::testing::Range(0, levelCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param + 1);
+                         });
+
+TEST_F(SandboxSoak, RandomPaintingKeepsTheSandboxSound)
+{
+    RandomPlayer player(soakSeed(2000), '2');
+    SceneManager::instance().pushScene(new SceneSandbox());
+    soak(player, soakSteps(defaultSteps));
+}
+
+// From the main menu through every level, the transitions and the victory screen and round again,
+// the player walking through each exit after a few hundred steps of random play.
+TEST_F(CampaignSoak, RandomPlayThroughEveryLevelAndBackToTheMenuStaysSound)
+{
+    RandomPlayer player(soakSeed(4000), '1');
+    player.finishLevelsNow(true);
+    SceneManager::instance().pushScene(new SceneMainMenu());
+    soak(player, soakSteps(defaultSteps));
+    EXPECT_GT(player.transitions, 0);
+}

@@ -1,0 +1,31 @@
+// Every level played by a random player with the grid stepped on the worker threads. Built under
+// ThreadSanitizer too, where any race between the chunk tasks is reported. GRAINFIRE_SOAK_STEPS
+// sets the length, GRAINFIRE_SOAK_SEED replays a run.
+#include <gtest/gtest.h>
+
+#include "scenes/LevelLoadouts.h"
+#include "tests/soak/SoakSupport.h"
+
+using namespace soak;
+
+namespace {
+
+// ThreadSanitizer slows the world step down tenfold and more; this keeps its run short.
+constexpr int defaultSteps = 600;
+
+class ThreadedLevelSoak : public RealLevelsTest, public ::testing::WithParamInterface<int> {};
+
+} // namespace
+
+TEST_P(ThreadedLevelSoak, RandomPlayOnTheWorkerThreadsKeepsTheLevelSound)
+{
+    int levelIndex = GetParam();
+    RandomPlayer player(soakSeed(3000 + static_cast<unsigned>(levelIndex)), '1', true);
+    SceneManager::instance().pushScene(new SceneGame(levelIndex));
+    soak(player, soakSteps(defaultSteps));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ThreadedLevelSoak, ::testing::Range(0, levelCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param + 1);
+                         });
