@@ -25,15 +25,13 @@ AEGfxVertexList* unitSquare()
     return AEGfxMeshEnd();
 }
 
-// The state calls the renderer makes for one coloured cell, then the draw.
+// The state calls the renderer makes for one coloured cell, then the draw. The transform is written
+// out directly: the renderer's matrix products are its own cost, not the engine's.
 void drawCell(AEGfxVertexList* square, int column, int row)
 {
-    AEMtx33 scale;
-    AEMtx33 translation;
-    AEMtx33 transform;
-    AEMtx33Scale(&scale, cellSize, cellSize);
-    AEMtx33Trans(&translation, (column + 0.5f) * cellSize - 720, 450 - (row + 0.5f) * cellSize);
-    AEMtx33Concat(&transform, &translation, &scale);
+    const f32 x = (column + 0.5f) * cellSize - 720;
+    const f32 y = 450 - (row + 0.5f) * cellSize;
+    const AEMtx33 transform{{{cellSize, 0, x}, {0, cellSize, y}, {0, 0, 1}}};
     AEGfxSetRenderMode(AE_GFX_RM_COLOR);
     AEGfxSetColorToMultiply(0, 0, 0, 1);
     AEGfxSetColorToAdd((column % 7) / 7.0f, (row % 5) / 5.0f, 0.5f, 1);

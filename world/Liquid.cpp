@@ -133,7 +133,7 @@ ElementType Liquid::partnerType() const
     }
 }
 
-bool Liquid::isFreeCell(CellularMatrix& matrix, int cx, int cy) const
+bool Liquid::isFreeCell(const CellularMatrix& matrix, int cx, int cy)
 {
     return matrix.inBounds(cx, cy) && !matrix.getElement(cx, cy);
 }

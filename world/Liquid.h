@@ -51,12 +51,17 @@ public:
 
     // How one material behaves in cellular flow.
     struct FlowRules {
-        int goOnDraw;           // goes on past the hesitation when randomInt(0, 10) >= this; 0: no draw
-        int wanderLimit;        // after more than this many sideways moves ...
-        int wanderGoOnDraw;     // ... goes on only when randomInt(1, 10) >= this; 11: never, no draw
+        // Goes on past the hesitation when randomInt(0, 10) >= goOnDraw; 0: no draw at all.
+        int goOnDraw;
+        // After more than wanderLimit sideways moves it goes on only when randomInt(1, 10) >=
+        // wanderGoOnDraw; 11: never, and without a draw.
+        int wanderLimit;
+        int wanderGoOnDraw;
         bool forgetsWanderOnFall;
-        bool sinksThroughHigherTypes; // blood; water and lava sink through lower types
-        bool sidewaysFromFirstSide;   // blood tries the side of its first diagonal first
+        // Blood sinks through higher types; water and lava through lower ones.
+        bool sinksThroughHigherTypes;
+        // Blood tries the side of its first diagonal first, water and lava the other one.
+        bool sidewaysFromFirstSide;
     };
 
 protected:
@@ -71,6 +76,7 @@ protected:
     virtual Liquid* makeUnit(int x, int y) = 0;
 
     void flowCellular(CellularMatrix& matrix, const FlowRules& rules);
+
     enum class ChargeEvent { None, Discharged, Relayed };
     // Relays the charge to neighbouring water and blood, or winds it down.
     ChargeEvent stepCharge(CellularMatrix& matrix, ElectricCharge& charge, double dt);
@@ -105,5 +111,5 @@ private:
     bool flowTo(CellularMatrix& matrix, int dx, int dy, const FlowRules& rules, bool sideways);
     // This cell meets the liquid `other` at (x + dx, y + dy) in pooled flow.
     Step meet(CellularMatrix& matrix, Liquid* other, int dx, int dy);
-    bool isFreeCell(CellularMatrix& matrix, int cx, int cy) const;
+    static bool isFreeCell(const CellularMatrix& matrix, int cx, int cy);
 };

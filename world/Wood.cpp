@@ -18,7 +18,7 @@ constexpr int directionCount = 8;
 // thread keeps its own list so that the workers of a threaded step never shuffle the same one;
 // on the main thread this is the one list the whole program shares.
 using DirectionList = std::array<int, directionCount>;
-DirectionList directions = {0, 1, 2, 3, 4, 5, 6, 7};
+thread_local DirectionList directions = {0, 1, 2, 3, 4, 5, 6, 7};
 
 void shuffleDirections(DirectionList& list)
 {

@@ -65,10 +65,7 @@ TEST_F(BrokenAssetsTest, LevelFileCutInHalfIsReportedOnceAndTheLevelPlaysOn)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("out-level1.txt"), std::string::npos) << lines[0];
     ASSERT_NE(topScene(), nullptr);
-    std::cout << "LINE " << lines[0] << std::endl;
-    { auto* g = dynamic_cast<SceneGame*>(topScene()); for (auto* o : g->getObjects()) std::cout << "OBJ " << int(o->kind) << " " << o->position.x << "," << o->position.y << " active " << o->active << std::endl; }
     soak(player, robustSteps);
-    { auto* g = dynamic_cast<SceneGame*>(topScene()); if (g) for (auto* o : g->getObjects()) std::cout << "OBJ " << int(o->kind) << " " << o->position.x << "," << o->position.y << " active " << o->active << std::endl; }
 }
 
 TEST_F(BrokenAssetsTest, GarbagePlayerImageLeavesANullTextureAndDrawingGoesOn)

@@ -1,7 +1,5 @@
 #include "core/engine/sdl/SdlGraphics.h"
 
-#include <algorithm>
-
 #include "core/engine/AEGraphics.h"
 #include "core/engine/MeshData.h"
 #include "core/engine/sdl/GlRenderer.h"
@@ -32,10 +30,10 @@ RenderState state;
 // when it really changes, keeps a draw's per-vertex work to copies.
 void setColour(f32* stored, uint16_t* halves, f32 r, f32 g, f32 b, f32 a)
 {
-    const f32 values[4] = {r, g, b, a};
-    if (std::equal(values, values + 4, stored)) {
+    if (stored[0] == r && stored[1] == g && stored[2] == b && stored[3] == a) {
         return;
     }
+    const f32 values[4] = {r, g, b, a};
     for (int i = 0; i < 4; ++i) {
         stored[i] = values[i];
         halves[i] = toHalfFloat(values[i]);
