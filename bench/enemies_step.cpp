@@ -31,11 +31,14 @@ struct Level {
             delete object;
         }
     }
-    void fill(int x0, int x1, int y0, int y1)
+    // Puts stone into every empty cell of the rectangle.
+    void refill(int x0, int x1, int y0, int y1)
     {
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
-                grid.setElement(x, y, new Stone(x, y, 0, 0));
+                if (!grid.getElement(x, y)) {
+                    grid.setElement(x, y, new Stone(x, y, 0, 0));
+                }
             }
         }
     }
@@ -55,7 +58,7 @@ void BM_BlackHoleStepInStone(benchmark::State& state)
     MageEnemy::resetSharedState();
     for (auto _ : state) {
         state.PauseTiming();
-        level.fill(90, 150, 45, 105);
+        level.refill(90, 150, 45, 105);
         mage.spellTimer = 0;
         mage.spellPosition = {720, 450};
         state.ResumeTiming();

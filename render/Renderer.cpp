@@ -89,6 +89,7 @@ u32 Renderer::packColour(u32 rgba)
 
 void Renderer::init()
 {
+    freeMeshes();
     buildMeshes();
     buildPalette();
 }

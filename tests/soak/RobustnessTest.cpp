@@ -127,7 +127,7 @@ TEST_F(BrokenAssetsTest, MissingFontsAreReportedByTheWidgetsAndEveryScreenGoesOn
     headless::releaseKey(AEVK_ESCAPE);
 
     RandomPlayer player(soakSeed(5003), '1');
-    player.finishLevelsNow(true);
+    player.finishLevels(true);
     soak(player, 3 * robustSteps);
 }
 

@@ -4,27 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
-#include <random>
-#include <sstream>
 #include <string>
 #include <unordered_set>
 
-#include "objects/Door.h"
 #include "objects/GameObject.h"
 #include "render/Renderer.h"
-#include "scenes/SceneDeath.h"
-#include "scenes/SceneGame.h"
-#include "scenes/SceneMainMenu.h"
-#include "scenes/ScenePause.h"
-#include "scenes/SceneSandbox.h"
-#include "scenes/SceneSetting.h"
-#include "scenes/SceneTransition.h"
-#include "scenes/SceneVictory.h"
 #include "tests/scenes/SceneTestSupport.h"
+#include "tests/soak/RandomPlayer.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
 
@@ -53,12 +42,6 @@ inline int soakSteps(int fallback)
 inline unsigned soakSeed(unsigned fallback)
 {
     return static_cast<unsigned>(envInt("GRAINFIRE_SOAK_SEED", static_cast<int>(fallback)));
-}
-
-inline Scene* topScene()
-{
-    const auto& scenes = SceneManager::instance().scenes();
-    return scenes.empty() ? nullptr : scenes.back();
 }
 
 // The grid of the scene at the bottom of the stack, when it has one: the world under any overlay.
@@ -145,306 +128,40 @@ inline int checkCurrentWorld(const std::string& where)
     return checkWorld(*grid, game ? &game->getParticles() : nullptr, where);
 }
 
-// A player that presses keys and clicks at random, steered by one seed. It plays whatever scene is
-// on top: runs, jumps, reloads and shoots in a level, opens the pause overlay and picks its buttons,
-// clicks through the death, transition and victory screens, and paints in the sandbox.
-class RandomPlayer {
-public:
-    // homeKey is the main menu key that leads back to what is being soaked ('1' play, '2' sandbox).
-    RandomPlayer(unsigned seed, u8 homeKey, bool threaded = false)
-        : rng(seed), seed(seed), homeKey(homeKey), threaded(threaded)
-    {
+// The scene stack holds what it may, every draw has a finite transform, every active object a
+// finite position.
+inline bool checkFrame(const std::string& where)
+{
+    // A scene that replaces itself leaves the stack empty until its successor is pushed at
+    // the next step.
+    size_t depth = SceneManager::instance().scenes().size();
+    size_t queued = SceneManager::instance().pendingAdditions();
+    if (depth + queued < 1 || depth > 2 || queued > 1) {
+        ADD_FAILURE() << where << ": " << depth << " scenes on the stack, " << queued
+                      << " queued";
+        return false;
     }
-
-    // Random play seldom reaches an exit door: with this on, the player walks through the exit
-    // after a few hundred steps in a level, so the run goes on through every level.
-    void finishLevelsNow(bool on)
-    {
-        finishesLevels = on;
-        levelStepsLeft = between(200, 800);
-    }
-
-    // Chooses this step's input, runs one fixed step and one draw, and checks the frame. False
-    // (with the failure reported) when the frame broke a rule. The headless records then hold
-    // this step's alone.
-    bool step()
-    {
-        chooseInput();
-        if (threaded) {
-            for (Scene* scene : SceneManager::instance().scenes()) {
-                if (auto* game = dynamic_cast<SceneGame*>(scene)) {
-                    game->setThreadedStep(true);
+    for (const headless::DrawCall& call : headless::draws()) {
+        for (const auto& row : call.transform.m) {
+            for (float value : row) {
+                if (!std::isfinite(value)) {
+                    ADD_FAILURE() << where << ": a draw with a transform that is not finite";
+                    return false;
                 }
             }
         }
-        headless::clearRecords();
-        SceneManager::instance().fixedUpdate(1.0 / 60.0);
-        SceneManager::instance().draw(1.0 / 60.0);
-        bool sound = checkFrame();
-        headless::nextFrame();
-        ++steps;
-        return sound;
     }
-
-    std::string where() const
-    {
-        return "seed " + std::to_string(seed) + ", step " + std::to_string(steps);
-    }
-
-    std::string summary() const
-    {
-        std::ostringstream text;
-        text << steps << " steps, seed " << seed << ": " << pauses << " pauses, " << restarts
-             << " restarts from the pause, " << deaths << " deaths, " << transitions
-             << " transitions, " << victories << " victories, " << menus
-             << " visits to the main menu, deepest level " << deepestLevel + 1;
-        return text.str();
-    }
-
-    int steps = 0;
-    int pauses = 0;
-    int restarts = 0;
-    int deaths = 0;
-    int transitions = 0;
-    int menus = 0;
-    int victories = 0;
-    int deepestLevel = 0;
-
-private:
-    bool chance(double p) { return std::bernoulli_distribution(p)(rng); }
-    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
-
-    // Presses a free key with one chance, lets a held key go with the other.
-    void toggle(u8 key, double pressChance, double releaseChance)
-    {
-        if (AEInputCheckCurr(key)) {
-            if (chance(releaseChance)) {
-                headless::releaseKey(key);
-            }
-        } else if (chance(pressChance)) {
-            headless::pressKey(key);
-        }
-    }
-
-    void tap(u8 key)
-    {
-        headless::releaseKey(key);
-        headless::pressKey(key);
-        tapped = key;
-    }
-
-    void clickAt(int x, int y)
-    {
-        headless::setCursor(std::clamp(x, 0, 1439), std::clamp(y, 0, 899));
-        tap(AEVK_LBUTTON);
-    }
-
-    // A click anywhere inside a widget given by its centre and size in screen pixels (origin at
-    // the window centre, y up).
-    void clickWidget(float cx, float cy, float width, float height)
-    {
-        int halfW = static_cast<int>(width / 2) - 2;
-        int halfH = static_cast<int>(height / 2) - 2;
-        clickAt(720 + static_cast<int>(cx) + between(-halfW, halfW),
-                450 - static_cast<int>(cy) + between(-halfH, halfH));
-    }
-
-    void chooseInput()
-    {
-        if (tapped) {
-            headless::releaseKey(tapped);
-            tapped = 0;
-        }
-        Scene* top = topScene();
-        if (top != lastTop) {
-            noticeNewScene(top);
-        }
-        if (auto* game = dynamic_cast<SceneGame*>(top)) {
-            deepestLevel = std::max(deepestLevel, game->getLevelIndex());
-            playLevel(*game);
-        } else if (dynamic_cast<SceneSandbox*>(top)) {
-            playSandbox();
-        } else if (dynamic_cast<SceneSetting*>(top)) {
-            playSettings();
-        } else if (--wait > 0) {
-            return;
-        } else if (dynamic_cast<ScenePause*>(top)) {
-            choosePauseButton();
-        } else if (dynamic_cast<SceneMainMenu*>(top)) {
-            tap(homeKey);
-        } else {
-            // Death, transition and victory screens all go on with a click anywhere.
-            clickAt(between(0, 1439), between(0, 899));
-        }
-    }
-
-    void noticeNewScene(Scene* top)
-    {
-        lastTop = top;
-        wait = between(1, 40);
-        dragging = false;
-        if (dynamic_cast<ScenePause*>(top)) {
-            ++pauses;
-        } else if (dynamic_cast<SceneDeath*>(top)) {
-            ++deaths;
-        } else if (dynamic_cast<SceneTransition*>(top)) {
-            ++transitions;
-        } else if (dynamic_cast<SceneVictory*>(top)) {
-            ++victories;
-        } else if (dynamic_cast<SceneMainMenu*>(top)) {
-            ++menus;
-        }
-    }
-
-    void playLevel(SceneGame& game)
-    {
-        if (finishesLevels && --levelStepsLeft <= 0) {
-            enterExit(game);
-        }
-        toggle('A', 0.03, 0.05);
-        toggle('D', 0.03, 0.05);
-        toggle(AEVK_SPACE, 0.04, 0.3);
-        toggle('R', 0.005, 0.5);
-        toggle('K', 0.0005, 0.5);
-        if (chance(0.15)) {
-            headless::setCursor(between(0, 1439), between(0, 899));
-        }
-        toggle(AEVK_LBUTTON, 0.05, 0.2);
-        toggle(AEVK_RBUTTON, 0.05, 0.2);
-        if (chance(0.003)) {
-            tap(AEVK_ESCAPE);
-        }
-    }
-
-    void enterExit(SceneGame& game)
-    {
-        for (GameObject* obj : game.getObjects()) {
-            auto* door = dynamic_cast<Door*>(obj);
-            if (door && door->active && door->isExit()) {
-                door->enter();
-            }
-        }
-        levelStepsLeft = between(200, 800);
-    }
-
-    // Mostly continue or restart; now and then a key, a click beside the buttons, and rarely
-    // back to the main menu.
-    void choosePauseButton()
-    {
-        double pick = std::uniform_real_distribution<double>(0, 1)(rng);
-        if (pick < 0.005) {
-            clickWidget(0, -300, 500, 50);
-        } else if (pick < 0.10) {
-            tap(AEVK_ESCAPE);
-        } else if (pick < 0.13) {
-            tap('R');
-            ++restarts;
-        } else if (pick < 0.40) {
-            clickWidget(0, -150, 350, 50);
-            ++restarts;
-        } else if (pick < 0.45) {
-            clickAt(between(0, 1439), between(0, 899));
-        } else {
-            clickWidget(0, 0, 450, 50);
-        }
-        wait = between(1, 40);
-    }
-
-    // Drags the sliders, shoots into the demonstration world, plays the effect.
-    void playSettings()
-    {
-        if (chance(0.15)) {
-            headless::setCursor(between(0, 1439), between(0, 899));
-        }
-        toggle(AEVK_LBUTTON, 0.05, 0.1);
-        toggle('Q', 0.01, 0.3);
-        if (chance(0.003)) {
-            tap(AEVK_ESCAPE);
-        }
-    }
-
-    void playSandbox()
-    {
-        if (dragging) {
-            s32 x = 0;
-            s32 y = 0;
-            AEInputGetCursorPosition(&x, &y);
-            headless::setCursor(std::clamp(x + between(-15, 15), 0, 1439),
-                                std::clamp(y + between(-15, 15), 0, 899));
-            if (chance(0.05)) {
-                headless::releaseKey(AEVK_LBUTTON);
-                dragging = false;
-            }
-            return;
-        }
-        if (chance(0.02)) {
-            clickPalette();
-        } else if (chance(0.03)) {
-            headless::setCursor(between(0, 1439), between(0, 899));
-            headless::pressKey(AEVK_LBUTTON);
-            dragging = true;
-        } else if (chance(0.004)) {
-            tap('T');
-        } else if (chance(0.0003)) {
-            tap(AEVK_ESCAPE);
-        }
-    }
-
-    // The palette's buttons sit in the left column, 0.2 wide and 0.1 high in normalised
-    // coordinates, their lower left corners at these heights.
-    void clickPalette()
-    {
-        static constexpr float buttonBottoms[] = {0.85f, 0.70f, 0.55f, 0.40f, 0.25f,
-                                                  -0.20f, -0.35f, -0.50f, -0.65f};
-        float ny = buttonBottoms[between(0, 8)] + 0.01f * static_cast<float>(between(1, 9));
-        float nx = -1.0f + 0.01f * static_cast<float>(between(1, 19));
-        clickAt(static_cast<int>((nx + 1) / 2 * 1440), static_cast<int>((1 - ny) / 2 * 900));
-    }
-
-    bool checkFrame()
-    {
-        // A scene that replaces itself leaves the stack empty until its successor is pushed at
-        // the next step.
-        size_t depth = SceneManager::instance().scenes().size();
-        size_t queued = SceneManager::instance().pendingAdditions();
-        if (depth + queued < 1 || depth > 2 || queued > 1) {
-            ADD_FAILURE() << where() << ": " << depth << " scenes on the stack, " << queued
-                          << " queued";
+    Scene* bottom = depth ? SceneManager::instance().scenes().front() : nullptr;
+    auto* game = dynamic_cast<SceneGame*>(bottom);
+    for (const GameObject* obj : game ? game->getObjects() : ObjectList{}) {
+        if (obj->active && !(std::isfinite(obj->position.x) && std::isfinite(obj->position.y))) {
+            ADD_FAILURE() << where << ": an object of kind " << static_cast<int>(obj->kind)
+                          << " is at a position that is not finite";
             return false;
         }
-        for (const headless::DrawCall& call : headless::draws()) {
-            for (const auto& row : call.transform.m) {
-                for (float value : row) {
-                    if (!std::isfinite(value)) {
-                        ADD_FAILURE() << where() << ": a draw with a transform that is not finite";
-                        return false;
-                    }
-                }
-            }
-        }
-        Scene* bottom = depth ? SceneManager::instance().scenes().front() : nullptr;
-        auto* game = dynamic_cast<SceneGame*>(bottom);
-        for (const GameObject* obj : game ? game->getObjects() : ObjectList{}) {
-            if (obj->active && !(std::isfinite(obj->position.x) && std::isfinite(obj->position.y))) {
-                ADD_FAILURE() << where() << ": an object of kind " << static_cast<int>(obj->kind)
-                              << " is at a position that is not finite";
-                return false;
-            }
-        }
-        return true;
     }
-
-    std::mt19937 rng;
-    unsigned seed;
-    u8 homeKey;
-    bool threaded;
-    Scene* lastTop = nullptr;
-    int wait = 0;
-    u8 tapped = 0;
-    bool dragging = false;
-    bool finishesLevels = false;
-    int levelStepsLeft = 0;
-};
+    return true;
+}
 
 // A scratch asset tree whose Levels folder links to the real level files.
 class RealLevelsTest : public scenetest::SceneTest {
@@ -462,7 +179,8 @@ protected:
     {
         int worldsChecked = 0;
         for (int i = 1; i <= steps; ++i) {
-            ASSERT_TRUE(player.step());
+            player.step();
+            ASSERT_TRUE(checkFrame(player.where()));
             if (i % checkEvery == 0 || i == steps) {
                 ASSERT_EQ(checkCurrentWorld(player.where()), 0);
                 worldsChecked += worldUnderOverlays() ? 1 : 0;

@@ -43,7 +43,7 @@ TEST_F(SandboxSoak, RandomPaintingKeepsTheSandboxSound)
 TEST_F(CampaignSoak, RandomPlayThroughEveryLevelAndBackToTheMenuStaysSound)
 {
     RandomPlayer player(soakSeed(4000), '1');
-    player.finishLevelsNow(true);
+    player.finishLevels(true);
     SceneManager::instance().pushScene(new SceneMainMenu());
     soak(player, soakSteps(defaultSteps));
     EXPECT_GT(player.transitions, 0);

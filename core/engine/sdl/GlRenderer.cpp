@@ -25,11 +25,10 @@ layout(location = 5) in vec2 params;
 uniform vec2 halfSize;
 out vec2 uv;
 out vec4 colour;
-// The draw's state is the same at every corner of a triangle: nothing to interpolate.
-flat out vec4 multiplyColour;
-flat out vec4 addColour;
-flat out float transparency;
-flat out float textured;
+out vec4 multiplyColour;
+out vec4 addColour;
+out float transparency;
+out float textured;
 void main()
 {
     gl_Position = vec4(position / halfSize, 0.0, 1.0);
@@ -45,10 +44,10 @@ void main()
 const char* const fragmentShader = R"(#version 330 core
 in vec2 uv;
 in vec4 colour;
-flat in vec4 multiplyColour;
-flat in vec4 addColour;
-flat in float transparency;
-flat in float textured;
+in vec4 multiplyColour;
+in vec4 addColour;
+in float transparency;
+in float textured;
 uniform sampler2D image;
 out vec4 fragColour;
 void main()
