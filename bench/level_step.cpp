@@ -1,12 +1,13 @@
 // A minute of play in each level: 3600 fixed steps and draws of the scene manager under the soak
 // tests' seeded random input, each step timed on its own. Run it from the repository root, where
 // the levels are. The counters give the median and worst fixed step and draw of the steps played
-// in the level itself; worst_any_ms also counts the steps under the pause and death screens, where
-// a restart loads the level again.
+// in the level itself (step_worst_cpu_ms: the worst step's CPU time); worst_any_ms also counts the
+// steps that open or close a screen over the level, where a restart loads the level again.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -24,12 +25,27 @@ namespace {
 constexpr int stepsPerMinute = 3600;
 constexpr double dt = 1.0 / 60.0;
 
-using Clock = std::chrono::steady_clock;
+// Wall time, and the CPU time of this thread: on a busy machine the wall time of a step also
+// holds the time other programs ran, its CPU time only what the step itself cost.
+struct Stopwatch {
+    Stopwatch() : wall(std::chrono::steady_clock::now()), cpu(threadCpu()) {}
 
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+    static double threadCpu()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+    double wallMs() const
+    {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall)
+            .count();
+    }
+    double cpuMs() const { return threadCpu() - cpu; }
+
+    std::chrono::steady_clock::time_point wall;
+    double cpu;
+};
 
 double median(std::vector<double> values)
 {
@@ -48,6 +64,7 @@ double worst(const std::vector<double>& values)
 
 struct MinuteTimes {
     std::vector<double> levelSteps;
+    std::vector<double> levelStepsCpu;
     std::vector<double> levelDraws;
     double worstAny = 0;
 };
@@ -55,6 +72,13 @@ struct MinuteTimes {
 bool inLevel()
 {
     return dynamic_cast<SceneGame*>(soak::topScene()) != nullptr;
+}
+
+// A step that loads a scene (the pause overlay opening over the level) is no step of play, even
+// when the overlay closes again in the same step.
+bool playingLevel()
+{
+    return inLevel() && SceneManager::instance().pendingAdditions() == 0;
 }
 
 // The level is loaded by an untimed first step; then each step's fixed update and draw are timed.
@@ -71,17 +95,19 @@ MinuteTimes playOneMinute(int levelIndex)
     for (int i = 0; i < stepsPerMinute; ++i) {
         player.chooseInput();
         headless::clearRecords();
-        bool playing = inLevel();
-        Clock::time_point start = Clock::now();
+        bool playing = playingLevel();
+        Stopwatch stepWatch;
         SceneManager::instance().fixedUpdate(dt);
-        double step = millisecondsSince(start);
+        double step = stepWatch.wallMs();
+        double stepCpu = stepWatch.cpuMs();
         playing = playing && inLevel();
-        start = Clock::now();
+        Stopwatch drawWatch;
         SceneManager::instance().draw(dt);
-        double draw = millisecondsSince(start);
+        double draw = drawWatch.wallMs();
         player.finishStep();
         if (playing) {
             times.levelSteps.push_back(step);
+            times.levelStepsCpu.push_back(stepCpu);
             times.levelDraws.push_back(draw);
         }
         times.worstAny = std::max(times.worstAny, step + draw);
@@ -106,6 +132,7 @@ void BM_LevelMinute(benchmark::State& state)
     std::cout.rdbuf(console);
     state.counters["step_median_ms"] = median(times.levelSteps);
     state.counters["step_worst_ms"] = worst(times.levelSteps);
+    state.counters["step_worst_cpu_ms"] = worst(times.levelStepsCpu);
     state.counters["draw_median_ms"] = median(times.levelDraws);
     state.counters["draw_worst_ms"] = worst(times.levelDraws);
     state.counters["worst_any_ms"] = times.worstAny;
