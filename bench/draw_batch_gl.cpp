@@ -80,6 +80,7 @@ void colouredCellQuadsBatchingOnly(benchmark::State& state)
         drawAllCells(square);
         f64 total = std::chrono::duration<f64>(Clock::now() - start).count();
         state.SetIterationTime(total - glSubmitSecondsThisFrame());
+        state.counters["draw_calls"] = glDrawCallsThisFrame();
         AESysFrameEnd();
     }
     AEGfxMeshFree(square);

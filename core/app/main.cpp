@@ -1,4 +1,5 @@
 // Grainfire: brings up the window, runs the frame loop until the window closes, then tears down.
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -11,6 +12,9 @@
 
 int main()
 {
+    // The diagnostic lines are read as they happen (by a terminal or a test watching a log), so
+    // each one goes out whole as soon as it ends.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (!AESysInit(nullptr, 1, 1440, 900, 0, 60, false, nullptr)) {
         return 1;
     }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the end-to-end tests: the real game in Xvfb with Mesa's software OpenGL, driven by
 # xdotool and read back through screenshots and its standard output.
 #
@@ -14,6 +15,7 @@ E2E_GAME=""
 E2E_DIR=""
 E2E_XVFB_PID=""
 E2E_GAME_PID=""
+# shellcheck disable=SC2034 # the exit code of the stopped game, for the test scripts
 E2E_GAME_STATUS=""
 E2E_WINDOW=""
 
@@ -95,8 +97,8 @@ e2e_start_xvfb() {
 }
 
 e2e_wait_for_display() {
-    local display=$1 tries
-    for tries in $(seq 1 100); do
+    local display=$1
+    for _ in $(seq 1 100); do
         if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
             return 1
         fi
@@ -141,8 +143,8 @@ e2e_stderr() {
 
 # e2e_wait_for_line TEXT [SECONDS]: waits until the game's stdout has a line containing TEXT.
 e2e_wait_for_line() {
-    local text=$1 seconds=${2:-20} tries
-    for tries in $(seq 1 $((seconds * 10))); do
+    local text=$1 seconds=${2:-20}
+    for _ in $(seq 1 $((seconds * 10))); do
         if grep -qF -- "$text" "$E2E_DIR/game.stdout" 2>/dev/null; then
             return 0
         fi
@@ -157,8 +159,8 @@ e2e_wait_for_line() {
 
 # e2e_wait_for_window [SECONDS]: waits for the game's window (by its title) and remembers its id.
 e2e_wait_for_window() {
-    local seconds=${1:-20} tries
-    for tries in $(seq 1 $((seconds * 10))); do
+    local seconds=${1:-20}
+    for _ in $(seq 1 $((seconds * 10))); do
         E2E_WINDOW=$(xdotool search --name "^${E2E_TITLE}\$" 2>/dev/null | head -n 1)
         if [ -n "$E2E_WINDOW" ]; then
             return 0
@@ -178,10 +180,10 @@ e2e_window_geometry() {
 
 # e2e_stop_game [SECONDS]: SIGTERM, then waits for the exit; its code is left in E2E_GAME_STATUS.
 e2e_stop_game() {
-    local seconds=${1:-15} tries
+    local seconds=${1:-15}
     [ -n "$E2E_GAME_PID" ] || e2e_fail "no game to stop"
     kill -TERM "$E2E_GAME_PID" 2>/dev/null
-    for tries in $(seq 1 $((seconds * 10))); do
+    for _ in $(seq 1 $((seconds * 10))); do
         if ! kill -0 "$E2E_GAME_PID" 2>/dev/null; then
             wait "$E2E_GAME_PID"
             E2E_GAME_STATUS=$?
@@ -224,9 +226,9 @@ e2e_key_hold() {
 # e2e_move LOGICAL_X LOGICAL_Y: puts the cursor on a point of the game's 1440x900 picture, wherever
 # the letterboxed picture sits in the window.
 e2e_move() {
-    local geometry x y
-    geometry=$(e2e_window_geometry)
-    read -r x y <<<"$(e2e_logical_to_screen "$1" "$2" $geometry)"
+    local left top width height x y
+    read -r left top width height <<<"$(e2e_window_geometry)"
+    read -r x y <<<"$(e2e_logical_to_screen "$1" "$2" "$left" "$top" "$width" "$height")"
     xdotool mousemove --sync "$x" "$y" 2>/dev/null || xdotool mousemove "$x" "$y"
 }
 
@@ -281,8 +283,8 @@ e2e_bright_box() {
 # e2e_wait_for_bright FILE X Y W H MIN [SECONDS]: screenshots until the region's mean brightness
 # reaches MIN (the game has drawn), leaving the last screenshot in FILE.
 e2e_wait_for_bright() {
-    local file=$1 minimum=$6 seconds=${7:-20} tries mean
-    for tries in $(seq 1 $((seconds * 4))); do
+    local file=$1 minimum=$6 seconds=${7:-20} mean=0
+    for _ in $(seq 1 $((seconds * 4))); do
         e2e_screenshot "$file"
         mean=$(e2e_region_mean "$file" "$2" "$3" "$4" "$5")
         if e2e_at_least "$mean" "$minimum"; then

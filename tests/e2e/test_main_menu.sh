@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game starts into its main menu: the start-up lines, "Start Game" in white at the centre of a
 # black screen, a clean exit on SIGTERM, and a window that fits a smaller screen with the menu whole.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -18,6 +19,15 @@ check_centred_text() {
     e2e_check "the centre text is centred" e2e_near "$left" "$right" 12
 }
 
+is_grey() {
+    e2e_near "$1" "$2" 0.02 && e2e_near "$2" "$3" 0.02
+}
+
+# fits_screen X Y WIDTH HEIGHT SCREEN_WIDTH SCREEN_HEIGHT
+fits_screen() {
+    [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ $(($1 + $3)) -le "$5" ] && [ $(($2 + $4)) -le "$6" ]
+}
+
 # --- a screen of the game's own size ---------------------------------------------------------------
 e2e_start_xvfb 1440 900
 e2e_start_game
@@ -30,8 +40,7 @@ e2e_wait_for_bright "$shot" 520 420 400 60 0.05
 check_centred_text "$shot" 1440 900
 
 read -r red green blue <<<"$(e2e_region_rgb "$shot" 520 420 400 60)"
-e2e_check "the centre text is white (red $red, green $green, blue $blue)" \
-    eval 'e2e_near "$red" "$green" 0.02 && e2e_near "$green" "$blue" 0.02'
+e2e_check "the centre text is white (red $red, green $green, blue $blue)" is_grey "$red" "$green" "$blue"
 for corner in "0 0" "1400 0" "0 860" "1400 860"; do
     read -r x y <<<"$corner"
     mean=$(e2e_region_mean "$shot" "$x" "$y" 40 40)
@@ -40,8 +49,8 @@ done
 
 e2e_stop_game
 e2e_check "SIGTERM ends the game with exit code 0 (got $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0
-e2e_check "the menu scene is destroyed on the way out" \
-    eval 'e2e_stdout | grep -qF "scene Main menu destructor"'
+e2e_check "the menu scene is destroyed on the way out" grep -qF "scene Main menu destructor" \
+    "$E2E_DIR/game.stdout"
 e2e_stop_xvfb
 
 # --- a smaller screen ------------------------------------------------------------------------------
@@ -51,9 +60,8 @@ e2e_wait_for_line "scene Main menu constructor"
 e2e_wait_for_window
 read -r x y width height <<<"$(e2e_window_geometry)"
 e2e_log "window ${width}x${height} at $x,$y"
-e2e_check "the window fits the screen" \
-    eval '[ $((x + width)) -le 1280 ] && [ $((y + height)) -le 800 ] && [ "$x" -ge 0 ] && [ "$y" -ge 0 ]'
-e2e_check "the window is the largest 16:10 that fits" eval '[ "$width" -eq 1280 ] && [ "$height" -eq 800 ]'
+e2e_check "the window fits the screen" fits_screen "$x" "$y" "$width" "$height" 1280 800
+e2e_check "the window is the largest 16:10 that fits" test "${width}x${height}" = 1280x800
 
 shot="$E2E_DIR/menu-1280.png"
 e2e_wait_for_bright "$shot" 460 370 360 60 0.05
