@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # the E2E_ globals are read by the test scripts
 # Helpers for the end-to-end tests: the real game in Xvfb with Mesa's software OpenGL, driven by
 # xdotool and read back through screenshots and its standard output.
 #
@@ -15,7 +15,6 @@ E2E_GAME=""
 E2E_DIR=""
 E2E_XVFB_PID=""
 E2E_GAME_PID=""
-# shellcheck disable=SC2034 # the exit code of the stopped game, for the test scripts
 E2E_GAME_STATUS=""
 E2E_WINDOW=""
 

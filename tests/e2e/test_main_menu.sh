@@ -33,7 +33,7 @@ e2e_start_xvfb 1440 900
 e2e_start_game
 e2e_wait_for_line "Hello World"
 e2e_wait_for_line "scene Main menu constructor"
-e2e_wait_for_window
+e2e_wait_for_window 20
 
 shot="$E2E_DIR/menu-1440.png"
 e2e_wait_for_bright "$shot" 520 420 400 60 0.05
@@ -47,7 +47,7 @@ for corner in "0 0" "1400 0" "0 860" "1400 860"; do
     e2e_check "corner at $x,$y is black (mean $mean)" e2e_at_most "$mean" 0.02
 done
 
-e2e_stop_game
+e2e_stop_game 15
 e2e_check "SIGTERM ends the game with exit code 0 (got $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0
 e2e_check "the menu scene is destroyed on the way out" grep -qF "scene Main menu destructor" \
     "$E2E_DIR/game.stdout"
@@ -57,7 +57,7 @@ e2e_stop_xvfb
 e2e_start_xvfb 1280 800
 e2e_start_game
 e2e_wait_for_line "scene Main menu constructor"
-e2e_wait_for_window
+e2e_wait_for_window 20
 read -r x y width height <<<"$(e2e_window_geometry)"
 e2e_log "window ${width}x${height} at $x,$y"
 e2e_check "the window fits the screen" fits_screen "$x" "$y" "$width" "$height" 1280 800
@@ -67,5 +67,5 @@ shot="$E2E_DIR/menu-1280.png"
 e2e_wait_for_bright "$shot" 460 370 360 60 0.05
 check_centred_text "$shot" 1280 800
 
-e2e_stop_game
+e2e_stop_game 15
 e2e_check "SIGTERM ends the game with exit code 0 (got $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0

@@ -4,13 +4,14 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 
 #include "core/engine/sdl/GlStats.h"
 
 namespace {
 
 GlRenderer* current = nullptr;
+
+static_assert(sizeof(BatchVertex) == 32);
 
 // Whole triangles only, so a mesh never splits inside a triangle. 36 000 quads fit in three.
 constexpr size_t batchCapacity = 3 * 24576;
@@ -78,22 +79,12 @@ GLuint compileShader(GLenum kind, const char* source)
 
 } // namespace
 
-uint16_t toHalfFloat(f32 value)
+u8 toColourByte(f32 value)
 {
-    u32 bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    uint16_t sign = static_cast<uint16_t>((bits >> 16) & 0x8000);
-    s32 exponent = static_cast<s32>((bits >> 23) & 0xff) - 127 + 15;
-    u32 mantissa = bits & 0x7fffff;
-    if (exponent <= 0) {
-        return sign; // below 6e-5: nothing a colour can show
+    if (!(value > 0)) {
+        return 0; // NaN as well
     }
-    if (exponent >= 31) {
-        return static_cast<uint16_t>(sign | 0x7bff); // the largest half
-    }
-    // Round to nearest; a carry out of the mantissa correctly bumps the exponent.
-    u32 half = (static_cast<u32>(exponent) << 10) + ((mantissa + 0x1000) >> 13);
-    return static_cast<uint16_t>(sign | std::min<u32>(half, 0x7bff));
+    return value >= 1 ? 255 : static_cast<u8>(value * 255 + 0.5f);
 }
 
 GlRenderer* glRenderer()
@@ -177,13 +168,13 @@ void GlRenderer::describeVertexLayout()
                           at(offsetof(BatchVertex, colour)));
     const size_t paint = offsetof(BatchVertex, paint);
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_HALF_FLOAT, GL_FALSE, stride,
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           at(paint + offsetof(VertexPaint, multiply)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_HALF_FLOAT, GL_FALSE, stride,
+    glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           at(paint + offsetof(VertexPaint, add)));
     glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 2, GL_HALF_FLOAT, GL_FALSE, stride,
+    glVertexAttribPointer(5, 2, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           at(paint + offsetof(VertexPaint, transparency)));
 }
 

@@ -10,13 +10,15 @@
 #include "core/engine/AETypes.h"
 #include "core/engine/Letterbox.h"
 
-// What a draw does to its vertices' colours, as the shader reads it; all values are half floats so
-// that a multiply above 1 or a negative add keep their meaning.
+// What a draw does to its vertices' colours, as the shader reads it: bytes 0..255 for 0..1. The
+// game's colours all lie in 0..1, and bytes keep the vertex at 32 bytes, which both the batching and
+// a software rasteriser's vertex fetch feel.
 struct VertexPaint {
-    uint16_t multiply[4];
-    uint16_t add[4];
-    uint16_t transparency;
-    uint16_t textured; // 1 samples the texture, 0 takes the vertex colour
+    u8 multiply[4];
+    u8 add[4];
+    u8 transparency;
+    u8 textured; // 255 samples the texture, 0 takes the vertex colour
+    u8 unused[2];
 };
 
 struct BatchVertex {
@@ -26,7 +28,8 @@ struct BatchVertex {
     VertexPaint paint;
 };
 
-uint16_t toHalfFloat(f32 value);
+// 0..1 to 0..255, clamped.
+u8 toColourByte(f32 value);
 
 class GlRenderer {
 public:

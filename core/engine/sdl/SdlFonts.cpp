@@ -158,13 +158,9 @@ void AEGfxPrint(s8 font, const char* text, f32 x, f32 y, f32 scale, f32 r, f32 g
     if (!found || !text || !renderer) {
         return;
     }
-    VertexPaint paint{};
-    const f32 multiply[4] = {r, g, b, a};
-    for (int i = 0; i < 4; ++i) {
-        paint.multiply[i] = toHalfFloat(multiply[i]);
-    }
-    paint.transparency = toHalfFloat(1.0f);
-    paint.textured = toHalfFloat(1.0f);
+    // The atlas is white with the glyph coverage as alpha: the colour multiplies onto it.
+    const VertexPaint paint{{toColourByte(r), toColourByte(g), toColourByte(b), toColourByte(a)},
+                            {0, 0, 0, 0}, 255, 255, {}};
 
     f32 penX = x * renderer->halfWidth();
     f32 baseline = y * renderer->halfHeight();

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint16_t halfOne = 0x3C00;
+constexpr u8 byteOne = 255;
 
 struct RenderState {
     f32 background[3] = {0, 0, 0};
@@ -20,15 +20,15 @@ struct RenderState {
     AEGfxTexture* texture = nullptr;
     f32 offsetU = 0;
     f32 offsetV = 0;
-    // The values above as half floats.
-    VertexPaint paint{{halfOne, halfOne, halfOne, halfOne}, {0, 0, 0, 0}, halfOne, 0};
+    // The values above as the vertices carry them.
+    VertexPaint paint{{byteOne, byteOne, byteOne, byteOne}, {0, 0, 0, 0}, byteOne, 0, {}};
 };
 
 RenderState state;
 
-// A vertex carries its draw's colours as half floats: converting when the state changes, and only
-// when it really changes, keeps a draw's per-vertex work to copies.
-void setColour(f32* stored, uint16_t* halves, f32 r, f32 g, f32 b, f32 a)
+// A vertex carries its draw's colours as bytes: converting when the state changes, and only when it
+// really changes, keeps a draw's per-vertex work to copies.
+void setColour(f32* stored, u8* bytes, f32 r, f32 g, f32 b, f32 a)
 {
     if (stored[0] == r && stored[1] == g && stored[2] == b && stored[3] == a) {
         return;
@@ -36,7 +36,7 @@ void setColour(f32* stored, uint16_t* halves, f32 r, f32 g, f32 b, f32 a)
     const f32 values[4] = {r, g, b, a};
     for (int i = 0; i < 4; ++i) {
         stored[i] = values[i];
-        halves[i] = toHalfFloat(values[i]);
+        bytes[i] = toColourByte(values[i]);
     }
 }
 
@@ -97,7 +97,7 @@ void AEGfxSetBackgroundColor(f32 r, f32 g, f32 b)
 void AEGfxSetRenderMode(s32 mode)
 {
     state.renderMode = mode;
-    state.paint.textured = mode == AE_GFX_RM_TEXTURE ? halfOne : 0;
+    state.paint.textured = mode == AE_GFX_RM_TEXTURE ? byteOne : 0;
 }
 
 void AEGfxSetBlendMode(s32 mode)
@@ -109,7 +109,7 @@ void AEGfxSetTransparency(f32 alpha)
 {
     if (alpha != state.transparency) {
         state.transparency = alpha;
-        state.paint.transparency = toHalfFloat(alpha);
+        state.paint.transparency = toColourByte(alpha);
     }
 }
 

@@ -1,0 +1,70 @@
+# shellcheck shell=bash
+# Helpers for the end-to-end runs through levels: a copy of the game beside a scratch asset tree
+# with small levels, finding the hero on the screen, and counting lines on stdout.
+
+# e2e_use_small_levels story|plain: the game runs from a copy whose six levels come from
+# tests/e2e/make_levels.py; every other asset is the real one.
+e2e_use_small_levels() {
+    local repo game_dir entry
+    repo=$(pwd)
+    game_dir="$E2E_DIR/game"
+    mkdir -p "$game_dir/Assets"
+    for entry in "$repo"/Assets/*; do
+        [ "$(basename "$entry")" = Levels ] || ln -s "$entry" "$game_dir/Assets/$(basename "$entry")"
+    done
+    python3 "$repo/tests/e2e/make_levels.py" "$game_dir/Assets/Levels" "$1"
+    cp "$E2E_GAME" "$game_dir/grainfire"
+    E2E_GAME="$game_dir/grainfire"
+}
+
+# player_box FILE: "W H X Y" of the blue hero in the band of the screen above the small levels'
+# floor (screen pixels).
+player_box() {
+    convert "$1" -crop 1440x300+0+470 +repage -fx "b > 0.55 && r < 0.45 && g < 0.75 ? 1 : 0" \
+        -threshold 50% -format '%@' info: | awk -F'[x+]' '$1 > 0 { print $1, $2, $3, $4 + 470 }'
+}
+
+# wide_text FILE: a line of bright text (wider than any splash of particles) across the middle.
+wide_text() {
+    local box width
+    box=$(e2e_bright_box "$1" 320 380 800 80)
+    [ -n "$box" ] || return 1
+    read -r width _ <<<"$box"
+    [ "$width" -ge 200 ]
+}
+
+no_wide_text() {
+    ! wide_text "$1"
+}
+
+count_lines() {
+    grep -cF -- "$1" "$E2E_DIR/game.stdout"
+}
+
+# wait_for_count TEXT COUNT [SECONDS]: until TEXT has been printed COUNT times.
+wait_for_count() {
+    local text=$1 count=$2 seconds=${3:-20}
+    for _ in $(seq 1 $((seconds * 10))); do
+        [ "$(count_lines "$text")" -ge "$count" ] && return 0
+        e2e_game_running || e2e_fail "the game ended while waiting for \"$text\" x$count"
+        sleep 0.1
+    done
+    e2e_fail "\"$text\" printed $(count_lines "$text") times, expected $count, within ${seconds}s"
+}
+
+# hold_until_line KEY TEXT COUNT: holds a key until TEXT has been printed COUNT times.
+hold_until_line() {
+    e2e_focus
+    xdotool keydown "$1"
+    for _ in $(seq 1 100); do
+        [ "$(count_lines "$2")" -ge "$3" ] && break
+        sleep 0.1
+    done
+    xdotool keyup "$1"
+    wait_for_count "$2" "$3" 5
+}
+
+# The transition screen's first heading: printed once per level finished.
+TRANSITION_LINE="setting up button at X: 0 Y: 350"
+# Printed by every level load and restart.
+LEVEL_LINE="150 | 240"
