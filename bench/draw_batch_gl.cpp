@@ -2,7 +2,6 @@
 // and the world texture replaced every frame, which must keep its GL texture object.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -68,17 +67,17 @@ void colouredCellQuads(benchmark::State& state)
     AEGfxMeshFree(square);
 }
 
-// The engine's own part of the same frame: the state calls, the CPU transforms and the batching,
-// without the time GL takes over the batches (a software rasteriser's vertex work counts there).
+// The engine's own part of the same frame in CPU time: the state calls, the CPU transforms and the
+// batching, without the time GL takes over the batches (a software rasteriser's vertex work counts
+// there).
 void colouredCellQuadsBatchingOnly(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     AEGfxVertexList* square = unitSquare();
     for (auto _ : state) {
         AESysFrameStart();
-        Clock::time_point start = Clock::now();
+        f64 start = glThreadCpuSeconds();
         drawAllCells(square);
-        f64 total = std::chrono::duration<f64>(Clock::now() - start).count();
+        f64 total = glThreadCpuSeconds() - start;
         state.SetIterationTime(total - glSubmitSecondsThisFrame());
         state.counters["draw_calls"] = glDrawCallsThisFrame();
         AESysFrameEnd();

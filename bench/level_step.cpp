@@ -18,7 +18,6 @@
 #include "scenes/LevelLoadouts.h"
 #include "scenes/SceneGame.h"
 #include "tests/soak/RandomPlayer.h"
-#include "world/CellularMatrix.h"
 
 namespace {
 
@@ -142,6 +141,10 @@ void BM_LevelMinute(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LevelMinute)->DenseRange(0, levelCount - 1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LevelMinute)
+    ->DenseRange(0, levelCount - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -9,18 +9,26 @@ bool FrameLoop::runFrame()
     bool running = AESysDoesWindowExist() != 0;
     double frameTime = AEFrameRateControllerGetFrameTime();
 
-    if (AEInputCheckTriggered(debugToggleKey)) {
+    bool freshKeys = !triggersCarried;
+    if (freshKeys && AEInputCheckTriggered(debugToggleKey)) {
         debugStepMode = !debugStepMode;
     }
     if (!debugStepMode) {
         stepAccumulator += static_cast<float>(frameTime);
-    } else if (AEInputCheckTriggered(singleStepKey)) {
+    } else if (freshKeys && AEInputCheckTriggered(singleStepKey)) {
         stepAccumulator += fixedStep;
     }
 
+    int steps = 0;
     while (stepAccumulator >= fixedStep) {
         SceneManager::instance().fixedUpdate(static_cast<double>(fixedStep));
         stepAccumulator -= fixedStep;
+        ++steps;
+    }
+    // A key that went down in a frame without a fixed step would never reach a scene's update.
+    triggersCarried = steps == 0 && !debugStepMode;
+    if (triggersCarried) {
+        AEInputKeepTriggers();
     }
     SceneManager::instance().draw(frameTime);
     AESysFrameEnd();

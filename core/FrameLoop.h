@@ -14,4 +14,9 @@ public:
 
     float stepAccumulator = 0.0f;
     bool debugStepMode = false;
+
+private:
+    // The previous frame ran no fixed step and handed its key presses on to this one; the frame
+    // loop's own keys were already read then.
+    bool triggersCarried = false;
 };

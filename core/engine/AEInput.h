@@ -18,5 +18,8 @@ enum : u8 {
 bool AEInputCheckCurr(u8 key);
 // The key or button went down in this frame.
 bool AEInputCheckTriggered(u8 key);
+// The keys that went down in this frame are reported as gone down in the next frame too. The frame
+// loop calls it for a frame that ran no fixed step, so a quick click is never lost.
+void AEInputKeepTriggers();
 // The cursor in logical window pixels: origin top-left, y down, 0..1439 x 0..899.
 void AEInputGetCursorPosition(s32* x, s32* y);

@@ -81,3 +81,38 @@ TEST_F(FrameLoopTest, ClosingTheWindowFinishesThePass)
     EXPECT_EQ(CountingScene::updates, 1);
     EXPECT_EQ(CountingScene::draws, 1);
 }
+
+namespace {
+
+class ClickCountingScene : public Scene {
+public:
+    bool isLoaded() override { return true; }
+    void load() override {}
+    void update(double) override { clicks += AEInputCheckTriggered(AEVK_LBUTTON) ? 1 : 0; }
+    void draw(double) override {}
+    void unload() override {}
+    static inline int clicks = 0;
+};
+
+} // namespace
+
+TEST(FrameLoopInput, AClickInAFrameWithoutAFixedStepReachesTheNextStepOnce)
+{
+    headless::reset();
+    SceneManager::instance().pushScene(new ClickCountingScene());
+    FrameLoop loop;
+    headless::setFrameTime(1.0 / 60 + 0.0001);
+    loop.runFrame(); // loads the scene
+    headless::setFrameTime(0.005);
+    headless::pressKey(AEVK_LBUTTON);
+    headless::releaseKey(AEVK_LBUTTON);
+    headless::pressKey(AEVK_LBUTTON); // went down and back up between two frames
+    loop.runFrame();                  // no fixed step in this frame
+    headless::releaseKey(AEVK_LBUTTON);
+    headless::setFrameTime(0.02);
+    loop.runFrame();
+    loop.runFrame();
+    EXPECT_EQ(ClickCountingScene::clicks, 1);
+    SceneManager::instance().shutdown();
+    SceneManager::destroyInstance();
+}

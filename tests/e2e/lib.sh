@@ -308,3 +308,12 @@ e2e_at_most() {
 e2e_near() {
     awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= t) }'
 }
+
+# e2e_keep_shot FILE NAME: with E2E_SHOTS_DIR set (for the README's pictures), keeps a copy of a
+# screenshot there as NAME.png.
+e2e_keep_shot() {
+    if [ -n "${E2E_SHOTS_DIR:-}" ]; then
+        mkdir -p "$E2E_SHOTS_DIR"
+        cp "$1" "$E2E_SHOTS_DIR/$2.png"
+    fi
+}

@@ -37,6 +37,7 @@ e2e_wait_for_window 20
 
 shot="$E2E_DIR/menu-1440.png"
 e2e_wait_for_bright "$shot" 520 420 400 60 0.05
+e2e_keep_shot "$shot" main-menu
 check_centred_text "$shot" 1440 900
 
 read -r red green blue <<<"$(e2e_region_rgb "$shot" 520 420 400 60)"

@@ -34,6 +34,7 @@ sleep 3
 
 shot="$E2E_DIR/sandbox.png"
 e2e_screenshot "$shot"
+e2e_keep_shot "$shot" sandbox
 low=$(yellow_width "$shot" 880)
 high=$(yellow_width "$shot" 820)
 e2e_log "sand widths: $low px near the floor, $high px higher up"

@@ -17,6 +17,7 @@ sleep 1.5
 
 shot="$E2E_DIR/settings.png"
 e2e_screenshot "$shot"
+e2e_keep_shot "$shot" settings
 track=$(e2e_region_mean "$shot" 1100 285 100 30)
 e2e_check "the master volume track is drawn (mean $track)" e2e_at_least "$track" 0.6
 world=$(e2e_region_mean "$shot" 0 0 1440 900)

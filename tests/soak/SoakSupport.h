@@ -93,8 +93,8 @@ inline int checkWorld(const CellularMatrix& grid, const CellParticleSystem* part
                 fault(x, y, type + " holds an element that sits in another cell too");
             }
             if (e->x != x || e->y != y) {
-                fault(x, y, type + " holds an element that thinks it is at (" + std::to_string(e->x) +
-                                ", " + std::to_string(e->y) + ")");
+                fault(x, y, type + " holds an element that thinks it is at (" +
+                                std::to_string(e->x) + ", " + std::to_string(e->y) + ")");
             }
             if (e->colourIndex < 0 || e->colourIndex >= Renderer::paletteSize) {
                 fault(x, y, type + " has colour index " + std::to_string(e->colourIndex) +

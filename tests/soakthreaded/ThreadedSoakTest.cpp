@@ -10,8 +10,9 @@ using namespace soak;
 
 namespace {
 
-// ThreadSanitizer slows the world step down tenfold and more; this keeps its run short.
-constexpr int defaultSteps = 600;
+// Under ThreadSanitizer a step takes some 25 ms: 1500 steps of each of the six levels take about
+// two minutes there.
+constexpr int defaultSteps = 1500;
 
 class ThreadedLevelSoak : public RealLevelsTest, public ::testing::WithParamInterface<int> {};
 

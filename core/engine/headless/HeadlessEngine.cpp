@@ -32,6 +32,7 @@ struct State {
     bool held[256] = {};
     bool triggered[256] = {};
     bool heldAtFrameStart[256] = {};
+    bool keepTriggers = false;
     s32 cursorX = 0;
     s32 cursorY = 0;
     f64 frameTime = 1.0 / 60.0;
@@ -109,10 +110,10 @@ void pressKey(u8 key)
     state.held[key] = true;
 }
 
+// As on a real keyboard, letting go does not undo a press already seen in this frame.
 void releaseKey(u8 key)
 {
     state.held[key] = false;
-    state.triggered[key] = false;
 }
 
 void setCursor(s32 x, s32 y)
@@ -203,9 +204,11 @@ void AESysReset() {}
 void AESysFrameStart()
 {
     for (int key = 0; key < 256; ++key) {
-        state.triggered[key] = state.held[key] && !state.heldAtFrameStart[key];
+        bool wentDown = state.held[key] && !state.heldAtFrameStart[key];
+        state.triggered[key] = wentDown || (state.keepTriggers && state.triggered[key]);
         state.heldAtFrameStart[key] = state.held[key];
     }
+    state.keepTriggers = false;
 }
 
 void AESysFrameEnd() {}
@@ -230,6 +233,11 @@ f64 AEFrameRateControllerGetFrameRate()
 bool AEInputCheckCurr(u8 key)
 {
     return state.held[key];
+}
+
+void AEInputKeepTriggers()
+{
+    state.keepTriggers = true;
 }
 
 bool AEInputCheckTriggered(u8 key)

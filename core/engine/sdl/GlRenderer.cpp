@@ -1,7 +1,7 @@
 #include "core/engine/sdl/GlRenderer.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstddef>
 #include <cstdio>
 
@@ -59,6 +59,14 @@ void main()
     fragColour = clamp(result, 0.0, 1.0);
 }
 )";
+
+// CPU time rather than wall time, so other processes on the machine do not count.
+f64 threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<f64>(now.tv_sec) + static_cast<f64>(now.tv_nsec) * 1e-9;
+}
 
 GLuint compileShader(GLenum kind, const char* source)
 {
@@ -237,7 +245,7 @@ std::span<BatchVertex> GlRenderer::append(size_t count, GLuint texture, bool ble
 void GlRenderer::flush()
 {
     if (used_ > 0) {
-        auto start = std::chrono::steady_clock::now();
+        f64 start = threadCpuSeconds();
         glBindTexture(GL_TEXTURE_2D, batchTexture_ ? batchTexture_ : whiteTexture_);
         if (batchBlend_) {
             glEnable(GL_BLEND);
@@ -248,7 +256,7 @@ void GlRenderer::flush()
                      batch_.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(used_));
         ++drawCalls_;
-        submitSeconds_ += std::chrono::duration<f64>(std::chrono::steady_clock::now() - start).count();
+        submitSeconds_ += threadCpuSeconds() - start;
     }
     used_ = 0;
     batchTexture_ = 0;
@@ -274,6 +282,11 @@ int glDrawCallsLastFrame()
 f64 glSubmitSecondsThisFrame()
 {
     return current ? current->submitSecondsThisFrame() : 0;
+}
+
+f64 glThreadCpuSeconds()
+{
+    return threadCpuSeconds();
 }
 
 void glFlushBatch()

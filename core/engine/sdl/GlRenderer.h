@@ -56,7 +56,8 @@ public:
     f32 halfHeight() const { return halfHeight_; }
     int drawCallsThisFrame() const { return drawCalls_; }
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
-    // Time spent handing batches to GL in this frame (with a software driver, most of the frame).
+    // CPU time this thread spent handing batches to GL in this frame (with a software driver, most
+    // of the frame).
     f64 submitSecondsThisFrame() const { return submitSeconds_; }
 
 private:

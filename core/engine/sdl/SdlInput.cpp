@@ -19,6 +19,7 @@ struct InputState {
     bool triggered[256] = {}; // went down between the last two frame starts
     s32 cursorX = 0;
     s32 cursorY = 0;
+    bool keepTriggers = false;
 };
 
 InputState input;
@@ -42,7 +43,10 @@ void release(u8 key)
 
 void inputBeginFrame()
 {
-    std::fill(std::begin(input.wentDown), std::end(input.wentDown), false);
+    if (!input.keepTriggers) {
+        std::fill(std::begin(input.wentDown), std::end(input.wentDown), false);
+    }
+    input.keepTriggers = false;
 }
 
 void inputHandleEvent(const SDL_Event& event)
@@ -91,6 +95,11 @@ void inputReset()
 bool AEInputCheckCurr(u8 key)
 {
     return input.held[key];
+}
+
+void AEInputKeepTriggers()
+{
+    input.keepTriggers = true;
 }
 
 bool AEInputCheckTriggered(u8 key)

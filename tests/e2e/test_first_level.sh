@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The real first level from the main menu's '1': the world, its grunts and the five hearts are on
+# the screen, and the player can move and shoot.
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+# green_pixels FILE: how many pixels of the grunts' green there are on the screen.
+green_pixels() {
+    convert "$1" -fx "g > 0.45 && r < 0.45 && b < 0.35 ? 1 : 0" -format '%[fx:int(mean * w * h)]' info:
+}
+
+e2e_start_xvfb 1440 900
+e2e_start_game
+e2e_wait_for_window 20
+e2e_wait_for_line "scene Main menu constructor"
+sleep 1
+e2e_key 1
+e2e_wait_for_line "Loading animation: grunt-attack"
+sleep 1.5
+e2e_key_hold d 0.3
+e2e_click 620 540
+sleep 0.4
+shot="$E2E_DIR/level1.png"
+e2e_screenshot "$shot"
+e2e_keep_shot "$shot" level-in-play
+
+read -r red green blue <<<"$(e2e_region_rgb "$shot" 8 8 140 20)"
+e2e_check "the five hearts are drawn at the top left ($red $green $blue)" \
+    e2e_at_least "$(awk -v r="$red" -v g="$green" 'BEGIN { print r - g }')" 0.1
+green=$(green_pixels "$shot")
+e2e_check "the grunts are on the screen ($green green pixels)" test "$green" -ge 300
+world=$(e2e_region_mean "$shot" 0 450 1440 400)
+e2e_check "the level's ground is drawn (mean $world)" e2e_at_least "$world" 0.25
+e2e_check "nothing went wrong on stderr" test -z "$(grep -v "audio" "$E2E_DIR/game.stderr")"
+
+e2e_stop_game 15
+e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0
