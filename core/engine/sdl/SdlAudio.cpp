@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <string>
 
 #include "core/engine/AEAudio.h"
 #include "core/engine/AEPath.h"
