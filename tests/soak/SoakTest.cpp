@@ -1,6 +1,6 @@
-// Every level and the sandbox played for many steps by a random player: no crash, no broken frame,
-// and the world stays sound. GRAINFIRE_SOAK_STEPS sets the length, GRAINFIRE_SOAK_SEED replays a
-// run.
+// Every level, the whole run through all levels and the sandbox played for many steps by a random
+// player: no crash, no broken frame, and the world stays sound. GRAINFIRE_SOAK_STEPS sets the
+// length, GRAINFIRE_SOAK_SEED replays a run.
 #include <gtest/gtest.h>
 
 #include "scenes/LevelLoadouts.h"

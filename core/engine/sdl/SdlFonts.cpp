@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,10 @@ constexpr int glyphCount = 95; // printable ASCII, 32..126
 constexpr int smallestAtlas = 256;
 constexpr int largestAtlas = 4096;
 
+using FontFile = std::shared_ptr<const std::vector<unsigned char>>;
+
 struct Font {
-    std::vector<unsigned char> data;
+    FontFile data;
     stbtt_fontinfo info{};
     f32 pixelScale = 0;
     int ascent = 0;
@@ -39,14 +42,27 @@ Font* findFont(s8 font)
     return it == fonts.end() ? nullptr : it->second.get();
 }
 
-bool readFile(const char* path, std::vector<unsigned char>& data)
+// Screens open their fonts again each time they come back (the pause overlay's buttons), and a font
+// file can be megabytes: each file is read once and its bytes kept for the rest of the run.
+FontFile readFontFile(const char* path)
 {
-    std::ifstream file(AENativePath(path), std::ios::binary);
-    if (!file) {
-        return false;
+    static std::map<std::string, FontFile> files;
+    std::string native = AENativePath(path);
+    if (auto cached = files.find(native); cached != files.end()) {
+        return cached->second;
     }
-    data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !data.empty();
+    std::ifstream file(native, std::ios::binary | std::ios::ate);
+    if (!file) {
+        return nullptr;
+    }
+    auto data = std::make_shared<std::vector<unsigned char>>(static_cast<size_t>(file.tellg()));
+    file.seekg(0);
+    if (data->empty() || !file.read(reinterpret_cast<char*>(data->data()),
+                                    static_cast<std::streamsize>(data->size()))) {
+        return nullptr;
+    }
+    files[native] = data;
+    return data;
 }
 
 // Packs the glyphs into the smallest square atlas they fit and uploads it white, with the glyph
@@ -59,7 +75,7 @@ bool buildAtlas(Font& font, s32 pixelSize)
         if (!stbtt_PackBegin(&context, coverage.data(), size, size, 0, 1, nullptr)) {
             return false;
         }
-        int packed = stbtt_PackFontRange(&context, font.data.data(), 0,
+        int packed = stbtt_PackFontRange(&context, font.data->data(), 0,
                                          static_cast<float>(pixelSize), firstGlyph, glyphCount,
                                          font.glyphs);
         stbtt_PackEnd(&context);
@@ -123,7 +139,8 @@ s8 AEGfxCreateFont(const char* path, s32 pixelSize)
         return -1;
     }
     auto font = std::make_unique<Font>();
-    if (!readFile(path, font->data) || !stbtt_InitFont(&font->info, font->data.data(), 0)) {
+    font->data = readFontFile(path);
+    if (!font->data || !stbtt_InitFont(&font->info, font->data->data(), 0)) {
         return -1;
     }
     font->pixelScale = stbtt_ScaleForPixelHeight(&font->info, static_cast<float>(pixelSize));
