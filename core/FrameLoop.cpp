@@ -19,11 +19,16 @@ bool FrameLoop::runFrame()
         stepAccumulator += fixedStep;
     }
 
+    // A press counts once: only the first fixed step of a frame sees it, so one Esc cannot open
+    // the pause overlay and close it again in the next step of a slow frame, and one click cannot
+    // fire twice.
     int steps = 0;
     while (stepAccumulator >= fixedStep) {
         SceneManager::instance().fixedUpdate(static_cast<double>(fixedStep));
         stepAccumulator -= fixedStep;
-        ++steps;
+        if (++steps == 1) {
+            AEInputClearTriggers();
+        }
     }
     // A key that went down in a frame without a fixed step would never reach a scene's update.
     triggersCarried = steps == 0 && !debugStepMode;

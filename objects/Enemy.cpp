@@ -224,3 +224,33 @@ AEVec2 Enemy::clampToWorldPixels(AEVec2 p)
 {
     return {AEClamp(p.x, 0, worldWidth - 1), AEClamp(p.y, 0, worldHeight - 1)};
 }
+
+void Enemy::applyStats(const EnemyStats& stats)
+{
+    size = stats.size;
+    moveSpeed = stats.moveSpeed;
+    hp = stats.hp;
+    attackRange = stats.attackRange;
+    detectRange = stats.detectRange;
+    active = true;
+    alive = true;
+    facingRight = false;
+    kind = ObjectKind::Enemy;
+    enemyKind = stats.kind;
+}
+
+void Enemy::actOnState(double dt, ObjectList& objects, CellParticleSystem& particles,
+                       CellularMatrix& grid)
+{
+    switch (state) {
+    case EnemyState::Wander:
+        wander(static_cast<float>(dt), grid);
+        break;
+    case EnemyState::Chase:
+        chase(static_cast<float>(dt), grid, objects);
+        break;
+    case EnemyState::Attack:
+        attack(dt, grid, particles, objects);
+        break;
+    }
+}

@@ -7,6 +7,16 @@
 enum class EnemyKind : int { Grunt = 0, Insect = 1, Mage = 2, Turret = 3, Worm = 4 };
 enum class EnemyState : int { Wander = 0, Chase = 1, Attack = 2 };
 
+// What each kind's init sets.
+struct EnemyStats {
+    AEVec2 size;
+    float moveSpeed;
+    int hp;
+    float attackRange;
+    float detectRange;
+    EnemyKind kind;
+};
+
 class Enemy : public GameObject {
 public:
     ~Enemy() override = default;
@@ -36,6 +46,11 @@ public:
     // Five drops when hurt (water of colour 22 for type 13, else blood of colour 35); at death,
     // deactivates and bursts into 25 cells of the type and colour.
     void bleed(double dt, CellParticleSystem& particles, AEVec2 p, int type, int colourIndex);
+    // Takes the kind's stats and comes alive, facing left.
+    void applyStats(const EnemyStats& stats);
+    // Wanders, chases or attacks as the state says.
+    void actOnState(double dt, ObjectList& objects, CellParticleSystem& particles,
+                    CellularMatrix& grid);
     // Clamps the position into the world rectangle.
     void keepInsideWorld();
     // Free flight (insect, mage): faces the target and steps toward it unless the step is blocked.

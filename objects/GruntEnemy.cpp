@@ -21,16 +21,7 @@ GruntEnemy::GruntEnemy(AEVec2 position) : Enemy(position)
 
 void GruntEnemy::init()
 {
-    size = {50, 50};
-    moveSpeed = 50;
-    hp = 5;
-    attackRange = 75;
-    detectRange = 400;
-    active = true;
-    alive = true;
-    facingRight = false;
-    kind = ObjectKind::Enemy;
-    enemyKind = EnemyKind::Grunt;
+    applyStats({{50, 50}, 50, 5, 75, 400, EnemyKind::Grunt});
     updateBounds();
 }
 
@@ -50,19 +41,10 @@ void GruntEnemy::update(double dt, ObjectList& objects, CellParticleSystem& part
     keepInsideWorld();
 
     updateAIState(objects, grid);
-    switch (state) {
-    case EnemyState::Wander:
+    if (state != EnemyState::Attack) {
         attackFrame = 0;
-        wander(static_cast<float>(dt), grid);
-        break;
-    case EnemyState::Chase:
-        attackFrame = 0;
-        chase(static_cast<float>(dt), grid, objects);
-        break;
-    case EnemyState::Attack:
-        attack(dt, grid, particles, objects);
-        break;
     }
+    actOnState(dt, objects, particles, grid);
 }
 
 // Standing lifts the grunt by up to a pixel and clears the speed of the last move, so walking

@@ -21,16 +21,7 @@ InsectEnemy::InsectEnemy(AEVec2 position) : Enemy(position)
 
 void InsectEnemy::init()
 {
-    size = {50, 50};
-    moveSpeed = 300;
-    hp = 5;
-    attackRange = 200;
-    detectRange = 400;
-    active = true;
-    alive = true;
-    facingRight = false;
-    kind = ObjectKind::Enemy;
-    enemyKind = EnemyKind::Insect;
+    applyStats({{50, 50}, 300, 5, 200, 400, EnemyKind::Insect});
     updateBounds();
 }
 
@@ -48,17 +39,7 @@ void InsectEnemy::update(double dt, ObjectList& objects, CellParticleSystem& par
     keepInsideWorld();
 
     updateAIState(objects, grid);
-    switch (state) {
-    case EnemyState::Wander:
-        wander(static_cast<float>(dt), grid);
-        break;
-    case EnemyState::Chase:
-        chase(static_cast<float>(dt), grid, objects);
-        break;
-    case EnemyState::Attack:
-        attack(dt, grid, particles, objects);
-        break;
-    }
+    actOnState(dt, objects, particles, grid);
 }
 
 void InsectEnemy::chase(float dt, CellularMatrix& grid, ObjectList& objects)

@@ -93,16 +93,7 @@ void MageEnemy::resetSharedState()
 
 void MageEnemy::init()
 {
-    size = {50, 50};
-    moveSpeed = 300;
-    hp = 5;
-    attackRange = 750;
-    detectRange = 800;
-    active = true;
-    alive = true;
-    facingRight = false;
-    kind = ObjectKind::Enemy;
-    enemyKind = EnemyKind::Mage;
+    applyStats({{50, 50}, 300, 5, 750, 800, EnemyKind::Mage});
     spellPosition = position;
     updateBounds();
 }
@@ -128,17 +119,7 @@ void MageEnemy::update(double dt, ObjectList& objects, CellParticleSystem& parti
     keepInsideWorld();
 
     updateAIState(objects, grid);
-    switch (state) {
-    case EnemyState::Wander:
-        wander(static_cast<float>(dt), grid);
-        break;
-    case EnemyState::Chase:
-        chase(static_cast<float>(dt), grid, objects);
-        break;
-    case EnemyState::Attack:
-        attack(dt, grid, particles, objects);
-        break;
-    }
+    actOnState(dt, objects, particles, grid);
 }
 
 void MageEnemy::chase(float dt, CellularMatrix& grid, ObjectList& objects)

@@ -36,17 +36,8 @@ TurretEnemy::~TurretEnemy()
 void TurretEnemy::init()
 {
     updateBounds();
-    size = {50, 50};
-    moveSpeed = 0;
-    hp = 5;
-    attackRange = 150;
-    detectRange = 400;
-    active = true;
-    alive = true;
-    facingRight = false;
+    applyStats({{50, 50}, 0, 5, 150, 400, EnemyKind::Turret});
     damageLevel = 0;
-    kind = ObjectKind::Enemy;
-    enemyKind = EnemyKind::Turret;
     angle = 0;
     for (int i = imageCount - 1; i >= 0; --i) {
         textures[i] = AEGfxTextureLoad(imagePath(i).c_str());
@@ -75,18 +66,10 @@ void TurretEnemy::update(double dt, ObjectList& objects, CellParticleSystem& par
     keepInsideWorld();
 
     updateAIState(objects, grid);
-    switch (state) {
-    case EnemyState::Wander:
+    if (state == EnemyState::Wander) {
         angle -= sweepPerStep;
-        wander(static_cast<float>(dt), grid);
-        break;
-    case EnemyState::Chase:
-        chase(static_cast<float>(dt), grid, objects);
-        break;
-    case EnemyState::Attack:
-        attack(dt, grid, particles, objects);
-        break;
     }
+    actOnState(dt, objects, particles, grid);
 }
 
 void TurretEnemy::chase(float dt, CellularMatrix& grid, ObjectList& objects)

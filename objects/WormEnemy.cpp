@@ -28,16 +28,7 @@ void WormEnemy::resetSharedTimer()
 
 void WormEnemy::init()
 {
-    size = {segmentSize, segmentSize};
-    moveSpeed = 250;
-    hp = 10;
-    attackRange = 1;
-    detectRange = 400;
-    active = true;
-    alive = true;
-    facingRight = false;
-    kind = ObjectKind::Enemy;
-    enemyKind = EnemyKind::Worm;
+    applyStats({{segmentSize, segmentSize}, 250, 10, 1, 400, EnemyKind::Worm});
     updateBounds();
     // The worm starts as a column hanging down from its head.
     segments.clear();
@@ -78,16 +69,7 @@ void WormEnemy::update(double dt, ObjectList& objects, CellParticleSystem& parti
     }
 
     updateWormState(objects, grid, static_cast<float>(dt));
-    switch (state) {
-    case EnemyState::Wander:
-        wander(static_cast<float>(dt), grid);
-        break;
-    case EnemyState::Chase:
-        chase(static_cast<float>(dt), grid, objects);
-        break;
-    case EnemyState::Attack:
-        break;
-    }
+    actOnState(dt, objects, particles, grid);
     if (touchesPlayer(objects)) {
         hitPlayer(objects, 1, {10, 15});
     }

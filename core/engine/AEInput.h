@@ -21,5 +21,7 @@ bool AEInputCheckTriggered(u8 key);
 // The keys that went down in this frame are reported as gone down in the next frame too. The frame
 // loop calls it for a frame that ran no fixed step, so a quick click is never lost.
 void AEInputKeepTriggers();
+// The keys that went down in this frame have been handled: they no longer count as gone down.
+void AEInputClearTriggers();
 // The cursor in logical window pixels: origin top-left, y down, 0..1439 x 0..899.
 void AEInputGetCursorPosition(s32* x, s32* y);

@@ -116,3 +116,19 @@ TEST(FrameLoopInput, AClickInAFrameWithoutAFixedStepReachesTheNextStepOnce)
     SceneManager::instance().shutdown();
     SceneManager::destroyInstance();
 }
+
+TEST(FrameLoopInput, APressIsSeenByOnlyTheFirstFixedStepOfASlowFrame)
+{
+    headless::reset();
+    SceneManager::instance().pushScene(new ClickCountingScene());
+    ClickCountingScene::clicks = 0;
+    FrameLoop loop;
+    headless::setFrameTime(1.0 / 60 + 0.0001);
+    loop.runFrame();
+    headless::pressKey(AEVK_LBUTTON);
+    headless::setFrameTime(5.0 / 60);
+    loop.runFrame(); // five fixed steps
+    EXPECT_EQ(ClickCountingScene::clicks, 1);
+    SceneManager::instance().shutdown();
+    SceneManager::destroyInstance();
+}

@@ -240,6 +240,11 @@ void AEInputKeepTriggers()
     state.keepTriggers = true;
 }
 
+void AEInputClearTriggers()
+{
+    std::fill(std::begin(state.triggered), std::end(state.triggered), false);
+}
+
 bool AEInputCheckTriggered(u8 key)
 {
     return state.triggered[key];

@@ -102,6 +102,11 @@ void AEInputKeepTriggers()
     input.keepTriggers = true;
 }
 
+void AEInputClearTriggers()
+{
+    std::fill(std::begin(input.triggered), std::end(input.triggered), false);
+}
+
 bool AEInputCheckTriggered(u8 key)
 {
     return input.triggered[key];
