@@ -22,6 +22,7 @@ public:
     int getBrushSize() const { return brushSize; }
     ElementType getSelectedType() const { return selectedType; }
     bool isQuadView() const { return quadView; }
+    void setQuadView(bool on) { quadView = on; }
     CellularMatrix& getGrid() { return grid; }
 
 private:
