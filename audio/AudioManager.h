@@ -6,7 +6,7 @@
 
 #include "core/engine/AEEngine.h"
 
-class AudioManager {
+class AudioManager final {
 public:
     // Created on the first call after program start or after shutdown.
     static AudioManager& instance();

@@ -2,11 +2,13 @@
 // 1/60 s; F3 freezes the simulation and '5' then advances it one step per press.
 #pragma once
 
-class FrameLoop {
+#include "core/engine/AEInput.h"
+
+class FrameLoop final {
 public:
     static constexpr float fixedStep = 1.0f / 60.0f;
-    static constexpr unsigned char debugToggleKey = 114; // F3
-    static constexpr unsigned char singleStepKey = 53;   // '5'
+    static constexpr u8 debugToggleKey = AEVK_F3;
+    static constexpr u8 singleStepKey = AEVK_5;
 
     // Runs one frame: fixed updates, one draw. Returns false once the window has gone (the pass
     // still runs to its end).

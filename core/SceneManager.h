@@ -9,7 +9,7 @@
 
 #include "core/Scene.h"
 
-class SceneManager {
+class SceneManager final {
 public:
     static SceneManager& instance();
     static void destroyInstance();

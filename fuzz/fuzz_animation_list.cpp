@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "core/engine/headless/HeadlessControl.h"
-#include "render/AnimationManager.h"
+#include "objects/AnimationManager.h"
 #include "render/Camera.h"
 #include "render/Renderer.h"
 

@@ -5,18 +5,17 @@
 #include "core/engine/AEEngine.h"
 #include "objects/Physics.h"
 #include "render/Renderer.h"
+#include "world/WorldSize.h"
 
 namespace {
 
-constexpr u8 keyLeft = 65;  // A
-constexpr u8 keyRight = 68; // D
-constexpr u8 keyJump = 32;  // Space
+constexpr u8 keyLeft = AEVK_A;
+constexpr u8 keyRight = AEVK_D;
+constexpr u8 keyJump = AEVK_SPACE;
 
 constexpr float jumpHeight = 100.0f;
 constexpr float timeToJumpTop = 0.4f;
 constexpr float topRunSpeed = 300.0f;
-constexpr float worldWidth = 1440.0f;
-constexpr float worldHeight = 900.0f;
 
 bool playerFacesRight = true;
 
@@ -105,8 +104,8 @@ void BluePlayer::update(double dt, std::vector<GameObject*>&, CellParticleSystem
     moveAndCollide(grid, *this, displacement);
     grounded = isGrounded(grid, *this);
 
-    position.x = AEClamp(position.x, size.x / 2, worldWidth - size.x / 2);
-    position.y = AEClamp(position.y, size.y / 2, worldHeight - size.y / 2);
+    position.x = AEClamp(position.x, size.x / 2, world::width - size.x / 2);
+    position.y = AEClamp(position.y, size.y / 2, world::height - size.y / 2);
 }
 
 void BluePlayer::draw(AnimationManager&, Camera& camera)
@@ -120,6 +119,6 @@ void BluePlayer::draw(AnimationManager&, Camera& camera)
     if (blinkedOut) {
         return;
     }
-    Renderer::instance().drawTextureInWorld(playerFacesRight ? 0 : 1, texture, position.x - 3,
+    Renderer::instance().drawTextureInWorld(playerFacesRight ? Renderer::CentredSquare : Renderer::MirroredSquare, texture, position.x - 3,
                                             position.y - 3, size.x, size.y, camera);
 }

@@ -4,7 +4,7 @@
 #include "core/engine/AEGraphics.h"
 #include "objects/GameObject.h"
 
-class BluePlayer : public GameObject {
+class BluePlayer final : public GameObject {
 public:
     explicit BluePlayer(AEVec2 position);
     ~BluePlayer() override;

@@ -1,6 +1,6 @@
 #include "objects/Door.h"
 
-#include "render/AnimationManager.h"
+#include "objects/AnimationManager.h"
 #include "render/Renderer.h"
 
 namespace {
@@ -66,6 +66,6 @@ void Door::drawEntrance(AnimationManager& animations, Camera& camera)
 
 void Door::drawImage(AEGfxTexture* texture, Camera& camera)
 {
-    Renderer::instance().drawTextureInWorld(0, texture, position.x - 3, position.y - 3, size.x,
+    Renderer::instance().drawTextureInWorld(Renderer::CentredSquare, texture, position.x - 3, position.y - 3, size.x,
                                             size.y, camera);
 }

@@ -7,7 +7,7 @@
 #include "core/engine/AEGraphics.h"
 #include "objects/GameObject.h"
 
-class Door : public GameObject {
+class Door final : public GameObject {
 public:
     Door(AEVec2 position, bool isExit);
     ~Door() override;

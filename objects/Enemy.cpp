@@ -4,13 +4,11 @@
 #include <cstdlib>
 
 #include "objects/BluePlayer.h"
-#include "world/Blood.h"
+#include "objects/Damage.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
-#include "world/Lava.h"
+#include "world/ElementFactory.h"
 #include "world/Random.h"
-#include "world/Sand.h"
-#include "world/Water.h"
 
 namespace {
 
@@ -24,20 +22,11 @@ bool solidAt(const CellularMatrix& grid, int x, int y)
     return e && e->isSolid();
 }
 
-Element* makeElement(int type, int x, int y, int colourIndex)
+// Only sand and the liquids fly off a hurt or dying enemy.
+bool canFly(ElementType type)
 {
-    switch (type) {
-    case 0:
-        return new Sand(x, y, 0, colourIndex);
-    case 12:
-        return new Blood(x, y, 0, colourIndex, false);
-    case 13:
-        return new Water(x, y, 0, colourIndex, false);
-    case 14:
-        return new Lava(x, y, 0, colourIndex, false);
-    default:
-        return nullptr;
-    }
+    return type == ElementType::Sand || type == ElementType::Blood || type == ElementType::Water
+           || type == ElementType::Lava;
 }
 
 } // namespace
@@ -74,11 +63,7 @@ void Enemy::hitPlayer(ObjectList& objects, int damage, AEVec2 knockBack)
     if (!player) {
         return;
     }
-    player->takeDamage(damage);
-    // The push comes even while the player is invulnerable, so it cannot stand inside an enemy.
-    player->velocity.x += knockBack.x * (facingRight ? 1.0f : -1.0f);
-    player->velocity.y += knockBack.y;
-    player->grounded = false;
+    strikePlayer(*player, damage, {knockBack.x * (facingRight ? 1.0f : -1.0f), knockBack.y});
 }
 
 void Enemy::updateAIState(ObjectList& objects, const CellularMatrix& grid)
@@ -162,7 +147,8 @@ AEVec2 Enemy::pickWanderTarget() const
     AEVec2 target;
     float distanceSq;
     do {
-        target = {static_cast<float>(std::rand() % 1440), static_cast<float>(std::rand() % 900)};
+        target = {static_cast<float>(std::rand() % world::widthPx),
+                  static_cast<float>(std::rand() % world::heightPx)};
         float dx = target.x - position.x;
         float dy = target.y - position.y;
         distanceSq = dx * dx + dy * dy;
@@ -173,10 +159,11 @@ AEVec2 Enemy::pickWanderTarget() const
 void Enemy::spawnCellParticle(CellParticleSystem& particles, AEVec2 p, AEVec2 velocity, int type,
                               int colourIndex)
 {
-    Element* element = makeElement(type, static_cast<int>(p.x), static_cast<int>(p.y), colourIndex);
-    if (!element) {
+    const auto material = static_cast<ElementType>(type);
+    if (!canFly(material)) {
         return;
     }
+    Element* element = makeElement(material, static_cast<int>(p.x), static_cast<int>(p.y), colourIndex);
     particles.addParticle(element, static_cast<int>(p.x / cellPixels),
                           static_cast<int>(p.y / cellPixels), velocity);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "objects/GameObject.h"
+#include "world/WorldSize.h"
 
 enum class EnemyKind : int { Grunt = 0, Insect = 1, Mage = 2, Turret = 3, Worm = 4 };
 enum class EnemyState : int { Wander = 0, Chase = 1, Attack = 2 };
@@ -56,9 +57,9 @@ public:
     // Free flight (insect, mage): faces the target and steps toward it unless the step is blocked.
     void flyTowards(double dt, AEVec2 target, const CellularMatrix& grid);
 
-    static constexpr float worldWidth = 1440.0f;
-    static constexpr float worldHeight = 900.0f;
-    static constexpr float cellPixels = 6.0f;
+    static constexpr float worldWidth = world::width;
+    static constexpr float worldHeight = world::height;
+    static constexpr float cellPixels = world::cellSize;
     // Timers add up steps of 1/60 s in single precision, which falls a hair short of whole seconds
     // (60 steps make 0.9999997); this slack lets a one-second timer run out after 60 steps.
     static constexpr float timerSlack = 0.001f;

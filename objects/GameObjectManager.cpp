@@ -157,20 +157,6 @@ AEVec2 takeMarker(CellularMatrix& grid, int mode, int& out)
     return {-1, -1};
 }
 
-void hurtObject(GameObject& obj, int amount)
-{
-    if (obj.kind == ObjectKind::Player) {
-        if (auto* player = dynamic_cast<BluePlayer*>(&obj)) {
-            player->takeDamage(amount);
-        }
-    } else if (obj.kind == ObjectKind::Enemy) {
-        if (auto* enemy = dynamic_cast<Enemy*>(&obj)) {
-            enemy->hp -= amount;
-            enemy->wasHit = 1;
-        }
-    }
-}
-
 void updateObjects(double dt, ObjectList& objects, ProjectileList& projectiles,
                    CellParticleSystem& particles, CellularMatrix& grid)
 {
@@ -218,6 +204,9 @@ void resolveContacts(ObjectList& objects, ProjectileList& projectiles, CellularM
     resolveProjectileContacts(objects, projectiles, grid);
 }
 
+// This pass is also the animations' clock: an object's draw advances its frame counters and ends
+// its animation cycles (a grunt may strike again, a door stands open, a black hole turns active
+// only once its animation has played). Skipping a draw would stall them, so every frame draws.
 void drawObjects(ObjectList& objects, ProjectileList& projectiles, AnimationManager& animations,
                  Camera& camera)
 {

@@ -24,11 +24,8 @@ void updateObjects(double dt, ObjectList& objects, ProjectileList& projectiles,
                    CellParticleSystem& particles, CellularMatrix& grid);
 // Doors against the player, then projectiles against cells and targets.
 void resolveContacts(ObjectList& objects, ProjectileList& projectiles, CellularMatrix& grid);
-// Enemies and doors, then projectiles, then the player on top.
+// Enemies and doors, then projectiles, then the player on top. Drawing advances the objects'
+// animations, so it must run every frame.
 void drawObjects(ObjectList& objects, ProjectileList& projectiles, AnimationManager& animations,
                  Camera& camera);
 bool isLevelComplete(const ObjectList& objects);
-
-// Damage from liquids and projectiles: the player through takeDamage (so its invulnerability
-// counts), an enemy loses hp and is marked hit; other kinds take none.
-void hurtObject(GameObject& obj, int amount);

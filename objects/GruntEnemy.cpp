@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "objects/AnimationManager.h"
 #include "objects/Physics.h"
-#include "render/AnimationManager.h"
 
 namespace {
 
@@ -21,7 +21,14 @@ GruntEnemy::GruntEnemy(AEVec2 position) : Enemy(position)
 
 void GruntEnemy::init()
 {
-    applyStats({{50, 50}, 50, 5, 75, 400, EnemyKind::Grunt});
+    applyStats({
+        .size = {50, 50},
+        .moveSpeed = 50,
+        .hp = 5,
+        .attackRange = 75,
+        .detectRange = 400,
+        .kind = EnemyKind::Grunt,
+    });
     updateBounds();
 }
 

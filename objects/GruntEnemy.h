@@ -5,7 +5,7 @@
 
 #include "objects/Enemy.h"
 
-class GruntEnemy : public Enemy {
+class GruntEnemy final : public Enemy {
 public:
     explicit GruntEnemy(AEVec2 position);
     void update(double dt, ObjectList& objects, CellParticleSystem& particles,

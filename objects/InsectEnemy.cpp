@@ -1,6 +1,6 @@
 #include "objects/InsectEnemy.h"
 
-#include "render/AnimationManager.h"
+#include "objects/AnimationManager.h"
 #include "world/Random.h"
 
 namespace {
@@ -21,7 +21,14 @@ InsectEnemy::InsectEnemy(AEVec2 position) : Enemy(position)
 
 void InsectEnemy::init()
 {
-    applyStats({{50, 50}, 300, 5, 200, 400, EnemyKind::Insect});
+    applyStats({
+        .size = {50, 50},
+        .moveSpeed = 300,
+        .hp = 5,
+        .attackRange = 200,
+        .detectRange = 400,
+        .kind = EnemyKind::Insect,
+    });
     updateBounds();
 }
 

@@ -5,7 +5,7 @@
 
 #include "objects/Enemy.h"
 
-class InsectEnemy : public Enemy {
+class InsectEnemy final : public Enemy {
 public:
     explicit InsectEnemy(AEVec2 position);
     void update(double dt, ObjectList& objects, CellParticleSystem& particles,

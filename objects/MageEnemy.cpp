@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "core/engine/AEInput.h"
+#include "objects/AnimationManager.h"
 #include "objects/BluePlayer.h"
+#include "objects/Damage.h"
 #include "objects/Weapons.h"
 #include "objects/WormEnemy.h"
-#include "render/AnimationManager.h"
 #include "world/CellularMatrix.h"
 #include "world/Random.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr float degreesToRadians = 0.017453292f;
 constexpr float radiansToDegrees = 57.295784f;
-constexpr unsigned char killKey = 75; // K
+constexpr u8 killKey = AEVK_K;
 constexpr float hoverHeight = 75.0f;
 
 constexpr float startCooldown = 1.0f;
@@ -66,17 +67,6 @@ int floorSqrt(int v)
     return m;
 }
 
-// The black hole and the fireball hurt past the player's invulnerability.
-void takeHitPoint(GameObject& object)
-{
-    if (auto* player = dynamic_cast<BluePlayer*>(&object)) {
-        player->hp -= 1;
-    } else if (auto* enemy = dynamic_cast<Enemy*>(&object)) {
-        enemy->hp -= 1;
-        enemy->wasHit = 1;
-    }
-}
-
 } // namespace
 
 MageEnemy::MageEnemy(AEVec2 position) : Enemy(position)
@@ -93,7 +83,14 @@ void MageEnemy::resetSharedState()
 
 void MageEnemy::init()
 {
-    applyStats({{50, 50}, 300, 5, 750, 800, EnemyKind::Mage});
+    applyStats({
+        .size = {50, 50},
+        .moveSpeed = 300,
+        .hp = 5,
+        .attackRange = 750,
+        .detectRange = 800,
+        .kind = EnemyKind::Mage,
+    });
     spellPosition = position;
     updateBounds();
 }
@@ -194,7 +191,7 @@ void MageEnemy::blackHole(ObjectList& objects, CellularMatrix& grid, float dt)
     for (GameObject* object : objects) {
         bool living = object->kind == ObjectKind::Player || object->kind == ObjectKind::Enemy;
         if (living && distanceSq(object->position, spellPosition) <= reachSq) {
-            takeHitPoint(*object);
+            hurtPastInvulnerability(*object, 1);
         }
     }
 
@@ -330,7 +327,7 @@ void MageEnemy::explodeFireball(GameObject* target, bool cellHit, CellParticleSy
                                 CellularMatrix& grid)
 {
     if (target) {
-        takeHitPoint(*target);
+        hurtPastInvulnerability(*target, 1);
     }
     if (cellHit) {
         impactCells(grid, spellPosition.x, spellPosition.y, fireballCraterRadius, true);

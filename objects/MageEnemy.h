@@ -15,7 +15,7 @@ enum class MageSpell : int {
     ChooseSpell = 4,
 };
 
-class MageEnemy : public Enemy {
+class MageEnemy final : public Enemy {
 public:
     explicit MageEnemy(AEVec2 position);
     void update(double dt, ObjectList& objects, CellParticleSystem& particles,

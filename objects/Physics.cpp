@@ -3,17 +3,17 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "objects/GameObjectManager.h"
-#include "world/Blood.h"
+#include "objects/Damage.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
-#include "world/Lava.h"
+#include "world/ElementFactory.h"
 #include "world/StaticSolids.h"
 #include "world/Water.h"
+#include "world/WorldSize.h"
 
 namespace {
 
-constexpr float cellSize = 6.0f;
+constexpr float cellSize = world::cellSize;
 constexpr float alignTolerance = 0.00001f;
 // A move longer than the world is meaningless; the bound also keeps absurd displacements from
 // looping for long.
@@ -64,9 +64,9 @@ bool horizontalBlocked(const CellularMatrix& grid, const GameObject& obj, int si
     float y = obj.position.y;
     float w = obj.size.x;
     float h = obj.size.y;
-    int column = sign == 1 ? static_cast<int>(std::round(x + w / 2)) / 6
-                           : static_cast<int>(std::round(x - w / 2)) / 6 - 1;
-    int bottomRow = static_cast<int>(std::round(y - h / 2)) / 6;
+    int column = sign == 1 ? static_cast<int>(std::round(x + w / 2)) / world::cellSize
+                           : static_cast<int>(std::round(x - w / 2)) / world::cellSize - 1;
+    int bottomRow = static_cast<int>(std::round(y - h / 2)) / world::cellSize;
     int rowsCovered = static_cast<int>(h / cellSize);
     for (int i = 0; i < rowsCovered; ++i) {
         if (solidAt(grid, column, bottomRow + i)) {
@@ -83,9 +83,9 @@ bool verticalBlocked(const CellularMatrix& grid, const GameObject& obj, int sign
     float w = obj.size.x;
     float h = obj.size.y;
     // Upward the probe skips the row right above the top edge.
-    int row = sign == 1 ? static_cast<int>(std::round(y + h / 2)) / 6 + 1
-                        : static_cast<int>(std::round(y - h / 2)) / 6 - 1;
-    int leftColumn = static_cast<int>(std::round(x - w / 2)) / 6;
+    int row = sign == 1 ? static_cast<int>(std::round(y + h / 2)) / world::cellSize + 1
+                        : static_cast<int>(std::round(y - h / 2)) / world::cellSize - 1;
+    int leftColumn = static_cast<int>(std::round(x - w / 2)) / world::cellSize;
     int columnsCovered = static_cast<int>(w / cellSize);
     for (int i = 0; i < columnsCovered; ++i) {
         if (solidAt(grid, leftColumn + i, row)) {
@@ -215,14 +215,14 @@ bool throwOutCell(GameObject& obj, CellularMatrix& grid, CellParticleSystem& par
     Element* thrown = nullptr;
     if (type == ElementType::Blood) {
         AEVec2Scale(&vel, &vel, 0.85f);
-        thrown = new Blood(tx, ty, 0, colour, false);
+        thrown = makeElement(type, tx, ty, colour);
     } else if (type == ElementType::Water) {
         hurts = !alreadyHurt && static_cast<Water*>(cell)->isCharged();
-        thrown = new Water(tx, ty, 0, colour, false);
+        thrown = makeElement(type, tx, ty, colour);
     } else if (type == ElementType::Lava) {
         hurts = !alreadyHurt;
         AEVec2Scale(&vel, &vel, 0.7f);
-        thrown = new Lava(tx, ty, 0, colour, false);
+        thrown = makeElement(type, tx, ty, colour);
     }
     if (thrown) {
         particles.addParticle(thrown, tx, ty, vel);

@@ -50,10 +50,10 @@ void Projectile::draw(AnimationManager&, Camera& camera)
     Renderer& renderer = Renderer::instance();
     switch (type) {
     case ProjectileType::Bullet:
-        renderer.drawMeshInWorld(0, shotColour, position.x, position.y, radius, radius, camera);
+        renderer.drawMeshInWorld(Renderer::CentredSquare, shotColour, position.x, position.y, radius, radius, camera);
         break;
     case ProjectileType::Rocket:
-        renderer.drawMeshInWorld(0, shotColour, position.x, position.y, size.x, size.y, camera);
+        renderer.drawMeshInWorld(Renderer::CentredSquare, shotColour, position.x, position.y, size.x, size.y, camera);
         break;
     case ProjectileType::Laser:
         // The full velocity is scaled here, so the end lies far away and the dot limit sets the
@@ -66,7 +66,7 @@ void Projectile::draw(AnimationManager&, Camera& camera)
         drawBeam(tazerColour, beamEnd(), camera);
         break;
     default:
-        renderer.drawMeshInWorld(0, explosionColour, position.x, position.y, radius, radius,
+        renderer.drawMeshInWorld(Renderer::CentredSquare, explosionColour, position.x, position.y, radius, radius,
                                  camera);
         break;
     }
@@ -94,7 +94,7 @@ void Projectile::drawBeam(int colour, AEVec2 end, const Camera& camera) const
     int dots = std::clamp(reachingDots, 1, maxBeamDots);
     Renderer& renderer = Renderer::instance();
     for (int i = 0; i < dots; ++i) {
-        renderer.drawMeshInWorld(0, colour, position.x + step.x * i, position.y + step.y * i,
+        renderer.drawMeshInWorld(Renderer::CentredSquare, colour, position.x + step.x * i, position.y + step.y * i,
                                  beamDotSize, beamDotSize, camera);
     }
 }

@@ -11,7 +11,7 @@ enum class ProjectileType : int {
     Explosion = 5,
 };
 
-class Projectile : public GameObject {
+class Projectile final : public GameObject {
 public:
     Projectile(AEVec2 position, AEVec2 flightVelocity, int type, GameObject* owner);
     void update(double dt, std::vector<GameObject*>& objects, CellParticleSystem& particles,

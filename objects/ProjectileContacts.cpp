@@ -5,7 +5,7 @@
 #include <iostream>
 #include <vector>
 
-#include "objects/GameObjectManager.h"
+#include "objects/Damage.h"
 #include "objects/Physics.h"
 #include "objects/Weapons.h"
 #include "objects/WormEnemy.h"
@@ -41,13 +41,6 @@ int firstSegmentHit(const WormEnemy& worm, const Box& box)
     return -1;
 }
 
-void hurtWormSegment(WormEnemy& worm, int segment, int damage)
-{
-    worm.hp -= damage;
-    worm.wasHit = 1;
-    worm.hitSegment = segment;
-}
-
 bool contains(const Box& box, AEVec2 p)
 {
     return box.min.x <= p.x && p.x <= box.max.x && box.min.y <= p.y && p.y <= box.max.y;
@@ -80,7 +73,7 @@ void sampleBeam(Projectile& beam, AEVec2 point, ObjectList& objects,
         bool fresh = std::find(damaged.begin(), damaged.end(), obj) == damaged.end();
         if (enemy && fresh && contains(enemy->bounds, point)) {
             std::cout << "Laser collision with enemy\n";
-            enemy->hp -= laser ? 1 : 2;
+            hurtByBeam(*enemy, laser ? 1 : 2);
             damaged.push_back(enemy);
         }
     }

@@ -36,7 +36,14 @@ TurretEnemy::~TurretEnemy()
 void TurretEnemy::init()
 {
     updateBounds();
-    applyStats({{50, 50}, 0, 5, 150, 400, EnemyKind::Turret});
+    applyStats({
+        .size = {50, 50},
+        .moveSpeed = 0,
+        .hp = 5,
+        .attackRange = 150,
+        .detectRange = 400,
+        .kind = EnemyKind::Turret,
+    });
     damageLevel = 0;
     angle = 0;
     for (int i = imageCount - 1; i >= 0; --i) {
@@ -109,6 +116,6 @@ void TurretEnemy::draw(AnimationManager&, Camera& camera)
         damageLevel = imageCount - 1;
     }
     Renderer& renderer = Renderer::instance();
-    renderer.drawTextureInWorldRotated(renderer.mesh(0), textures[damageLevel], position.x,
+    renderer.drawTextureInWorldRotated(renderer.mesh(Renderer::CentredSquare), textures[damageLevel], position.x,
                                        position.y, size.x, size.y, camera, angle);
 }

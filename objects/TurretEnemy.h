@@ -6,7 +6,7 @@
 #include "objects/Enemy.h"
 #include "objects/Projectile.h"
 
-class TurretEnemy : public Enemy {
+class TurretEnemy final : public Enemy {
 public:
     static constexpr int imageCount = 4;
 

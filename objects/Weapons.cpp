@@ -8,13 +8,14 @@
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
 #include "world/Water.h"
+#include "world/WorldSize.h"
 
 namespace {
 
 constexpr int weaponCount = 5;
-constexpr u8 keyReload = 82; // R
-constexpr u8 leftButton = 1;
-constexpr u8 rightButton = 2;
+constexpr u8 keyReload = AEVK_R;
+constexpr u8 leftButton = AEVK_LBUTTON;
+constexpr u8 rightButton = AEVK_RBUTTON;
 constexpr float shotSpeed = 300.0f;
 constexpr float rocketRecoil = 500.0f;
 
@@ -200,8 +201,8 @@ void spawnProjectile(ProjectileList& projectiles, AEVec2 from, AEVec2 to, int ty
 
 void impactCells(CellularMatrix& grid, float x, float y, float radius, bool destroy)
 {
-    int centreX = static_cast<int>(x / 6);
-    int centreY = static_cast<int>(y / 6);
+    int centreX = static_cast<int>(x / world::cellSize);
+    int centreY = static_cast<int>(y / world::cellSize);
     int reach = static_cast<int>(radius);
     for (int i = -reach; i <= reach; ++i) {
         for (int j = -reach; j <= reach; ++j) {

@@ -28,7 +28,14 @@ void WormEnemy::resetSharedTimer()
 
 void WormEnemy::init()
 {
-    applyStats({{segmentSize, segmentSize}, 250, 10, 1, 400, EnemyKind::Worm});
+    applyStats({
+        .size = {segmentSize, segmentSize},
+        .moveSpeed = 250,
+        .hp = 10,
+        .attackRange = 1,
+        .detectRange = 400,
+        .kind = EnemyKind::Worm,
+    });
     updateBounds();
     // The worm starts as a column hanging down from its head.
     segments.clear();
@@ -125,6 +132,6 @@ void WormEnemy::draw(AnimationManager&, Camera& camera)
 {
     Renderer& renderer = Renderer::instance();
     for (const AEVec2& p : segments) {
-        renderer.drawMeshInWorld(0, segmentColour, p.x, p.y, segmentSize, segmentSize, camera);
+        renderer.drawMeshInWorld(Renderer::CentredSquare, segmentColour, p.x, p.y, segmentSize, segmentSize, camera);
     }
 }

@@ -6,7 +6,7 @@
 
 #include "objects/Enemy.h"
 
-class WormEnemy : public Enemy {
+class WormEnemy final : public Enemy {
 public:
     static constexpr int segmentCount = 25;
 

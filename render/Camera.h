@@ -3,7 +3,7 @@
 
 #include "core/engine/AEMath.h"
 
-class Camera {
+class Camera final {
 public:
     void init(AEVec2 position, float rotationDegrees, int width, int height);
     void translate(AEVec2 delta);

@@ -3,7 +3,7 @@
 
 class Camera;
 
-class CameraShake {
+class CameraShake final {
 public:
     static CameraShake& instance();
 

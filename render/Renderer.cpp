@@ -96,12 +96,12 @@ void Renderer::init()
 
 void Renderer::buildMeshes()
 {
-    meshes[0] = buildSquare(0.0f, 1.0f);
-    meshes[1] = buildSquare(1.0f, 0.0f);
-    meshes[3] = buildHangingSquare();
-    meshes[4] = buildSquare(0.0f, 1.0f);
-    meshes[5] = buildSquare(0.0f, 1.0f);
-    meshes[6] = buildDisc();
+    meshes[CentredSquare] = buildSquare(0.0f, 1.0f);
+    meshes[MirroredSquare] = buildSquare(1.0f, 0.0f);
+    meshes[HangingSquare] = buildHangingSquare();
+    meshes[WidgetSquare] = buildSquare(0.0f, 1.0f);
+    meshes[SpareSquare] = buildSquare(0.0f, 1.0f);
+    meshes[Disc] = buildDisc();
 }
 
 void Renderer::buildPalette()
@@ -129,7 +129,7 @@ AEGfxVertexList* Renderer::mesh(int index) const
 AEGfxVertexList* Renderer::drawableMesh(int index) const
 {
     AEGfxVertexList* found = mesh(index);
-    return found ? found : meshes[0];
+    return found ? found : meshes[CentredSquare];
 }
 
 void Renderer::setColourState(int paletteIndex)

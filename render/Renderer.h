@@ -6,8 +6,17 @@
 
 class Camera;
 
-class Renderer {
+class Renderer final {
 public:
+    // The mesh slots. Every square is one unit wide; slot 2 holds nothing.
+    enum MeshSlot : int {
+        CentredSquare = 0,
+        MirroredSquare = 1, // the centred square with its texture flipped left to right
+        HangingSquare = 3,  // hangs from its top-left corner: a slider's fill grows rightward
+        WidgetSquare = 4,   // the centred square the widgets draw with
+        SpareSquare = 5,
+        Disc = 6,
+    };
     static constexpr int meshCount = 7;
     static constexpr int paletteSize = 54;
 
@@ -21,7 +30,7 @@ public:
     void freeMeshes();
 
     u32 paletteColour(int index) const { return palette[index]; }
-    // Null for slot 2 and for indices outside 0..6.
+    // Null for slot 2 and for indices outside the slots.
     AEGfxVertexList* mesh(int index) const;
 
     // Screen space (origin at the window centre, y up), flat palette colour, no blending.

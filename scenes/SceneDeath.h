@@ -4,7 +4,7 @@
 #include "core/Scene.h"
 #include "core/engine/AETypes.h"
 
-class SceneDeath : public Scene {
+class SceneDeath final : public Scene {
 public:
     bool isLoaded() override { return loaded; }
     void load() override;

@@ -18,12 +18,10 @@
 #include "scenes/ScenePause.h"
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
-#include "scenes/WorldView.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-constexpr u8 escapeKey = 27;
 double secondsPlayed = 0;
 
 } // namespace
@@ -43,19 +41,15 @@ void SceneGame::resetRunTime()
 void SceneGame::load()
 {
     loaded = true;
-    grid.init(1440, 900, 6);
-    grid.loadLevel(levelPath(levelIndex));
+    stage.load(levelPath(levelIndex));
     loadout = levelLoadout(levelIndex);
-    camera.init({717, 447}, 0, 1440, 900);
-    CameraShake::instance().attach(&camera);
     spawnObjects();
-    gridPixels.assign(240 * 150 * 4, 0);
-    gridTexture = AEGfxTextureLoadFromMemory(gridPixels.data(), 240, 150);
     heartTexture = AEGfxTextureLoad("Assets\\playerhp.png");
 }
 
 void SceneGame::spawnObjects()
 {
+    CellularMatrix& grid = stage.grid();
     int out = 0;
     addObject(objects, new BluePlayer(takeMarker(grid, PlayerMarker, out)));
     for (AEVec2 at = takeMarker(grid, DoorMarker, out); at.x != -1; at = takeMarker(grid, DoorMarker, out)) {
@@ -103,7 +97,7 @@ void SceneGame::update(double dt)
     // The first scene change of a step wins; later requests in the same step are ignored, so two
     // changes can never pop more scenes than there are.
     bool changed = false;
-    if (AEInputCheckTriggered(escapeKey)) {
+    if (AEInputCheckTriggered(AEVK_ESCAPE)) {
         changeScene(changed, false, new ScenePause());
     }
     secondsPlayed += dt;
@@ -136,15 +130,12 @@ void SceneGame::changeScene(bool& changed, bool popFirst, Scene* next)
 
 void SceneGame::stepWorld(double dt)
 {
+    CellularMatrix& grid = stage.grid();
+    CellParticleSystem& particles = stage.particles();
+    Camera& camera = stage.camera();
     ObjectList stamped = objects;
     stampObjects(grid, stamped);
-    particles.update(grid, dt);
-    if (threadedStep) {
-        grid.stepThreaded(dt, 8, 8);
-    } else {
-        grid.step(dt);
-    }
-    grid.resetUpdatedFlags();
+    stage.step(dt);
     clearStamps(grid);
     updateWeapons(objects, projectiles, particles, grid, loadout, camera);
     updateObjects(dt, objects, projectiles, particles, grid);
@@ -155,10 +146,8 @@ void SceneGame::stepWorld(double dt)
 void SceneGame::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
-    refreshGridTexture(grid, gridPixels, gridTexture);
-    drawGridTexture(gridTexture, camera);
-    drawParticles(particles, camera);
-    drawObjects(objects, projectiles, animations, camera);
+    stage.draw();
+    drawObjects(objects, projectiles, animations, stage.camera());
     drawHearts();
     UIManager::instance().drawAll(animations);
 }
@@ -179,7 +168,7 @@ void SceneGame::drawHearts()
         AEMtx33Concat(&transform, &translation, &scale);
         AEGfxSetTransform(transform.m);
         AEGfxTextureSet(heartTexture, 0, 0);
-        AEGfxMeshDraw(Renderer::instance().mesh(0), AE_GFX_MDM_TRIANGLES);
+        AEGfxMeshDraw(Renderer::instance().mesh(Renderer::CentredSquare), AE_GFX_MDM_TRIANGLES);
     }
 }
 
@@ -187,11 +176,9 @@ void SceneGame::releaseLevel()
 {
     deleteAllObjects(objects);
     deleteAllProjectiles(projectiles);
-    AEGfxTextureUnload(gridTexture);
     AEGfxTextureUnload(heartTexture);
-    gridTexture = nullptr;
     heartTexture = nullptr;
-    grid.clear();
+    stage.unload();
 }
 
 void SceneGame::unload()
@@ -205,6 +192,5 @@ void SceneGame::restart()
     releaseLevel();
     objects.clear();
     projectiles.clear();
-    particles.clear();
     load();
 }

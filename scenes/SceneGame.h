@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "core/Scene.h"
+#include "objects/AnimationManager.h"
 #include "objects/GameObject.h"
 #include "objects/Projectile.h"
 #include "objects/Weapons.h"
-#include "render/AnimationManager.h"
-#include "render/Camera.h"
-#include "world/CellParticleSystem.h"
-#include "world/CellularMatrix.h"
+#include "scenes/WorldStage.h"
 
-class SceneGame : public Scene {
+class SceneGame final : public Scene {
 public:
     explicit SceneGame(int levelIndex);
 
@@ -30,12 +28,12 @@ public:
 
     int getLevelIndex() const { return levelIndex; }
     Loadout getLoadout() const { return loadout; }
-    CellularMatrix& getGrid() { return grid; }
+    CellularMatrix& getGrid() { return stage.grid(); }
     ObjectList& getObjects() { return objects; }
     ProjectileList& getProjectiles() { return projectiles; }
-    CellParticleSystem& getParticles() { return particles; }
+    CellParticleSystem& getParticles() { return stage.particles(); }
     AnimationManager& getAnimations() { return animations; }
-    void setThreadedStep(bool on) { threadedStep = on; }
+    void setThreadedStep(bool on) { stage.setThreadedStep(on); }
 
 private:
     void spawnObjects();
@@ -48,13 +46,8 @@ private:
     int levelIndex;
     Loadout loadout{NormalPistol, -1};
     bool loaded = false;
-    bool threadedStep = false;
-    std::vector<u8> gridPixels;
-    AEGfxTexture* gridTexture = nullptr;
     AEGfxTexture* heartTexture = nullptr;
-    CellParticleSystem particles;
-    CellularMatrix grid;
-    Camera camera;
+    WorldStage stage;
     ObjectList objects;
     ProjectileList projectiles;
     AnimationManager animations;

@@ -13,9 +13,9 @@ namespace {
 
 const char* const menuItems[] = {"Start Game"};
 
-constexpr u8 startKey = 49;    // '1'
-constexpr u8 sandboxKey = 50;  // '2'
-constexpr u8 settingsKey = 51; // '3'
+constexpr u8 startKey = AEVK_1;
+constexpr u8 sandboxKey = AEVK_2;
+constexpr u8 settingsKey = AEVK_3;
 
 } // namespace
 

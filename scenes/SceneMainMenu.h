@@ -5,7 +5,7 @@
 #include "core/Scene.h"
 #include "core/engine/AETypes.h"
 
-class SceneMainMenu : public Scene {
+class SceneMainMenu final : public Scene {
 public:
     SceneMainMenu();
     ~SceneMainMenu() override;

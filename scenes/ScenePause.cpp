@@ -7,8 +7,7 @@
 #include "ui/UIManager.h"
 
 namespace {
-constexpr u8 escapeKey = 27;
-constexpr u8 restartKey = 82; // R
+constexpr u8 restartKey = AEVK_R;
 } // namespace
 
 void ScenePause::load()
@@ -25,7 +24,7 @@ void ScenePause::update(double dt)
 {
     UIManager::instance().updateAll(dt);
     SceneManager& manager = SceneManager::instance();
-    if (AEInputCheckTriggered(escapeKey) || continueButton->pressed) {
+    if (AEInputCheckTriggered(AEVK_ESCAPE) || continueButton->pressed) {
         manager.popScene();
     } else if (AEInputCheckTriggered(restartKey) || restartButton->pressed) {
         manager.popScene();

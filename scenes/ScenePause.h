@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/Scene.h"
-#include "render/AnimationManager.h"
+#include "objects/AnimationManager.h"
 
 class UIButton;
 
-class ScenePause : public Scene {
+class ScenePause final : public Scene {
 public:
     bool isLoaded() override { return loaded; }
     void load() override;

@@ -1,23 +1,17 @@
 #include "scenes/SceneSandbox.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/FrameLoop.h"
 #include "core/SceneManager.h"
 #include "render/Renderer.h"
 #include "scenes/SceneMainMenu.h"
-#include "scenes/WorldView.h"
-#include "world/Lava.h"
-#include "world/Sand.h"
-#include "world/StaticSolids.h"
-#include "world/Water.h"
-#include "world/Wood.h"
+#include "world/ElementFactory.h"
+#include "world/Random.h"
 
 namespace {
 
-constexpr u8 viewToggleKey = 84; // T
-constexpr u8 escapeKey = 27;
+constexpr u8 viewToggleKey = AEVK_T;
 constexpr int paintedMesh = 7;
 
 enum class BrushAction { Select, Size };
@@ -77,16 +71,13 @@ void SceneSandbox::load()
 {
     quadView = !quadView;
     loaded = true;
-    grid.init(1440, 900, 6);
-    camera.init({717, 447}, 0, 1440, 900);
+    stage.load();
     font = AEGfxCreateFont("Assets/buggy-font.ttf", 72);
-    gridPixels.assign(240 * 150 * 4, 0);
-    gridTexture = AEGfxTextureLoadFromMemory(gridPixels.data(), 240, 150);
 }
 
 void SceneSandbox::update(double dt)
 {
-    if (AEInputCheckTriggered(escapeKey)) {
+    if (AEInputCheckTriggered(AEVK_ESCAPE)) {
         SceneManager::instance().popScene();
         SceneManager::instance().pushScene(new SceneMainMenu());
         return;
@@ -102,16 +93,10 @@ void SceneSandbox::update(double dt)
     }
     sandboxAccumulator += static_cast<float>(dt);
     while (sandboxAccumulator >= FrameLoop::fixedStep) {
-        stepSimulation();
+        stage.stepCells(FrameLoop::fixedStep);
         sandboxAccumulator -= FrameLoop::fixedStep;
     }
-    particles.update(grid, dt);
-}
-
-void SceneSandbox::stepSimulation()
-{
-    grid.step(FrameLoop::fixedStep);
-    grid.resetUpdatedFlags();
+    stage.stepParticles(dt);
 }
 
 // The brush covers every cell that a pixel of its square falls in; the part outside the grid is
@@ -121,13 +106,14 @@ void SceneSandbox::paint()
     s32 cursorX = 0;
     s32 cursorY = 0;
     AEInputGetCursorPosition(&cursorX, &cursorY);
-    AEVec2 world = camera.screenToWorld({static_cast<float>(cursorX), static_cast<float>(cursorY)});
+    CellularMatrix& grid = stage.grid();
+    AEVec2 world = stage.camera().screenToWorld({static_cast<float>(cursorX), static_cast<float>(cursorY)});
     PaintColours colours{};
-    colours.water = 19 + std::rand() % 2;
-    colours.sand = 14 + std::rand() % 5;
-    colours.stone = std::rand() % 5;
-    colours.wood = 30 + std::rand() % 5;
-    colours.lava = 27 + std::rand() % 3;
+    colours.water = randomColour(palette::paintedWater);
+    colours.sand = randomColour(palette::sand);
+    colours.stone = randomColour(palette::stone);
+    colours.wood = randomColour(palette::wood);
+    colours.lava = randomColour(palette::lava);
     int half = brushSize / 2;
     int left = grid.toCellX(world.x - static_cast<float>(half));
     int right = grid.toCellX(world.x + static_cast<float>(half));
@@ -144,17 +130,22 @@ void SceneSandbox::paint()
 
 void SceneSandbox::paintCell(int cx, int cy, const PaintColours& colours)
 {
-    Element* painted = nullptr;
-    switch (selectedType) {
-    case ElementType::Sand: painted = new Sand(cx, cy, paintedMesh, colours.sand); break;
-    case ElementType::Stone: painted = new Stone(cx, cy, paintedMesh, colours.stone); break;
-    case ElementType::Water: painted = new Water(cx, cy, paintedMesh, colours.water, true); break;
-    case ElementType::Lava: painted = new Lava(cx, cy, paintedMesh, colours.lava, true); break;
-    case ElementType::Wood: painted = new Wood(cx, cy, paintedMesh, colours.wood); break;
-    default: break;
-    }
+    Element* painted = makeElement(selectedType, cx, cy, colours.of(selectedType), paintedMesh, true);
+    CellularMatrix& grid = stage.grid();
     delete grid.getElement(cx, cy);
     grid.placeElement(cx, cy, painted);
+}
+
+int SceneSandbox::PaintColours::of(ElementType type) const
+{
+    switch (type) {
+    case ElementType::Water: return water;
+    case ElementType::Sand: return sand;
+    case ElementType::Stone: return stone;
+    case ElementType::Wood: return wood;
+    case ElementType::Lava: return lava;
+    default: return 0;
+    }
 }
 
 void SceneSandbox::clickPalette()
@@ -184,19 +175,10 @@ void SceneSandbox::clickPalette()
 void SceneSandbox::drawWorld()
 {
     if (quadView) {
-        for (int y = 0; y < grid.getRows(); ++y) {
-            for (int x = 0; x < grid.getCols(); ++x) {
-                if (const Element* e = grid.getElement(x, y)) {
-                    Renderer::instance().drawMeshInWorld(e->meshIndex, e->colourIndex,
-                                                         static_cast<float>(x * 6),
-                                                         static_cast<float>(y * 6), 6, 6, camera);
-                }
-            }
-        }
-        return;
+        stage.drawCellQuads();
+    } else {
+        stage.drawCells();
     }
-    refreshGridTexture(grid, gridPixels, gridTexture);
-    drawGridTexture(gridTexture, camera);
 }
 
 void SceneSandbox::draw(double)
@@ -211,12 +193,11 @@ void SceneSandbox::draw(double)
         AEGfxPrint(font, label.text, -1, 0.85f + label.offset, 0.5f, label.r, label.g, label.b,
                    label.a);
     }
-    drawParticles(particles, camera);
+    stage.drawParticles();
 }
 
 void SceneSandbox::unload()
 {
     AEGfxDestroyFont(font);
-    AEGfxTextureUnload(gridTexture);
-    grid.clear();
+    stage.unload();
 }

@@ -6,12 +6,10 @@
 
 #include "core/Scene.h"
 #include "core/engine/AEEngine.h"
-#include "render/Camera.h"
-#include "world/CellParticleSystem.h"
-#include "world/CellularMatrix.h"
+#include "scenes/WorldStage.h"
 #include "world/ElementType.h"
 
-class SceneSandbox : public Scene {
+class SceneSandbox final : public Scene {
 public:
     bool isLoaded() override { return loaded; }
     void load() override;
@@ -23,27 +21,25 @@ public:
     ElementType getSelectedType() const { return selectedType; }
     bool isQuadView() const { return quadView; }
     void setQuadView(bool on) { quadView = on; }
-    CellularMatrix& getGrid() { return grid; }
+    CellularMatrix& getGrid() { return stage.grid(); }
 
 private:
+    // One colour of each material, drawn afresh for every stroke.
     struct PaintColours {
         int water, sand, stone, wood, lava;
+
+        int of(ElementType type) const;
     };
 
     void paint();
     void paintCell(int cx, int cy, const PaintColours& colours);
     void clickPalette();
-    void stepSimulation();
     void drawWorld();
 
     bool loaded = false;
     int brushSize = 1;
     ElementType selectedType = ElementType::None;
     bool quadView = true;
-    std::vector<u8> gridPixels;
-    AEGfxTexture* gridTexture = nullptr;
-    CellParticleSystem particles;
-    CellularMatrix grid;
-    Camera camera;
+    WorldStage stage;
     s8 font = -1;
 };

@@ -8,7 +8,6 @@
 #include "render/CameraShake.h"
 #include "scenes/LevelLoadouts.h"
 #include "scenes/ScenePause.h"
-#include "scenes/WorldView.h"
 #include "ui/UIButton.h"
 #include "ui/UICrosshair.h"
 #include "ui/UIManager.h"
@@ -16,8 +15,7 @@
 
 namespace {
 
-constexpr u8 escapeKey = 27;
-constexpr u8 effectKey = 81; // Q
+constexpr u8 effectKey = AEVK_Q;
 
 // Smoothed across frames and across visits.
 double smoothedFrameRate = 0;
@@ -33,18 +31,13 @@ SceneSetting::SceneSetting(int levelIndex) : levelIndex(levelIndex), loadout(lev
 void SceneSetting::load()
 {
     loaded = true;
-    grid.init(1440, 900, 6);
-    grid.loadLevel("Assets\\Levels\\out-demo-level.txt");
+    stage.load("Assets\\Levels\\out-demo-level.txt");
     loadout = levelLoadout(levelIndex);
-    camera.init({717, 447}, 0, 1440, 900);
-    CameraShake::instance().attach(&camera);
     AudioManager& audio = AudioManager::instance();
     audio.load("SFX", "Assets/ore.mp3", false);
     audio.load("BGM", "Assets/bouken.mp3", true);
     audio.play("BGM", true, 0.5f, 1.0f, -1);
     font = AEGfxCreateFont("Assets/buggy-font.ttf", 72);
-    gridPixels.assign(240 * 150 * 4, 0);
-    gridTexture = AEGfxTextureLoadFromMemory(gridPixels.data(), 240, 150);
     createWidgets();
 }
 
@@ -62,17 +55,11 @@ void SceneSetting::createWidgets()
 
 void SceneSetting::update(double dt)
 {
-    if (AEInputCheckTriggered(escapeKey)) {
+    if (AEInputCheckTriggered(AEVK_ESCAPE)) {
         SceneManager::instance().pushScene(new ScenePause());
     }
-    particles.update(grid, dt);
-    if (threadedStep) {
-        grid.stepThreaded(dt, 8, 8);
-    } else {
-        grid.step(dt);
-    }
-    grid.resetUpdatedFlags();
-    updateWeapons(objects, projectiles, particles, grid, loadout, camera);
+    stage.step(dt);
+    updateWeapons(objects, projectiles, stage.particles(), stage.grid(), loadout, stage.camera());
     if (AEInputCheckCurr(effectKey)) {
         AudioManager& audio = AudioManager::instance();
         audio.play("SFX", false, audio.getSFXVolume(), 1.0f, 0);
@@ -84,10 +71,7 @@ void SceneSetting::update(double dt)
 void SceneSetting::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
-    // The demonstration world is shown: its colours are copied into the texture every frame.
-    refreshGridTexture(grid, gridPixels, gridTexture);
-    drawGridTexture(gridTexture, camera);
-    drawParticles(particles, camera);
+    stage.draw();
     UIManager::instance().drawAll(animations);
     smoothedFrameRate = 0.7 * smoothedFrameRate + 0.3 * AEFrameRateControllerGetFrameRate();
     char framerateText[20];
@@ -104,8 +88,7 @@ void SceneSetting::unload()
     AudioManager::instance().shutdown();
     animations.unloadAll();
     AEGfxDestroyFont(font);
-    AEGfxTextureUnload(gridTexture);
-    grid.clear();
+    stage.unload();
     UIManager& ui = UIManager::instance();
     ui.remove(startLabel);
     ui.remove(masterSlider);

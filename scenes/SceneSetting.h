@@ -6,19 +6,17 @@
 
 #include "core/Scene.h"
 #include "core/engine/AEEngine.h"
+#include "objects/AnimationManager.h"
 #include "objects/GameObject.h"
 #include "objects/Projectile.h"
 #include "objects/Weapons.h"
-#include "render/AnimationManager.h"
-#include "render/Camera.h"
-#include "world/CellParticleSystem.h"
-#include "world/CellularMatrix.h"
+#include "scenes/WorldStage.h"
 
 class UIButton;
 class UISlider;
 class UICrosshair;
 
-class SceneSetting : public Scene {
+class SceneSetting final : public Scene {
 public:
     explicit SceneSetting(int levelIndex);
 
@@ -28,7 +26,7 @@ public:
     void draw(double dt) override;
     void unload() override;
 
-    CellularMatrix& getGrid() { return grid; }
+    CellularMatrix& getGrid() { return stage.grid(); }
 
 private:
     void createWidgets();
@@ -36,12 +34,7 @@ private:
     int levelIndex;
     Loadout loadout;
     bool loaded = false;
-    bool threadedStep = false;
-    std::vector<u8> gridPixels;
-    AEGfxTexture* gridTexture = nullptr;
-    CellParticleSystem particles;
-    CellularMatrix grid;
-    Camera camera;
+    WorldStage stage;
     s8 font = -1;
     ObjectList objects;
     ProjectileList projectiles;

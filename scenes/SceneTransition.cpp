@@ -61,7 +61,7 @@ void drawPicture(AEGfxTexture* picture, float x)
     AEMtx33Concat(&transform, &translation, &scale);
     AEGfxSetTransform(transform.m);
     AEGfxTextureSet(picture, 0, 0);
-    AEGfxMeshDraw(Renderer::instance().mesh(0), AE_GFX_MDM_TRIANGLES);
+    AEGfxMeshDraw(Renderer::instance().mesh(Renderer::CentredSquare), AE_GFX_MDM_TRIANGLES);
 }
 
 } // namespace

@@ -6,12 +6,12 @@
 
 #include "core/Scene.h"
 #include "core/engine/AEGraphics.h"
+#include "objects/AnimationManager.h"
 #include "objects/Weapons.h"
-#include "render/AnimationManager.h"
 
 class UI;
 
-class SceneTransition : public Scene {
+class SceneTransition final : public Scene {
 public:
     explicit SceneTransition(int nextLevel);
 

@@ -6,7 +6,7 @@
 #include "core/Scene.h"
 #include "core/engine/AETypes.h"
 
-class SceneVictory : public Scene {
+class SceneVictory final : public Scene {
 public:
     explicit SceneVictory(double secondsPlayed);
 

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int pushButton = 1;
-constexpr int boxMesh = 4;
+constexpr int boxMesh = Renderer::WidgetSquare;
 constexpr int greyColour = 47;
 
 // Shared by every button. It is released with the last button rather than the first one

@@ -7,7 +7,7 @@
 #include "core/engine/AEEngine.h"
 #include "ui/UI.h"
 
-class UIButton : public UI {
+class UIButton final : public UI {
 public:
     UIButton(AEVec2 position, const std::string& label, int32_t id, int32_t type, float textScale,
              float width, float height);

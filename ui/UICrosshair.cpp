@@ -11,7 +11,7 @@ constexpr float maxSpread = 50.0f;
 constexpr float barGap = 10.0f;
 constexpr float barLength = 10.0f;
 constexpr float barThickness = 2.0f;
-constexpr int barMesh = 4;
+constexpr int barMesh = Renderer::WidgetSquare;
 constexpr int whiteColour = 45;
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "core/engine/AEEngine.h"
 #include "ui/UI.h"
 
-class UICrosshair : public UI {
+class UICrosshair final : public UI {
 public:
     UICrosshair(AEVec2 position, int32_t id);
 

@@ -6,7 +6,7 @@
 class AnimationManager;
 class UI;
 
-class UIManager {
+class UIManager final {
 public:
     // Created on first use; at process exit it deletes the widgets still listed.
     static UIManager& instance();

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int trackMesh = 4;
-constexpr int fillMesh = 3;
+constexpr int trackMesh = Renderer::WidgetSquare;
+constexpr int fillMesh = Renderer::HangingSquare;
 constexpr int whiteColour = 45;
 constexpr int yellowColour = 52;
 constexpr float labelScale = 0.2f;

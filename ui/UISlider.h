@@ -7,7 +7,7 @@
 #include "core/engine/AEEngine.h"
 #include "ui/UI.h"
 
-class UISlider : public UI {
+class UISlider final : public UI {
 public:
     UISlider(AEVec2 position, const std::string& label, int32_t id, int32_t channel, float width,
              float height, float initialValue);

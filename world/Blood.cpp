@@ -3,7 +3,14 @@
 namespace {
 
 // Blood never hesitates and stops wandering for good after 11 sideways moves.
-constexpr Liquid::FlowRules bloodRules{0, 10, 11, false, true, true};
+constexpr Liquid::FlowRules bloodRules = {
+    .goOnDraw = 0,
+    .wanderLimit = 10,
+    .wanderGoOnDraw = 11,
+    .forgetsWanderOnFall = false,
+    .sinksThroughHigherTypes = true,
+    .sidewaysFromFirstSide = true,
+};
 
 } // namespace
 
@@ -21,7 +28,7 @@ void Blood::update(CellularMatrix& matrix, double dt)
     if (pooled) {
         return;
     }
-    stepCharge(matrix, electric, dt);
+    electric.step(matrix, x, y, dt);
     flowCellular(matrix, bloodRules);
 }
 

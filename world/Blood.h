@@ -1,9 +1,10 @@
 // Blood: sinks through water and lava, spreads a short way, and relays an electric charge.
 #pragma once
 
+#include "world/ElectricCharge.h"
 #include "world/Liquid.h"
 
-class Blood : public Liquid {
+class Blood final : public Liquid {
 public:
     Blood(int x, int y, int meshIndex, int colourIndex, bool pooled);
     void update(CellularMatrix& matrix, double dt) override;

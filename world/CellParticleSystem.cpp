@@ -3,14 +3,13 @@
 #include "world/CellularMatrix.h"
 #include "world/Lava.h"
 #include "world/Random.h"
+#include "world/WorldSize.h"
 
 namespace {
 
 constexpr float gravity = -50.0f; // cells per second squared
 // The lava pistol works in the pixels of the standard world.
-constexpr float worldWidth = 1440.0f;
-constexpr float worldHeight = 900.0f;
-constexpr float cellSize = 6.0f;
+constexpr float cellSize = world::cellSize;
 constexpr float sprayOffset = 20.0f;
 constexpr float spraySpeedScale = 0.3f;
 constexpr float sprayJitter = 10.0f;
@@ -76,8 +75,8 @@ void CellParticleSystem::sprayLava(CellularMatrix&, AEVec2 origin, AEVec2 veloci
     AEVec2Normalize(&direction, &velocity);
     AEVec2 spawnPos;
     AEVec2ScaleAdd(&spawnPos, &direction, &origin, sprayOffset);
-    spawnPos.x = AEClamp(spawnPos.x, 0.0f, worldWidth - 1.0f);
-    spawnPos.y = AEClamp(spawnPos.y, 0.0f, worldHeight - 1.0f);
+    spawnPos.x = AEClamp(spawnPos.x, 0.0f, world::width - 1.0f);
+    spawnPos.y = AEClamp(spawnPos.y, 0.0f, world::height - 1.0f);
     const int cellX = static_cast<int>(spawnPos.x / cellSize);
     const int cellY = static_cast<int>(spawnPos.y / cellSize);
     AEVec2 scaledVelocity;

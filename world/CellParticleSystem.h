@@ -17,7 +17,7 @@ struct CellParticle {
     AEVec2 fraction; // motion below one cell carried between updates
 };
 
-class CellParticleSystem {
+class CellParticleSystem final {
 public:
     CellParticleSystem() = default;
     ~CellParticleSystem();

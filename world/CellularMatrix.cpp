@@ -1,5 +1,6 @@
 #include "world/CellularMatrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -42,7 +43,7 @@ void CellularMatrix::init(int widthPx, int heightPx, int size)
         for (int x = 0; x < cols; ++x) {
             bool border = y == 0 || y == rows - 1 || x == 0 || x == cols - 1;
             if (border) {
-                setElement(x, y, new Stone(x, y, 0, randomInt(0, 3)));
+                setElement(x, y, new Stone(x, y, 0, randomColour(palette::frameStone)));
             }
         }
     }
@@ -149,6 +150,8 @@ void CellularMatrix::step(double dt)
 // alternates from tick to tick.
 void CellularMatrix::stepThreaded(double dt, int chunkRows, int chunkCols)
 {
+    chunkRows = std::max(1, std::min(chunkRows, rows / (2 * workerReach + 1)));
+    chunkCols = std::max(1, std::min(chunkCols, cols / (2 * workerReach + 1)));
     int p = stepParity ? 1 : 0;
     auto runPhase = [&](int firstRow, int firstCol) {
         std::vector<std::function<void()>> chunkTasks;

@@ -10,7 +10,7 @@
 #include "world/Element.h"
 #include "world/ThreadPool.h"
 
-class CellularMatrix {
+class CellularMatrix final {
 public:
     CellularMatrix();
     ~CellularMatrix();
@@ -39,8 +39,14 @@ public:
     // The last free in-bounds cell on the line from (x0, y0) towards (x1, y1), the start excluded.
     AEVec2 lastFreeCellOnLine(int x0, int y0, int x1, int y1) const;
 
+    // How far from its own cell an element may read or write during its update on a worker
+    // thread. Two chunks of one phase are one idle chunk apart, so two workers can never touch the
+    // same cell while every chunk is more than twice this reach high and wide.
+    static constexpr int workerReach = 8;
+
     void step(double dt);
-    // The same tick on the worker threads, in four checkerboard phases of chunks.
+    // The same tick on the worker threads, in four checkerboard phases of chunks. A schedule whose
+    // chunks would be too small for the reach runs with fewer, larger chunks instead.
     void stepThreaded(double dt, int chunkRows, int chunkCols);
     void updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols);
     void resetUpdatedFlags();

@@ -19,6 +19,8 @@ public:
     // One tick of the material's behaviour. An element that removes itself deletes itself and
     // returns at once.
     virtual void update(CellularMatrix& matrix, double dt) = 0;
+    // Takes another palette colour, in the grid's colours too.
+    void recolour(CellularMatrix& matrix, int index);
 
     int meshIndex = 7;
     int colourIndex = 53;

@@ -107,9 +107,3 @@ void Gas::setLevel(CellularMatrix& matrix, int n)
     level = n;
     refreshLevelColour(matrix);
 }
-
-void Gas::recolour(CellularMatrix& matrix, int index)
-{
-    colourIndex = index;
-    matrix.setCellColour(x, y, colourIndex);
-}

@@ -33,5 +33,4 @@ protected:
     }
     // A new cell of this kind holding one unit, for spreadInto.
     virtual Gas* makeUnit(int x, int y) = 0;
-    void recolour(CellularMatrix& matrix, int index);
 };

@@ -5,7 +5,14 @@
 
 namespace {
 
-constexpr Liquid::FlowRules lavaRules{4, 50, 10, true, false, false};
+constexpr Liquid::FlowRules lavaRules = {
+    .goOnDraw = 4,
+    .wanderLimit = 50,
+    .wanderGoOnDraw = 10,
+    .forgetsWanderOnFall = true,
+    .sinksThroughHigherTypes = false,
+    .sidewaysFromFirstSide = false,
+};
 // Pooled lava tries to flow aside only once in this many updates; otherwise it only falls.
 constexpr int asideInterval = 6;
 constexpr int pooledUnitColour = 27;
@@ -69,8 +76,7 @@ bool Lava::fallStep(CellularMatrix& matrix)
 
 void Lava::refreshLevelColour(CellularMatrix& matrix)
 {
-    colourIndex = level <= 0 ? pooledUnitColour : pooledFullColour;
-    matrix.setCellColour(x, y, colourIndex);
+    recolour(matrix, level <= 0 ? pooledUnitColour : pooledFullColour);
 }
 
 Liquid* Lava::makeUnit(int x, int y)

@@ -3,7 +3,7 @@
 
 #include "world/Liquid.h"
 
-class Lava : public Liquid {
+class Lava final : public Liquid {
 public:
     Lava(int x, int y, int meshIndex, int colourIndex, bool pooled);
     void update(CellularMatrix& matrix, double dt) override;

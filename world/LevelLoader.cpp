@@ -5,16 +5,11 @@
 
 #include "core/engine/AEPath.h"
 #include "world/CellularMatrix.h"
-#include "world/Lava.h"
+#include "world/ElementFactory.h"
 #include "world/Random.h"
-#include "world/Sand.h"
 #include "world/StaticSolids.h"
-#include "world/Water.h"
-#include "world/Wood.h"
 
 namespace {
-
-constexpr int bedrockColour = 50;
 
 // Consecutive wood cells of a file, in reading order, share one colour for 5 to 15 cells: the grain
 // of the wood. The first wood cell of a file always starts a run.
@@ -26,7 +21,7 @@ struct WoodRun {
     int nextColour()
     {
         if (counter == length) {
-            colour = randomInt(30, 34);
+            colour = randomColour(palette::wood);
             length = randomInt(5, 15);
             counter = 0;
         }
@@ -35,25 +30,29 @@ struct WoodRun {
     }
 };
 
+// The colour a level's cell of the material gets; -1 for codes that make no cell.
+int levelColour(ElementType type, WoodRun& woodRun)
+{
+    switch (type) {
+    case ElementType::Sand: return randomColour(palette::sand);
+    case ElementType::Stone: return randomColour(palette::stone);
+    case ElementType::Water: return randomColour(palette::water);
+    case ElementType::Lava: return randomColour(palette::lava);
+    case ElementType::Wood: return woodRun.nextColour();
+    case ElementType::Bedrock: return palette::bedrock;
+    default: return -1;
+    }
+}
+
 // The element a level code stands for, or null for an empty cell (-1 and every unknown code).
 Element* makeCell(int code, int x, int y, WoodRun& woodRun)
 {
-    switch (code) {
-    case 0:
-        return new Sand(x, y, 0, randomInt(14, 18));
-    case 3:
-        return new Stone(x, y, 0, randomInt(0, 4));
-    case 13:
-        return new Water(x, y, 0, randomInt(22, 24), false);
-    case 14:
-        return new Lava(x, y, 0, randomInt(27, 29), false);
-    case 16:
-        return new Wood(x, y, 0, woodRun.nextColour());
-    case 17:
-        return new Bedrock(x, y, 0, bedrockColour);
-    default:
-        return code > 99 ? new SpecialTile(code, x, y, 0) : nullptr;
+    if (code > 99) {
+        return new SpecialTile(code, x, y, 0);
     }
+    const auto type = static_cast<ElementType>(code);
+    const int colour = levelColour(type, woodRun);
+    return colour < 0 ? nullptr : makeElement(type, x, y, colour);
 }
 
 } // namespace

@@ -3,64 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "world/Blood.h"
 #include "world/CellularMatrix.h"
+#include "world/LavaWaterReaction.h"
 #include "world/Random.h"
-#include "world/StaticSolids.h"
-#include "world/Steam.h"
 #include "world/ThreadPool.h"
-#include "world/Water.h"
 
 namespace {
 
 // A pooled update normally settles in a handful of steps; this only guards against a cell that
 // would otherwise never report itself done.
 constexpr int maxPooledSteps = 64;
-// On a worker thread a pooled cell stops once it is this far from where its update began, and the
-// steam search looks no further up than this: chunks are 18 rows by 30 columns, and whatever a
-// worker touches must stay less than half a chunk beyond its own.
-constexpr int workerReach = 8;
-constexpr int steamColour = 43;
-
-ElectricCharge* chargeOf(Element* e)
-{
-    if (!e) {
-        return nullptr;
-    }
-    if (e->type == ElementType::Water) {
-        return &static_cast<Water*>(e)->electric;
-    }
-    if (e->type == ElementType::Blood) {
-        return &static_cast<Blood*>(e)->electric;
-    }
-    return nullptr;
-}
-
-bool onWorkerThread()
-{
-    return ThreadPool::currentWorkerIndex() >= 0;
-}
-
-// Row of the first empty cell at or above (x, y); rows() when the column is full to the top.
-// Bounded on worker threads, where it gives up (returns rows()) past workerReach.
-int firstEmptyRowAbove(const CellularMatrix& matrix, int x, int y)
-{
-    int limit = onWorkerThread() ? std::min(matrix.getRows(), y + workerReach + 1)
-                                 : matrix.getRows();
-    for (int row = y; row < limit; ++row) {
-        if (!matrix.getElement(x, row)) {
-            return row;
-        }
-    }
-    return matrix.getRows();
-}
-
-void placeSteam(CellularMatrix& matrix, int x, int y)
-{
-    if (matrix.inBounds(x, y) && !matrix.getElement(x, y)) {
-        matrix.setElement(x, y, new Steam(x, y, 0, steamColour));
-    }
-}
 
 } // namespace
 
@@ -97,42 +49,6 @@ void Liquid::spreadInto(CellularMatrix& matrix, int cx, int cy)
     setLevel(matrix, std::max(level - 1, 0));
 }
 
-void Liquid::react(CellularMatrix& matrix, int dx, int dy)
-{
-    const bool wasPooled = pooled;
-    const int ownX = x;
-    const int ownY = y;
-    const int partnerX = x + dx;
-    const int partnerY = y + dy;
-
-    delete this;
-    matrix.placeElement(ownX, ownY, nullptr);
-    delete matrix.getElement(partnerX, partnerY);
-    matrix.placeElement(partnerX, partnerY, nullptr);
-
-    matrix.setElement(partnerX, partnerY, new Stone(partnerX, partnerY, 0, randomInt(0, 4)));
-    matrix.setElement(ownX, ownY, new Stone(ownX, ownY, 0, randomInt(0, 4)));
-    if (!wasPooled) {
-        return;
-    }
-    int ownSteamRow = firstEmptyRowAbove(matrix, ownX, ownY);
-    int partnerSteamRow = firstEmptyRowAbove(matrix, partnerX, partnerY);
-    placeSteam(matrix, ownX, ownSteamRow);
-    placeSteam(matrix, partnerX, partnerSteamRow);
-}
-
-ElementType Liquid::partnerType() const
-{
-    switch (type) {
-    case ElementType::Water:
-        return ElementType::Lava;
-    case ElementType::Lava:
-        return ElementType::Water;
-    default:
-        return ElementType::None;
-    }
-}
-
 bool Liquid::isFreeCell(const CellularMatrix& matrix, int cx, int cy)
 {
     return matrix.inBounds(cx, cy) && !matrix.getElement(cx, cy);
@@ -146,8 +62,7 @@ Liquid::Contact Liquid::contactAt(CellularMatrix& matrix, int cx, int cy, const 
     if (!other) {
         return Contact::Open;
     }
-    ElementType partner = partnerType();
-    if (partner != ElementType::None && other->type == partner) {
+    if (reactsWith(type, other->type)) {
         return Contact::Partner;
     }
     bool denserSide = rules.sinksThroughHigherTypes ? other->type > type : other->type < type;
@@ -166,7 +81,7 @@ bool Liquid::flowTo(CellularMatrix& matrix, int dx, int dy, const FlowRules& rul
         }
         return true;
     case Contact::Partner:
-        react(matrix, dx, dy);
+        turnToStone(matrix, this, dx, dy);
         return true;
     case Contact::Blocked:
         break;
@@ -197,42 +112,10 @@ void Liquid::flowCellular(CellularMatrix& matrix, const FlowRules& rules)
     flowTo(matrix, -side, 0, rules, true);
 }
 
-// --- charge ---------------------------------------------------------------------------------
-
-Liquid::ChargeEvent Liquid::stepCharge(CellularMatrix& matrix, ElectricCharge& charge, double dt)
-{
-    if (charge.charged && charge.timer > charge.duration) {
-        charge.charged = false;
-        charge.timer += dt;
-        return ChargeEvent::Discharged;
-    }
-    if (charge.charged) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                if (dx == 0 && dy == 0) {
-                    continue;
-                }
-                if (ElectricCharge* neighbour = chargeOf(matrix.getElement(x + dx, y + dy))) {
-                    neighbour->arm();
-                }
-            }
-        }
-        charge.timer += dt;
-        return ChargeEvent::Relayed;
-    }
-    const double cycle = charge.duration + charge.cooldown;
-    if (charge.timer > 0.0 && charge.timer < cycle) {
-        charge.timer += dt;
-    } else if (charge.timer >= cycle) {
-        charge.timer = 0.0;
-    }
-    return ChargeEvent::None;
-}
-
 // --- pooled flow ----------------------------------------------------------------------------
 
 Liquid::PooledRun::PooledRun(const Liquid& cell)
-    : startX(cell.x), startY(cell.y), onWorker(onWorkerThread())
+    : startX(cell.x), startY(cell.y), onWorker(ThreadPool::currentWorkerIndex() >= 0)
 {
 }
 
@@ -242,9 +125,9 @@ bool Liquid::PooledRun::allowsAnother(const Liquid& cell)
         return false;
     }
     // A step touches cells one beyond where it starts, so stop one short of the reach.
+    constexpr int reach = CellularMatrix::workerReach;
     return !onWorker
-           || (std::abs(cell.x - startX) < workerReach - 1
-               && std::abs(cell.y - startY) < workerReach - 1);
+           || (std::abs(cell.x - startX) < reach - 1 && std::abs(cell.y - startY) < reach - 1);
 }
 
 std::optional<Liquid::Step> Liquid::lookBelow(CellularMatrix& matrix)
@@ -262,8 +145,8 @@ std::optional<Liquid::Step> Liquid::lookBelow(CellularMatrix& matrix)
         mergeInto(matrix, liquid);
         return Step::Again;
     }
-    if (liquid->type == partnerType()) {
-        react(matrix, 0, -1);
+    if (reactsWith(type, liquid->type)) {
+        turnToStone(matrix, this, 0, -1);
         return Step::Gone;
     }
     return std::nullopt;
@@ -275,8 +158,8 @@ Liquid::Step Liquid::meet(CellularMatrix& matrix, Liquid* other, int dx, int dy)
         mergeInto(matrix, other);
         return Step::Again;
     }
-    if (other->type == partnerType()) {
-        react(matrix, dx, dy);
+    if (reactsWith(type, other->type)) {
+        turnToStone(matrix, this, dx, dy);
         return Step::Gone;
     }
     return Step::Done;

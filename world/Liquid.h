@@ -6,22 +6,6 @@
 
 #include "world/Element.h"
 
-// The electric charge that water and blood relay to their neighbours.
-struct ElectricCharge {
-    bool charged = false;
-    double duration = 1.0; // passes the charge on this long
-    double cooldown = 3.0; // then cannot take a new one for this long
-    double timer = 0.0;
-
-    // Starts a charge unless the cell is charged or still cooling down.
-    void arm()
-    {
-        if (!charged && timer < duration + cooldown) {
-            charged = true;
-        }
-    }
-};
-
 class Liquid : public Element {
 public:
     bool isLiquid() override { return true; }
@@ -39,9 +23,6 @@ public:
     void mergeInto(CellularMatrix& matrix, Liquid* other);
     // Creates a one-unit cell of this kind at (x, y) if that cell is free and in the grid.
     void spreadInto(CellularMatrix& matrix, int x, int y);
-    // Lava meets water at (x + dx, y + dy): both cells turn to stone (with steam above in pooled
-    // flow). This cell is deleted: the caller must not touch it afterwards.
-    void react(CellularMatrix& matrix, int dx, int dy);
 
     // Extra units held in pooled flow (a cell holds level + 1 units).
     int level = 0;
@@ -77,10 +58,6 @@ protected:
 
     void flowCellular(CellularMatrix& matrix, const FlowRules& rules);
 
-    enum class ChargeEvent { None, Discharged, Relayed };
-    // Relays the charge to neighbouring water and blood, or winds it down.
-    ChargeEvent stepCharge(CellularMatrix& matrix, ElectricCharge& charge, double dt);
-
     // The look below that opens every pooled step; empty when the step goes on sideways.
     std::optional<Step> lookBelow(CellularMatrix& matrix);
     Step fallAside(CellularMatrix& matrix, bool preferRight);
@@ -105,7 +82,6 @@ protected:
 private:
     enum class Contact { Blocked, Open, Partner };
 
-    ElementType partnerType() const;
     Contact contactAt(CellularMatrix& matrix, int cx, int cy, const FlowRules& rules);
     // Tries the cell (x + dx, y + dy); true when the cell moved or reacted.
     bool flowTo(CellularMatrix& matrix, int dx, int dy, const FlowRules& rules, bool sideways);

@@ -7,6 +7,11 @@ int randomInt(int a, int b)
     return a + std::rand() % (b - a + 1);
 }
 
+int randomColour(palette::Range range)
+{
+    return randomInt(range.first, range.last);
+}
+
 // The C library's generator may reach far beyond 32767 (glibc: 2^31 - 1); keep 15 bits so the
 // value stays within [0, 1] with 32768 steps on every platform.
 float randomFloat01()

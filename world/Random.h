@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/engine/AEMath.h"
+#include "render/Palette.h"
 
 // A whole number from a to b, both included.
 int randomInt(int a, int b);
@@ -10,3 +11,5 @@ float randomFloat01();
 // A value from a to b.
 float randomFloat(float a, float b);
 bool vec2Equal(AEVec2 a, AEVec2 b);
+// A colour of the palette range, drawn as randomInt draws.
+int randomColour(palette::Range range);

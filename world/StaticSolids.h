@@ -3,7 +3,7 @@
 
 #include "world/Element.h"
 
-class Stone : public Element {
+class Stone final : public Element {
 public:
     Stone(int x, int y, int meshIndex, int colourIndex)
         : Element(ElementType::Stone, x, y, meshIndex, colourIndex)
@@ -13,7 +13,7 @@ public:
     void update(CellularMatrix&, double) override {}
 };
 
-class Bedrock : public Element {
+class Bedrock final : public Element {
 public:
     Bedrock(int x, int y, int meshIndex, int colourIndex)
         : Element(ElementType::Bedrock, x, y, meshIndex, colourIndex)
@@ -25,7 +25,7 @@ public:
 
 // Marks where an object starts (codes 100 and up in level files), or an object stamped into the
 // grid for one step so that the simulation sees it as solid.
-class SpecialTile : public Element {
+class SpecialTile final : public Element {
 public:
     static constexpr int markerColour = 53;
 

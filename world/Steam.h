@@ -3,7 +3,7 @@
 
 #include "world/Gas.h"
 
-class Steam : public Gas {
+class Steam final : public Gas {
 public:
     static constexpr int newColour = 43;
 

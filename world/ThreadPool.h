@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-class ThreadPool {
+class ThreadPool final {
 public:
     explicit ThreadPool(unsigned workerCount);
     ~ThreadPool();

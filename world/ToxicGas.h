@@ -3,7 +3,7 @@
 
 #include "world/Gas.h"
 
-class ToxicGas : public Gas {
+class ToxicGas final : public Gas {
 public:
     static constexpr int newColour = 41;
 

@@ -5,7 +5,14 @@
 
 namespace {
 
-constexpr Liquid::FlowRules waterRules{1, 75, 9, true, false, false};
+constexpr Liquid::FlowRules waterRules = {
+    .goOnDraw = 1,
+    .wanderLimit = 75,
+    .wanderGoOnDraw = 9,
+    .forgetsWanderOnFall = true,
+    .sinksThroughHigherTypes = false,
+    .sidewaysFromFirstSide = false,
+};
 // A pooled water cell picks its preferred side afresh after this many steps.
 constexpr int flowRedrawSteps = 50;
 constexpr int pooledUnitColour = 20;
@@ -35,22 +42,16 @@ void Water::update(CellularMatrix& matrix, double dt)
 
 void Water::updateCharge(CellularMatrix& matrix, double dt)
 {
-    switch (stepCharge(matrix, electric, dt)) {
-    case ChargeEvent::Discharged:
-        recolour(matrix, randomInt(22, 24));
+    switch (electric.step(matrix, x, y, dt)) {
+    case ElectricCharge::Event::Discharged:
+        recolour(matrix, randomColour(palette::water));
         break;
-    case ChargeEvent::Relayed:
-        recolour(matrix, randomInt(25, 26));
+    case ElectricCharge::Event::Relayed:
+        recolour(matrix, randomColour(palette::chargedWater));
         break;
-    case ChargeEvent::None:
+    case ElectricCharge::Event::None:
         break;
     }
-}
-
-void Water::recolour(CellularMatrix& matrix, int index)
-{
-    colourIndex = index;
-    matrix.setCellColour(x, y, colourIndex);
 }
 
 void Water::updatePooled(CellularMatrix& matrix)

@@ -1,9 +1,10 @@
 // Water: flows, puts out fire, turns lava to stone, and carries an electric charge.
 #pragma once
 
+#include "world/ElectricCharge.h"
 #include "world/Liquid.h"
 
-class Water : public Liquid {
+class Water final : public Liquid {
 public:
     Water(int x, int y, int meshIndex, int colourIndex, bool pooled);
     void update(CellularMatrix& matrix, double dt) override;
@@ -27,5 +28,4 @@ private:
     Step pooledStep(CellularMatrix& matrix, bool spreading);
     void updatePooled(CellularMatrix& matrix);
     void updateCharge(CellularMatrix& matrix, double dt);
-    void recolour(CellularMatrix& matrix, int index);
 };

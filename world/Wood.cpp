@@ -111,9 +111,3 @@ void Wood::spreadFire(CellularMatrix& matrix)
         }
     }
 }
-
-void Wood::recolour(CellularMatrix& matrix, int index)
-{
-    colourIndex = index;
-    matrix.setCellColour(x, y, colourIndex);
-}

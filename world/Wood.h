@@ -3,7 +3,7 @@
 
 #include "world/Element.h"
 
-class Wood : public Element {
+class Wood final : public Element {
 public:
     static constexpr int burningColour = 14;
     static constexpr int quenchedColour = 30;
@@ -26,5 +26,4 @@ private:
     Element* neighbourOfType(CellularMatrix& matrix, ElementType wanted) const;
     void catchFireFromLava(CellularMatrix& matrix);
     void spreadFire(CellularMatrix& matrix);
-    void recolour(CellularMatrix& matrix, int index);
 };

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/engine/headless/HeadlessControl.h"
+#include "objects/AnimationManager.h"
 #include "objects/Enemy.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "render/AnimationManager.h"
 #include "render/Camera.h"
 #include "render/Renderer.h"
 #include "world/CellParticleSystem.h"

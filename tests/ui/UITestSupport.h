@@ -6,7 +6,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/engine/headless/HeadlessControl.h"
-#include "render/AnimationManager.h"
+#include "objects/AnimationManager.h"
 #include "render/Renderer.h"
 #include "ui/UIManager.h"
 

@@ -299,3 +299,47 @@ TEST_F(ThreadedStepTest, DestroyingAMatrixWithSleepingWorkersEndsThem)
 }
 
 } // namespace
+
+// Every update counts one touch on each cell a full worker reach away, left, right, up and down:
+// as far as any material may go on a worker thread.
+class ReachingTally : public Element {
+public:
+    void update(CellularMatrix& matrix, double) override
+    {
+        constexpr int reach = CellularMatrix::workerReach;
+        for (auto [dx, dy] : {std::pair{reach, 0}, {-reach, 0}, {0, reach}, {0, -reach}}) {
+            if (auto* other = static_cast<ReachingTally*>(matrix.getElement(x + dx, y + dy))) {
+                ++other->touches;
+            }
+        }
+    }
+    int touches = 0;
+};
+
+TEST_F(ThreadedStepTest, AScheduleTooFineForTheReachNeverLetsTwoWorkersShareACell)
+{
+    // 30 x 30 chunks of the standard grid are 5 rows high: without coarsening, two workers of
+    // one phase would write the same cells (the thread sanitizer build reports it) and lose counts.
+    initQuietly(1440, 900);
+    matrix.clear();
+    const int rows = matrix.getRows();
+    const int cols = matrix.getCols();
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            matrix.placeElement(x, y, new ReachingTally);
+            matrix.getElement(x, y)->x = x;
+            matrix.getElement(x, y)->y = y;
+        }
+    }
+    for (int tick = 0; tick < 20; ++tick) {
+        matrix.stepThreaded(dt, 30, 30);
+    }
+    constexpr int reach = CellularMatrix::workerReach;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            int sources = (x >= reach) + (x + reach < cols) + (y >= reach) + (y + reach < rows);
+            ASSERT_EQ(static_cast<ReachingTally*>(matrix.getElement(x, y))->touches, 20 * sources)
+                << x << ", " << y;
+        }
+    }
+}

@@ -1,4 +1,4 @@
-#include "render/AnimationManager.h"
+#include "objects/AnimationManager.h"
 
 #include <algorithm>
 #include <fstream>
@@ -151,7 +151,7 @@ bool AnimationManager::draw(const std::string& name, float x, float y, float wid
     bool cycleDone = false;
     const AnimationFrame* frame = selectFrame(name, counter, cycleDone);
     if (frame) {
-        int mesh = facing == 0 ? 1 : 0;
+        int mesh = facing == 0 ? Renderer::MirroredSquare : Renderer::CentredSquare;
         Renderer::instance().drawTextureInWorld(mesh, frame->texture, x - spriteShift,
                                                 y - spriteShift, width, height, camera);
     }
@@ -165,7 +165,7 @@ bool AnimationManager::drawRotated(const std::string& name, float x, float y, fl
     bool cycleDone = false;
     const AnimationFrame* frame = selectFrame(name, counter, cycleDone);
     if (frame) {
-        Renderer::instance().drawTextureInWorldRotated(Renderer::instance().mesh(0),
+        Renderer::instance().drawTextureInWorldRotated(Renderer::instance().mesh(Renderer::CentredSquare),
                                                        frame->texture, x, y, width, height,
                                                        camera, angle);
     }

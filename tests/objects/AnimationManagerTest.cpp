@@ -10,8 +10,8 @@
 #include <stb/stb_image_write.h>
 
 #include "core/engine/headless/HeadlessControl.h"
+#include "objects/AnimationManager.h"
 #include "objects/GameObject.h"
-#include "render/AnimationManager.h"
 #include "render/Camera.h"
 #include "render/RenderTestSupport.h"
 #include "render/Renderer.h"

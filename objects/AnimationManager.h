@@ -24,7 +24,7 @@ struct AnimationChain {
     std::vector<AnimationFrame> frameList;
 };
 
-class AnimationManager {
+class AnimationManager final {
 public:
     static constexpr const char* listPath = "Assets\\AnimationData.txt";
     // More images than any sprite needs; a runaway block stops here instead of loading thousands.

@@ -1,0 +1,53 @@
+#include "objects/Damage.h"
+
+#include "objects/BluePlayer.h"
+#include "objects/Enemy.h"
+#include "objects/WormEnemy.h"
+
+namespace {
+
+void hurt(GameObject& obj, int amount, bool pastInvulnerability)
+{
+    if (auto* player = dynamic_cast<BluePlayer*>(&obj)) {
+        if (pastInvulnerability) {
+            player->hp -= amount;
+        } else {
+            player->takeDamage(amount);
+        }
+    } else if (auto* enemy = dynamic_cast<Enemy*>(&obj)) {
+        enemy->hp -= amount;
+        enemy->wasHit = 1;
+    }
+}
+
+} // namespace
+
+void hurtObject(GameObject& obj, int amount)
+{
+    hurt(obj, amount, false);
+}
+
+void hurtPastInvulnerability(GameObject& obj, int amount)
+{
+    hurt(obj, amount, true);
+}
+
+void hurtByBeam(Enemy& enemy, int amount)
+{
+    enemy.hp -= amount;
+}
+
+void hurtWormSegment(WormEnemy& worm, int segment, int amount)
+{
+    worm.hp -= amount;
+    worm.wasHit = 1;
+    worm.hitSegment = segment;
+}
+
+void strikePlayer(BluePlayer& player, int amount, AEVec2 push)
+{
+    player.takeDamage(amount);
+    player.velocity.x += push.x;
+    player.velocity.y += push.y;
+    player.grounded = false;
+}

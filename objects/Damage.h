@@ -1,0 +1,23 @@
+// Every way a game object loses hit points. The player's invulnerability after a hit guards it
+// against everything but the mage's spells; an enemy hurt by a touch of liquid, a bullet or an
+// explosion is marked hit, so it bleeds.
+#pragma once
+
+#include "core/engine/AEMath.h"
+
+class BluePlayer;
+class Enemy;
+class GameObject;
+class WormEnemy;
+
+// Liquids, bullets and explosions: the player and enemies take it; other kinds none.
+void hurtObject(GameObject& obj, int amount);
+// The mage's black hole and fireball hurt past the player's invulnerability.
+void hurtPastInvulnerability(GameObject& obj, int amount);
+// A laser or tazer beam drains the enemy without marking it hit.
+void hurtByBeam(Enemy& enemy, int amount);
+// Worms are hurt segment by segment; the segment hit is kept for the worm's reaction.
+void hurtWormSegment(WormEnemy& worm, int segment, int amount);
+// An enemy's touch hurts the player and pushes it away; the push comes even while the player is
+// invulnerable, so it cannot stand inside an enemy.
+void strikePlayer(BluePlayer& player, int amount, AEVec2 push);

@@ -1,0 +1,23 @@
+// Named slots of the cell colour palette. A material draws each cell's colour from its range, so a
+// heap of it has grain instead of one flat colour.
+#pragma once
+
+namespace palette {
+
+struct Range {
+    int first;
+    int last;
+};
+
+constexpr Range stone{0, 4};
+constexpr Range frameStone{0, 3}; // the stone frame of a new grid
+constexpr Range sand{14, 18};
+constexpr Range paintedWater{19, 20};
+constexpr Range water{22, 24};
+constexpr Range chargedWater{25, 26};
+constexpr Range lava{27, 29};
+constexpr Range wood{30, 34};
+constexpr int steam = 43;
+constexpr int bedrock = 50;
+
+} // namespace palette

@@ -1,0 +1,115 @@
+#include "scenes/WorldStage.h"
+
+#include <cstring>
+
+#include "render/CameraShake.h"
+#include "render/Renderer.h"
+#include "world/WorldSize.h"
+
+namespace {
+
+constexpr int chunkRows = 8;
+constexpr int chunkCols = 8;
+// The camera rests a little off the world's centre, where the level files were drawn to be seen.
+constexpr AEVec2 cameraOrigin{717, 447};
+
+} // namespace
+
+void WorldStage::load()
+{
+    cells.init(world::widthPx, world::heightPx, world::cellSize);
+    view.init(cameraOrigin, 0, world::width, world::height);
+    CameraShake::instance().attach(&view);
+    pixels.assign(static_cast<size_t>(world::columns) * world::rows * 4, 0);
+    texture = AEGfxTextureLoadFromMemory(pixels.data(), world::columns, world::rows);
+}
+
+void WorldStage::load(const std::string& levelPath)
+{
+    load();
+    cells.loadLevel(levelPath);
+}
+
+void WorldStage::unload()
+{
+    AEGfxTextureUnload(texture);
+    texture = nullptr;
+    cells.clear();
+    flying.clear();
+}
+
+void WorldStage::step(double dt)
+{
+    stepParticles(dt);
+    stepCells(dt);
+}
+
+void WorldStage::stepParticles(double dt)
+{
+    flying.update(cells, dt);
+}
+
+void WorldStage::stepCells(double dt)
+{
+    if (threadedStep) {
+        cells.stepThreaded(dt, chunkRows, chunkCols);
+    } else {
+        cells.step(dt);
+    }
+    cells.resetUpdatedFlags();
+}
+
+void WorldStage::draw()
+{
+    drawCells();
+    drawParticles();
+}
+
+void WorldStage::drawCells()
+{
+    copyGridPixels(cells, pixels);
+    AEGfxTextureUnload(texture);
+    texture = AEGfxTextureLoadFromMemory(pixels.data(), static_cast<u32>(cells.getCols()),
+                                         static_cast<u32>(cells.getRows()));
+    AEVec2 origin = view.getOrigin();
+    Renderer::instance().drawTextureInWorld(Renderer::CentredSquare, texture, origin.x, origin.y,
+                                            world::width, world::height, view);
+}
+
+void WorldStage::drawCellQuads()
+{
+    for (int y = 0; y < cells.getRows(); ++y) {
+        for (int x = 0; x < cells.getCols(); ++x) {
+            if (const Element* e = cells.getElement(x, y)) {
+                Renderer::instance().drawMeshInWorld(
+                    e->meshIndex, e->colourIndex, static_cast<float>(x * world::cellSize),
+                    static_cast<float>(y * world::cellSize), world::cellSize, world::cellSize, view);
+            }
+        }
+    }
+}
+
+void WorldStage::drawParticles()
+{
+    for (const CellParticle* particle : flying.getParticles()) {
+        const Element* element = particle->element;
+        Renderer::instance().drawMeshInWorld(
+            element->meshIndex, element->colourIndex, static_cast<float>(particle->x * world::cellSize),
+            static_cast<float>(particle->y * world::cellSize), world::cellSize, world::cellSize, view);
+    }
+}
+
+// Grid row y becomes pixel row (rows - 1 - y), so the first pixel row is the top of the world.
+void copyGridPixels(const CellularMatrix& grid, std::vector<u8>& pixels)
+{
+    const int rows = grid.getRows();
+    const int cols = grid.getCols();
+    pixels.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols) * 4);
+    for (int y = 0; y < rows; ++y) {
+        u8* row = pixels.data() + static_cast<size_t>(rows - 1 - y) * static_cast<size_t>(cols) * 4;
+        for (int x = 0; x < cols; ++x) {
+            const uint32_t colour = grid.getColour(x, y);
+            std::memcpy(row + static_cast<size_t>(x) * 4, &colour, 4);
+        }
+    }
+}

@@ -1,0 +1,53 @@
+// The living world behind a scene: the cell grid, the flying cell particles, the camera with its
+// shake, and the texture through which the grid is drawn. The game, settings and sandbox scenes
+// each own one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/engine/AEEngine.h"
+#include "render/Camera.h"
+#include "world/CellParticleSystem.h"
+#include "world/CellularMatrix.h"
+
+class WorldStage final {
+public:
+    // An empty world framed by stone, the camera over it (the screen shake moves it) and a blank
+    // world texture.
+    void load();
+    // The same world filled from a level file.
+    void load(const std::string& levelPath);
+    void unload();
+
+    // One tick of the particles, then of the cells.
+    void step(double dt);
+    void stepParticles(double dt);
+    void stepCells(double dt);
+    // The threaded step runs the same tick in chunks on the worker threads.
+    void setThreadedStep(bool on) { threadedStep = on; }
+
+    // The grid through the world texture, then the particles on top.
+    void draw();
+    // Copies the grid's colours into the world texture and draws it over the whole world.
+    void drawCells();
+    // Every cell as its own quad: slower, kept for the sandbox's second view.
+    void drawCellQuads();
+    void drawParticles();
+
+    CellularMatrix& grid() { return cells; }
+    CellParticleSystem& particles() { return flying; }
+    Camera& camera() { return view; }
+
+private:
+    bool threadedStep = false;
+    CellularMatrix cells;
+    CellParticleSystem flying;
+    Camera view;
+    std::vector<u8> pixels;
+    AEGfxTexture* texture = nullptr;
+};
+
+// The grid's colours as the pixels of the world texture: RGBA, one texel per cell, the top row
+// first.
+void copyGridPixels(const CellularMatrix& grid, std::vector<u8>& pixels);

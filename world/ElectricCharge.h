@@ -1,0 +1,26 @@
+// The electric charge that water and blood carry: a charged cell passes it on to the water and
+// blood around it for a while, then cannot take a new one until it has cooled down.
+#pragma once
+
+class CellularMatrix;
+
+struct ElectricCharge {
+    enum class Event { None, Discharged, Relayed };
+
+    bool charged = false;
+    double duration = 1.0; // passes the charge on this long
+    double cooldown = 3.0; // then cannot take a new one for this long
+    double timer = 0.0;
+
+    // Starts a charge unless the cell is charged or still cooling down.
+    void arm()
+    {
+        if (!charged && timer < duration + cooldown) {
+            charged = true;
+        }
+    }
+
+    // One tick of the charge held by the cell at (x, y): relays it to the neighbouring water and
+    // blood, or winds it down.
+    Event step(CellularMatrix& matrix, int x, int y, double dt);
+};

@@ -1,0 +1,14 @@
+// Lava and water that meet both turn to stone; where they met as pooled liquids (painted in the
+// sandbox), a puff of steam rises above each new stone.
+#pragma once
+
+#include "world/ElementType.h"
+
+class CellularMatrix;
+class Liquid;
+
+// True for lava and water, in either order.
+bool reactsWith(ElementType a, ElementType b);
+// The cell meets its partner at (x + dx, y + dy). The cell is deleted: the caller must not touch
+// it afterwards.
+void turnToStone(CellularMatrix& matrix, Liquid* cell, int dx, int dy);
