@@ -5,6 +5,7 @@
 
 #include "objects/BluePlayer.h"
 #include "objects/Damage.h"
+#include "render/Palette.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
 #include "world/ElementFactory.h"
@@ -156,10 +157,9 @@ AEVec2 Enemy::pickWanderTarget() const
     return target;
 }
 
-void Enemy::spawnCellParticle(CellParticleSystem& particles, AEVec2 p, AEVec2 velocity, int type,
-                              int colourIndex)
+void Enemy::spawnCellParticle(CellParticleSystem& particles, AEVec2 p, AEVec2 velocity,
+                              ElementType material, int colourIndex)
 {
-    const auto material = static_cast<ElementType>(type);
     if (!canFly(material)) {
         return;
     }
@@ -168,13 +168,15 @@ void Enemy::spawnCellParticle(CellParticleSystem& particles, AEVec2 p, AEVec2 ve
                           static_cast<int>(p.y / cellPixels), velocity);
 }
 
-void Enemy::bleed(double, CellParticleSystem& particles, AEVec2 p, int type, int colourIndex)
+void Enemy::bleed(double, CellParticleSystem& particles, AEVec2 p, ElementType material,
+                  int colourIndex)
 {
-    bool water = type == 13;
+    const bool water = material == ElementType::Water;
     AEVec2 origin = clampToWorldPixels(p);
     for (int i = 0; i < hurtDrops; ++i) {
         AEVec2 velocity{randomFloat(-10, 10), randomFloat(30, 50)};
-        spawnCellParticle(particles, origin, velocity, water ? 13 : 12, water ? 22 : 35);
+        spawnCellParticle(particles, origin, velocity, water ? ElementType::Water : ElementType::Blood,
+                          water ? palette::water.first : palette::blood);
     }
     if (hp > 0) {
         return;
@@ -185,7 +187,7 @@ void Enemy::bleed(double, CellParticleSystem& particles, AEVec2 p, int type, int
         AEVec2 offset{randomFloat(-size.x / 2, size.x / 2), randomFloat(-size.y / 2, size.y / 2)};
         AEVec2 point = clampToWorldPixels({p.x + offset.x, p.y + offset.y});
         AEVec2 velocity{randomFloat(-10, -5), randomFloat(-10, -5)};
-        spawnCellParticle(particles, point, velocity, type, colourIndex);
+        spawnCellParticle(particles, point, velocity, material, colourIndex);
     }
 }
 

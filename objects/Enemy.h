@@ -3,6 +3,7 @@
 #pragma once
 
 #include "objects/GameObject.h"
+#include "world/ElementType.h"
 #include "world/WorldSize.h"
 
 enum class EnemyKind : int { Grunt = 0, Insect = 1, Mage = 2, Turret = 3, Worm = 4 };
@@ -41,12 +42,13 @@ public:
     bool hasLineOfSight(AEVec2 from, AEVec2 to, const CellularMatrix& grid) const;
     bool inRange(float range, const GameObject& target) const;
     AEVec2 pickWanderTarget() const;
-    // type: 0 Sand, 12 Blood, 13 Water, 14 Lava.
-    void spawnCellParticle(CellParticleSystem& particles, AEVec2 p, AEVec2 velocity, int type,
-                           int colourIndex);
-    // Five drops when hurt (water of colour 22 for type 13, else blood of colour 35); at death,
-    // deactivates and bursts into 25 cells of the type and colour.
-    void bleed(double dt, CellParticleSystem& particles, AEVec2 p, int type, int colourIndex);
+    // Only sand, blood, water and lava fly; other materials make no particle.
+    void spawnCellParticle(CellParticleSystem& particles, AEVec2 p, AEVec2 velocity,
+                           ElementType material, int colourIndex);
+    // Five drops when hurt (water for a water enemy, else blood); at death, deactivates and bursts
+    // into 25 cells of the material and colour.
+    void bleed(double dt, CellParticleSystem& particles, AEVec2 p, ElementType material,
+               int colourIndex);
     // Takes the kind's stats and comes alive, facing left.
     void applyStats(const EnemyStats& stats);
     // Wanders, chases or attacks as the state says.

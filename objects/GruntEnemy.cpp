@@ -4,6 +4,7 @@
 
 #include "objects/AnimationManager.h"
 #include "objects/Physics.h"
+#include "render/Palette.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void GruntEnemy::update(double dt, ObjectList& objects, CellParticleSystem& part
         return;
     }
     if (wasHit || hp < 1) {
-        bleed(dt, particles, position, 13, 22);
+        bleed(dt, particles, position, ElementType::Water, palette::water.first);
         wasHit = 0;
     }
     fall(dt, grid);

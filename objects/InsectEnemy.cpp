@@ -1,6 +1,7 @@
 #include "objects/InsectEnemy.h"
 
 #include "objects/AnimationManager.h"
+#include "render/Palette.h"
 #include "world/Random.h"
 
 namespace {
@@ -39,7 +40,7 @@ void InsectEnemy::update(double dt, ObjectList& objects, CellParticleSystem& par
         return;
     }
     if (wasHit || hp < 1) {
-        bleed(dt, particles, position, 0, 14);
+        bleed(dt, particles, position, ElementType::Sand, palette::sand.first);
         wasHit = 0;
     }
     facingRight = objects[0]->position.x > position.x;
@@ -88,7 +89,7 @@ void InsectEnemy::special(ObjectList&, CellParticleSystem& particles, CellularMa
     float s = facingRight ? 1.0f : -1.0f;
     AEVec2 mouth = clampToWorldPixels({position.x + 25 * s, position.y});
     AEVec2 velocity{randomFloat(30, 50) * s, randomFloat(0, -10)};
-    spawnCellParticle(particles, mouth, velocity, 14, lavaColour);
+    spawnCellParticle(particles, mouth, velocity, ElementType::Lava, lavaColour);
 }
 
 void InsectEnemy::draw(AnimationManager& animations, Camera& camera)

@@ -9,6 +9,7 @@
 #include "objects/Damage.h"
 #include "objects/Weapons.h"
 #include "objects/WormEnemy.h"
+#include "render/Palette.h"
 #include "world/CellularMatrix.h"
 #include "world/Random.h"
 
@@ -105,7 +106,7 @@ void MageEnemy::update(double dt, ObjectList& objects, CellParticleSystem& parti
         hp = 0;
     }
     if (wasHit || hp < 1) {
-        bleed(dt, particles, position, 0, 0);
+        bleed(dt, particles, position, ElementType::Sand, palette::stone.first);
         // A hit breaks off anything but the two area spells: the mage flees.
         if (spell != MageSpell::BlackHole && spell != MageSpell::LavaStream) {
             spell = MageSpell::Teleport;
@@ -251,7 +252,8 @@ void MageEnemy::lavaStream(ObjectList& objects, CellParticleSystem& particles)
     AEVec2Normalize(&playerDir, &toPlayer);
     float a = std::atan2(playerDir.y, playerDir.x) + randomFloat(-3, 3) * degreesToRadians;
     float speed = randomFloat(120, 200);
-    spawnCellParticle(particles, mouth, {std::cos(a) * speed, std::sin(a) * speed}, 14, lavaColour);
+    spawnCellParticle(particles, mouth, {std::cos(a) * speed, std::sin(a) * speed},
+                      ElementType::Lava, lavaColour);
 
     if (spellTimer >= lavaStreamDuration - timerSlack) {
         spell = MageSpell::ChooseSpell;
@@ -338,7 +340,7 @@ void MageEnemy::explodeFireball(GameObject* target, bool cellHit, CellParticleSy
         float b = randomFloat(-180, 180) * degreesToRadians;
         float speed = randomFloat(20, 80);
         AEVec2 velocity{std::cos(b) * speed, std::sin(b) * speed};
-        spawnCellParticle(particles, origin, velocity, 14, lavaColour);
+        spawnCellParticle(particles, origin, velocity, ElementType::Lava, lavaColour);
     }
     // The next step aims a new fireball from the mage.
     spellPosition = fireballStartPoint();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "objects/Weapons.h"
+#include "render/Palette.h"
 #include "render/Renderer.h"
 #include "world/Random.h"
 
@@ -66,7 +67,7 @@ void TurretEnemy::update(double dt, ObjectList& objects, CellParticleSystem& par
         angle = std::atan2(toPlayer.y, toPlayer.x) * radiansToDegrees - 90;
     }
     if (wasHit || hp < 1) {
-        bleed(dt, particles, position, 0, 0);
+        bleed(dt, particles, position, ElementType::Sand, palette::stone.first);
         wasHit = 0;
     }
     facingRight = player.x > position.x;

@@ -59,11 +59,11 @@ void WormEnemy::update(double dt, ObjectList& objects, CellParticleSystem& parti
     if (wasHit || hp <= 0) {
         if (hp > 0) {
             if (hitSegment >= 0 && hitSegment < static_cast<int>(segments.size())) {
-                bleed(dt, particles, segments[hitSegment], 0, sprayColour);
+                bleed(dt, particles, segments[hitSegment], ElementType::Sand, sprayColour);
             }
         } else {
             for (const AEVec2& p : segments) {
-                bleed(dt, particles, p, 0, sprayColour);
+                bleed(dt, particles, p, ElementType::Sand, sprayColour);
             }
         }
         wasHit = 0;

@@ -17,6 +17,7 @@ constexpr Range water{22, 24};
 constexpr Range chargedWater{25, 26};
 constexpr Range lava{27, 29};
 constexpr Range wood{30, 34};
+constexpr int blood = 35;
 constexpr int steam = 43;
 constexpr int bedrock = 50;
 

@@ -82,7 +82,7 @@ void CellParticleSystem::sprayLava(CellularMatrix&, AEVec2 origin, AEVec2 veloci
     AEVec2 scaledVelocity;
     AEVec2Scale(&scaledVelocity, &velocity, spraySpeedScale);
     for (int i = 0; i < sprayCount; ++i) {
-        int colour = randomInt(27, 29);
+        int colour = randomColour(palette::lava);
         // The element keeps the pixel position until it lands and the grid gives it its cell.
         auto* lava = new Lava(static_cast<int>(spawnPos.x), static_cast<int>(spawnPos.y), 0, colour,
                               false);

@@ -167,21 +167,15 @@ TEST_F(EnemyTest, HitPlayerWithoutAPlayerDoesNothing)
 
 TEST_F(EnemyTest, SpawnedParticlesCarryTheirMaterial)
 {
-    struct Case {
-        int type;
-        ElementType expected;
-    };
-    const Case cases[] = {{0, ElementType::Sand},
-                          {12, ElementType::Blood},
-                          {13, ElementType::Water},
-                          {14, ElementType::Lava}};
+    const ElementType cases[] = {ElementType::Sand, ElementType::Blood, ElementType::Water,
+                                 ElementType::Lava};
     GruntEnemy* grunt = add(new GruntEnemy({300, 300}));
-    for (const Case& c : cases) {
+    for (ElementType material : cases) {
         particles.clear();
-        grunt->spawnCellParticle(particles, {100.7f, 59.9f}, {3, 4}, c.type, 21);
+        grunt->spawnCellParticle(particles, {100.7f, 59.9f}, {3, 4}, material, 21);
         ASSERT_EQ(particleCount(), 1);
         const CellParticle* p = particles.getParticles()[0];
-        EXPECT_EQ(p->element->type, c.expected);
+        EXPECT_EQ(p->element->type, material);
         EXPECT_EQ(p->element->colourIndex, 21);
         EXPECT_EQ(p->element->meshIndex, 0);
         EXPECT_EQ(p->x, 16);
@@ -189,7 +183,7 @@ TEST_F(EnemyTest, SpawnedParticlesCarryTheirMaterial)
         EXPECT_FLOAT_EQ(p->velocity.y, 4);
     }
     particles.clear();
-    grunt->spawnCellParticle(particles, {100, 100}, {0, 0}, 3, 21);
+    grunt->spawnCellParticle(particles, {100, 100}, {0, 0}, ElementType::Stone, 21);
     EXPECT_EQ(particleCount(), 0) << "only sand, blood, water and lava fly";
 }
 
@@ -198,23 +192,23 @@ TEST_F(EnemyTest, BleedSpraysFiveDropsAndBurstsAtDeath)
     struct Case {
         const char* name;
         int hp;
-        int type;
+        ElementType material;
         int colour;
         ElementType dropType;
         int dropColour;
         ElementType burstType;
     };
     const Case cases[] = {
-        {"hurt, water", 3, 13, 22, ElementType::Water, 22, ElementType::Water},
-        {"hurt, blood", 3, 0, 14, ElementType::Blood, 35, ElementType::Sand},
-        {"dead, water", 0, 13, 22, ElementType::Water, 22, ElementType::Water},
-        {"dead, blood then sand", 0, 0, 14, ElementType::Blood, 35, ElementType::Sand},
+        {"hurt, water", 3, ElementType::Water, 22, ElementType::Water, 22, ElementType::Water},
+        {"hurt, blood", 3, ElementType::Sand, 14, ElementType::Blood, 35, ElementType::Sand},
+        {"dead, water", 0, ElementType::Water, 22, ElementType::Water, 22, ElementType::Water},
+        {"dead, blood then sand", 0, ElementType::Sand, 14, ElementType::Blood, 35, ElementType::Sand},
     };
     for (const Case& c : cases) {
         particles.clear();
         GruntEnemy grunt({300, 300});
         grunt.hp = c.hp;
-        grunt.bleed(dt, particles, {300, 300}, c.type, c.colour);
+        grunt.bleed(dt, particles, {300, 300}, c.material, c.colour);
         const auto& flying = particles.getParticles();
         bool dead = c.hp <= 0;
         ASSERT_EQ(static_cast<int>(flying.size()), dead ? 30 : 5) << c.name;
@@ -240,7 +234,7 @@ TEST_F(EnemyTest, SpraysStartInsideTheWorld)
 {
     GruntEnemy grunt({300, 300});
     grunt.hp = 0;
-    grunt.bleed(dt, particles, {-40, 2000}, 0, 0);
+    grunt.bleed(dt, particles, {-40, 2000}, ElementType::Sand, 0);
     for (const CellParticle* p : particles.getParticles()) {
         EXPECT_TRUE(grid.inBounds(p->x, p->y)) << p->x << ", " << p->y;
     }
