@@ -25,6 +25,11 @@ bool threadedStepParity()
     return stepParity;
 }
 
+int safeChunkCount(int cells, int wanted)
+{
+    return std::max(1, std::min(wanted, cells / (2 * CellularMatrix::workerReach + 1)));
+}
+
 CellularMatrix::CellularMatrix() : pool(std::thread::hardware_concurrency()) {}
 
 CellularMatrix::~CellularMatrix()
@@ -150,8 +155,8 @@ void CellularMatrix::step(double dt)
 // alternates from tick to tick.
 void CellularMatrix::stepThreaded(double dt, int chunkRows, int chunkCols)
 {
-    chunkRows = std::max(1, std::min(chunkRows, rows / (2 * workerReach + 1)));
-    chunkCols = std::max(1, std::min(chunkCols, cols / (2 * workerReach + 1)));
+    chunkRows = safeChunkCount(rows, chunkRows);
+    chunkCols = safeChunkCount(cols, chunkCols);
     int p = stepParity ? 1 : 0;
     auto runPhase = [&](int firstRow, int firstCol) {
         std::vector<std::function<void()>> chunkTasks;

@@ -69,6 +69,10 @@ private:
     ThreadPool pool;
 };
 
+// How many chunks of a threaded step fit along `cells` rows or columns: as many as wanted, but
+// never so many that a chunk is no more than twice the worker reach; at least one.
+int safeChunkCount(int cells, int wanted);
+
 // Which quarter of the chunks the next threaded step runs first: false starts with even chunk rows
 // and columns, true with odd ones. Shared by every grid, flipped after every threaded step.
 bool threadedStepParity();

@@ -316,6 +316,21 @@ public:
     int touches = 0;
 };
 
+TEST(ChunkScheduleTest, ChunksStayMoreThanTwiceTheWorkerReach)
+{
+    struct Case {
+        int cells, wanted, expected;
+    };
+    const Case cases[] = {{150, 8, 8}, {240, 8, 8}, {150, 30, 8}, {240, 30, 14}, {3, 8, 1}, {40, 0, 1}};
+    for (const Case& c : cases) {
+        const int count = safeChunkCount(c.cells, c.wanted);
+        EXPECT_EQ(count, c.expected) << c.cells << " cells, " << c.wanted << " wanted";
+        if (c.cells > 2 * CellularMatrix::workerReach) {
+            EXPECT_GT(c.cells / count, 2 * CellularMatrix::workerReach) << c.cells;
+        }
+    }
+}
+
 TEST_F(ThreadedStepTest, AScheduleTooFineForTheReachNeverLetsTwoWorkersShareACell)
 {
     // 30 x 30 chunks of the standard grid are 5 rows high: without coarsening, two workers of
