@@ -16,6 +16,7 @@ constexpr u8 keyJump = AEVK_SPACE;
 constexpr float jumpHeight = 100.0f;
 constexpr float timeToJumpTop = 0.4f;
 constexpr float topRunSpeed = 300.0f;
+constexpr double knockDuration = 0.3;
 
 bool playerFacesRight = true;
 
@@ -63,6 +64,13 @@ void BluePlayer::takeDamage(int amount)
     }
 }
 
+void BluePlayer::knockBack(AEVec2 push)
+{
+    velocity = push;
+    grounded = false;
+    knockTimer = knockDuration;
+}
+
 void BluePlayer::update(double dt, std::vector<GameObject*>&, CellParticleSystem&,
                         CellularMatrix& grid)
 {
@@ -74,8 +82,29 @@ void BluePlayer::update(double dt, std::vector<GameObject*>&, CellParticleSystem
     if (hurtTimer > 0) {
         hurtTimer -= dt;
     }
+    if (knockTimer > 0) {
+        knockTimer -= dt;
+    } else {
+        steer(dt);
+    }
+    if (AEInputCheckTriggered(keyJump) && grounded) {
+        velocity.y = jumpVelocity;
+        grounded = false;
+    }
+    velocity.x = AEClamp(velocity.x, -topRunSpeed, topRunSpeed);
+    velocity.y = AEClamp(velocity.y, -gravity, jumpVelocity);
 
-    // Turning about first stops the player dead, so a change of direction never drifts.
+    float step = static_cast<float>(dt);
+    move(grid, {velocity.x * step, velocity.y * step});
+    grounded = isGrounded(grid, *this);
+
+    position.x = AEClamp(position.x, size.x / 2, world::width - size.x / 2);
+    position.y = AEClamp(position.y, size.y / 2, world::height - size.y / 2);
+}
+
+// Turning about first stops the player dead, so a change of direction never drifts.
+void BluePlayer::steer(double dt)
+{
     float s = static_cast<float>(moveAcceleration * dt * static_cast<double>(0.99f));
     if (keyDown(keyLeft)) {
         if (velocity.x > 0) {
@@ -92,20 +121,28 @@ void BluePlayer::update(double dt, std::vector<GameObject*>&, CellParticleSystem
     if (!AEInputCheckCurr(keyLeft) && !AEInputCheckCurr(keyRight)) {
         velocity.x *= 0.01f;
     }
-    if (AEInputCheckTriggered(keyJump) && grounded) {
-        velocity.y = jumpVelocity;
-        grounded = false;
-    }
-    velocity.x = AEClamp(velocity.x, -topRunSpeed, topRunSpeed);
-    velocity.y = AEClamp(velocity.y, -gravity, jumpVelocity);
+}
 
-    float step = static_cast<float>(dt);
-    AEVec2 displacement{velocity.x * step, velocity.y * step};
+// On the ground, a bump one cell high is climbed in the same step and the run goes on, so slopes
+// of sand and rubble are walked without jumping. A higher bump, or a ceiling too low for the raised
+// box, still stops the player; in the air the move is the plain stepped one.
+void BluePlayer::move(const CellularMatrix& grid, AEVec2 displacement)
+{
+    const bool onGround = grounded;
     moveAndCollide(grid, *this, displacement);
-    grounded = isGrounded(grid, *this);
-
-    position.x = AEClamp(position.x, size.x / 2, world::width - size.x / 2);
-    position.y = AEClamp(position.y, size.y / 2, world::height - size.y / 2);
+    if (!onGround || displacement.x == 0) {
+        return;
+    }
+    const float side = displacement.x < 0 ? -1.0f : 1.0f;
+    const AEVec2 raised{position.x, position.y + world::cellSize};
+    const AEVec2 raisedAhead{raised.x + side * world::cellSize, raised.y};
+    if (!boxIsFree(grid, raised, size) || !boxIsFree(grid, raisedAhead, size)) {
+        return;
+    }
+    position = raised;
+    updateBounds();
+    AEVec2 rest{displacement.x, 0};
+    moveAndCollide(grid, *this, rest);
 }
 
 void BluePlayer::draw(AnimationManager&, Camera& camera)

@@ -13,6 +13,10 @@ public:
     void draw(AnimationManager& animations, Camera& camera) override;
     // Ignored while the invulnerability of the last hit lasts.
     void takeDamage(int amount);
+    // Throws the player with this velocity; for a moment its own steering does not hold it back.
+    void knockBack(AEVec2 push);
+    // The stepped move through the cells, climbing bumps one cell high while on the ground.
+    void move(const CellularMatrix& grid, AEVec2 displacement);
 
     // The facing flag outlives levels: a player that leaves a level facing left starts the next one
     // facing left.
@@ -24,7 +28,11 @@ public:
     int hp = 5;
     double hurtTimer = 0.0;
     double hurtDuration = static_cast<double>(0.6f);
+    double knockTimer = 0.0;
     float gravity;
     float jumpVelocity;
     AEGfxTexture* texture;
+
+private:
+    void steer(double dt);
 };

@@ -47,7 +47,5 @@ void hurtWormSegment(WormEnemy& worm, int segment, int amount)
 void strikePlayer(BluePlayer& player, int amount, AEVec2 push)
 {
     player.takeDamage(amount);
-    player.velocity.x += push.x;
-    player.velocity.y += push.y;
-    player.grounded = false;
+    player.knockBack(push);
 }

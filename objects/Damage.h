@@ -18,6 +18,6 @@ void hurtPastInvulnerability(GameObject& obj, int amount);
 void hurtByBeam(Enemy& enemy, int amount);
 // Worms are hurt segment by segment; the segment hit is kept for the worm's reaction.
 void hurtWormSegment(WormEnemy& worm, int segment, int amount);
-// An enemy's touch hurts the player and pushes it away; the push comes even while the player is
+// An enemy's touch hurts the player and knocks it back; the knock comes even while the player is
 // invulnerable, so it cannot stand inside an enemy.
 void strikePlayer(BluePlayer& player, int amount, AEVec2 push);

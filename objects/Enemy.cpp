@@ -15,6 +15,8 @@ namespace {
 
 constexpr float minWanderDistanceSq = 200.0f * 200.0f;
 constexpr int hurtDrops = 5;
+// A touch knocks the player back a short hop, out of the enemy's reach, so one touch costs one heart.
+constexpr AEVec2 contactPush{220, 180};
 constexpr int deathBurst = 25;
 
 bool solidAt(const CellularMatrix& grid, int x, int y)
@@ -58,13 +60,14 @@ bool Enemy::touchesPlayer(const ObjectList& objects) const
            bounds.max.y >= player.min.y && player.max.y >= bounds.min.y;
 }
 
-void Enemy::hitPlayer(ObjectList& objects, int damage, AEVec2 knockBack)
+void Enemy::hitPlayer(ObjectList& objects, int damage)
 {
     BluePlayer* player = objects.empty() ? nullptr : dynamic_cast<BluePlayer*>(objects[0]);
     if (!player) {
         return;
     }
-    strikePlayer(*player, damage, {knockBack.x * (facingRight ? 1.0f : -1.0f), knockBack.y});
+    const float away = player->position.x >= position.x ? 1.0f : -1.0f;
+    strikePlayer(*player, damage, {away * contactPush.x, contactPush.y});
 }
 
 void Enemy::updateAIState(ObjectList& objects, const CellularMatrix& grid)
@@ -171,12 +174,10 @@ void Enemy::spawnCellParticle(CellParticleSystem& particles, AEVec2 p, AEVec2 ve
 void Enemy::bleed(double, CellParticleSystem& particles, AEVec2 p, ElementType material,
                   int colourIndex)
 {
-    const bool water = material == ElementType::Water;
     AEVec2 origin = clampToWorldPixels(p);
     for (int i = 0; i < hurtDrops; ++i) {
         AEVec2 velocity{randomFloat(-10, 10), randomFloat(30, 50)};
-        spawnCellParticle(particles, origin, velocity, water ? ElementType::Water : ElementType::Blood,
-                          water ? palette::water.first : palette::blood);
+        spawnCellParticle(particles, origin, velocity, ElementType::Blood, palette::blood);
     }
     if (hp > 0) {
         return;

@@ -36,7 +36,8 @@ public:
     bool isBlockedAt(AEVec2 p, const CellularMatrix& grid) const;
     // Edges included.
     bool touchesPlayer(const ObjectList& objects) const;
-    void hitPlayer(ObjectList& objects, int damage, AEVec2 knockBack);
+    // Hurts the player and knocks it back, away from this enemy.
+    void hitPlayer(ObjectList& objects, int damage);
     void updateAIState(ObjectList& objects, const CellularMatrix& grid);
     void wander(float dt, CellularMatrix& grid);
     bool hasLineOfSight(AEVec2 from, AEVec2 to, const CellularMatrix& grid) const;
@@ -45,8 +46,8 @@ public:
     // Only sand, blood, water and lava fly; other materials make no particle.
     void spawnCellParticle(CellParticleSystem& particles, AEVec2 p, AEVec2 velocity,
                            ElementType material, int colourIndex);
-    // Five drops when hurt (water for a water enemy, else blood); at death, deactivates and bursts
-    // into 25 cells of the material and colour.
+    // Five drops of blood when hurt; at death, deactivates and bursts into 25 cells of the material
+    // and colour.
     void bleed(double dt, CellParticleSystem& particles, AEVec2 p, ElementType material,
                int colourIndex);
     // Takes the kind's stats and comes alive, facing left.

@@ -40,7 +40,7 @@ void GruntEnemy::update(double dt, ObjectList& objects, CellParticleSystem& part
         return;
     }
     if (wasHit || hp < 1) {
-        bleed(dt, particles, position, ElementType::Water, palette::water.first);
+        bleed(dt, particles, position, ElementType::Blood, palette::blood);
         wasHit = 0;
     }
     fall(dt, grid);
@@ -124,7 +124,7 @@ void GruntEnemy::attack(double dt, CellularMatrix&, CellParticleSystem&, ObjectL
         canAttack = true;
     }
     if (overlaps(bounds, player.bounds)) {
-        hitPlayer(objects, 1, {10, 15});
+        hitPlayer(objects, 1);
     }
 }
 

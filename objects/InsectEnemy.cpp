@@ -80,7 +80,7 @@ void InsectEnemy::attack(double dt, CellularMatrix& grid, CellParticleSystem& pa
         attackFrame = 0;
     }
     if (touchesPlayer(objects)) {
-        hitPlayer(objects, 1, {10, 15});
+        hitPlayer(objects, 1);
     }
 }
 

@@ -187,7 +187,7 @@ void MageEnemy::blackHole(ObjectList& objects, CellularMatrix& grid, float dt)
     AEVec2Normalize(&direction, &toPlayer);
 
     if (distanceSq(playerPos, spellPosition) <= reachSq) {
-        hitPlayer(objects, 1, {10, 15});
+        hitPlayer(objects, 1);
     }
     for (GameObject* object : objects) {
         bool living = object->kind == ObjectKind::Player || object->kind == ObjectKind::Enemy;

@@ -309,6 +309,29 @@ void moveAndCollide(const CellularMatrix& grid, GameObject& obj, AEVec2& displac
     }
 }
 
+bool boxIsFree(const CellularMatrix& grid, AEVec2 position, AEVec2 size)
+{
+    // Cell k covers pixels [6k, 6k + 6): an edge lying on a cell edge does not reach into it.
+    auto firstCell = [](float low) {
+        return static_cast<int>(std::floor((low + alignTolerance) / cellSize));
+    };
+    auto lastCell = [](float high) {
+        return static_cast<int>(std::ceil((high - alignTolerance) / cellSize)) - 1;
+    };
+    const int firstColumn = firstCell(position.x - size.x / 2);
+    const int lastColumn = lastCell(position.x + size.x / 2);
+    const int firstRow = firstCell(position.y - size.y / 2);
+    const int lastRow = lastCell(position.y + size.y / 2);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (solidAt(grid, column, row)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool isGrounded(const CellularMatrix& grid, const GameObject& obj)
 {
     return isGroundedAt(grid, obj.position, obj.size);

@@ -16,6 +16,8 @@ bool touchesCells(const Box& box, const CellularMatrix& grid, std::vector<uint8_
 // Moves obj by displacement, cell by cell, horizontal first; leaves the part not travelled.
 void moveAndCollide(const CellularMatrix& grid, GameObject& obj, AEVec2& displacement);
 bool isGrounded(const CellularMatrix& grid, const GameObject& obj);
+// True when no solid cell overlaps the box of the size centred at position.
+bool boxIsFree(const CellularMatrix& grid, AEVec2 position, AEVec2 size);
 bool isGroundedAt(const CellularMatrix& grid, AEVec2 position, AEVec2 size);
 
 // Writes every active object into the grid as solid marker cells for one grid step.

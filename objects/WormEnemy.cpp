@@ -78,7 +78,7 @@ void WormEnemy::update(double dt, ObjectList& objects, CellParticleSystem& parti
     updateWormState(objects, grid, static_cast<float>(dt));
     actOnState(dt, objects, particles, grid);
     if (touchesPlayer(objects)) {
-        hitPlayer(objects, 1, {10, 15});
+        hitPlayer(objects, 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "objects/BluePlayer.h"
+#include "world/Sand.h"
 #include "tests/objects/ObjectsTestSupport.h"
 
 namespace {
@@ -228,4 +229,79 @@ TEST_F(BluePlayerTest, TextureIsLoadedOnceAndFreedWithThePlayer)
     auto* other = new BluePlayer({100, 100});
     delete other;
     EXPECT_EQ(headless::texturesLoaded(), before);
+}
+
+// The player stands on row 10 over columns 49-51; each case builds cells around it, holds a key for
+// a second and sees where the run ends: its bottom's height (back on the floor past a single bump)
+// and whether it got past the cells.
+TEST_F(BluePlayerTest, OneCellBumpsAndSlopesAreClimbedWhileRunningHigherOnesAndLowCeilingsBlock)
+{
+    struct Cell {
+        int x, y;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Cell> cells;
+        bool sand; // the cells are sand, else stone
+        u8 key;
+        float expectedBottom;
+        bool passes; // the player's box ends beyond column 53 (D) or 47 (A)
+    };
+    std::vector<Cell> slope; // 45 degrees of sand, one cell up per column from column 53, then flat
+    for (int x = 53; x < 120; ++x) {
+        for (int y = 10; y <= std::min(10 + x - 53, 19); ++y) {
+            slope.push_back({x, y});
+        }
+    }
+    std::vector<Cell> lowCeiling{{53, 10}};
+    for (int x = 40; x <= 70; ++x) {
+        lowCeiling.push_back({x, 17});
+    }
+    const Case cases[] = {
+        {"one cell, right", {{53, 10}}, false, keyD, 60, true},
+        {"one cell, left", {{47, 10}}, false, keyA, 60, true},
+        {"two cells", {{53, 10}, {53, 11}}, false, keyD, 60, false},
+        {"ceiling too low for the raised box", lowCeiling, false, keyD, 60, false},
+        {"sand slope", slope, true, keyD, 120, true},
+    };
+    for (const Case& c : cases) {
+        headless::reset();
+        grid.clear();
+        fillStone(0, 239, 9, 9);
+        for (const Cell& cell : c.cells) {
+            if (c.sand) {
+                grid.setElement(cell.x, cell.y, new Sand(cell.x, cell.y, 0, 14));
+            } else {
+                putStone(cell.x, cell.y);
+            }
+        }
+        player->position = {303, 81};
+        player->velocity = {0, 0};
+        player->grounded = true;
+        headless::pressKey(c.key);
+        for (int i = 0; i < 60; ++i) {
+            runStep();
+        }
+        headless::releaseKey(c.key);
+        player->updateBounds();
+        EXPECT_FLOAT_EQ(bottom(), c.expectedBottom) << c.name;
+        bool passed = c.key == keyD ? player->bounds.min.x >= 54 * 6 : player->bounds.max.x <= 47 * 6;
+        EXPECT_EQ(passed, c.passes) << c.name;
+    }
+}
+
+TEST_F(BluePlayerTest, InTheAirABumpAtTheFeetIsNotClimbed)
+{
+    // Falling past a one-cell ledge at the height of its feet, the player is stopped sideways and
+    // keeps falling: it is never lifted.
+    putStone(52, 30);
+    player->position = {303, 180 + 21};
+    player->grounded = false;
+    headless::pressKey(keyD);
+    float lowest = bottom();
+    for (int i = 0; i < 5; ++i) {
+        runStep();
+        EXPECT_LE(bottom(), lowest);
+        lowest = bottom();
+    }
 }

@@ -127,26 +127,29 @@ TEST_F(EnemyTest, TouchingThePlayerIncludesSharedEdges)
     }
 }
 
-TEST_F(EnemyTest, HitPlayerPushesEvenWhileInvulnerable)
+TEST_F(EnemyTest, HitPlayerKnocksItAwayFromTheEnemyEvenWhileInvulnerable)
 {
     struct Case {
-        bool facingRight;
+        float playerX;
+        bool facingRight; // the enemy's facing does not choose the side
         double hurtTimer;
         int hpAfter;
         float pushX;
     };
-    const Case cases[] = {{true, 0.0, 4, 10}, {false, 0.0, 4, -10}, {true, 0.3, 5, 10}};
+    const Case cases[] = {
+        {320, false, 0.0, 4, 220}, {280, true, 0.0, 4, -220}, {320, true, 0.3, 5, 220}};
     GruntEnemy* grunt = add(new GruntEnemy({300, 300}));
     for (const Case& c : cases) {
+        placePlayer({c.playerX, 300});
         player->hp = 5;
         player->hurtTimer = c.hurtTimer;
-        player->velocity = {100, -50};
+        player->velocity = {-100, -50};
         player->grounded = true;
         grunt->facingRight = c.facingRight;
-        grunt->hitPlayer(objects, 1, {10, 15});
+        grunt->hitPlayer(objects, 1);
         EXPECT_EQ(player->hp, c.hpAfter);
-        EXPECT_FLOAT_EQ(player->velocity.x, 100 + c.pushX);
-        EXPECT_FLOAT_EQ(player->velocity.y, -35);
+        EXPECT_FLOAT_EQ(player->velocity.x, c.pushX);
+        EXPECT_FLOAT_EQ(player->velocity.y, 180);
         EXPECT_FALSE(player->grounded);
     }
 }
@@ -155,12 +158,12 @@ TEST_F(EnemyTest, HitPlayerWithoutAPlayerDoesNothing)
 {
     ObjectList empty;
     GruntEnemy grunt({300, 300});
-    grunt.hitPlayer(empty, 1, {10, 15});
+    grunt.hitPlayer(empty, 1);
     EXPECT_FALSE(grunt.touchesPlayer(empty));
 
     ObjectList enemiesOnly{&grunt};
     grunt.velocity = {0, 0};
-    grunt.hitPlayer(enemiesOnly, 1, {10, 15});
+    grunt.hitPlayer(enemiesOnly, 1);
     EXPECT_EQ(grunt.hp, 5);
     EXPECT_FLOAT_EQ(grunt.velocity.x, 0);
 }
@@ -199,10 +202,11 @@ TEST_F(EnemyTest, BleedSpraysFiveDropsAndBurstsAtDeath)
         ElementType burstType;
     };
     const Case cases[] = {
-        {"hurt, water", 3, ElementType::Water, 22, ElementType::Water, 22, ElementType::Water},
-        {"hurt, blood", 3, ElementType::Sand, 14, ElementType::Blood, 35, ElementType::Sand},
-        {"dead, water", 0, ElementType::Water, 22, ElementType::Water, 22, ElementType::Water},
+        {"hurt", 3, ElementType::Sand, 14, ElementType::Blood, 35, ElementType::Sand},
         {"dead, blood then sand", 0, ElementType::Sand, 14, ElementType::Blood, 35, ElementType::Sand},
+        {"dead, blood then blood", 0, ElementType::Blood, 35, ElementType::Blood, 35, ElementType::Blood},
+        {"dead, even a water enemy bleeds", 0, ElementType::Water, 22, ElementType::Blood, 35,
+         ElementType::Water},
     };
     for (const Case& c : cases) {
         particles.clear();

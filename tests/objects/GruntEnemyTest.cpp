@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/GruntEnemy.h"
+#include "objects/Physics.h"
 #include "tests/objects/EnemyTestSupport.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST_F(GruntTest, ChaseFollowsOnlyThePlayersX)
     EXPECT_TRUE(grunt->facingRight);
 }
 
-TEST_F(GruntTest, FiveHitsKillWithWaterSprays)
+TEST_F(GruntTest, FiveHitsKillWithBloodSprays)
 {
     placePlayer({1300, 500});
     for (int hit = 1; hit <= 2; ++hit) {
@@ -91,7 +92,7 @@ TEST_F(GruntTest, FiveHitsKillWithWaterSprays)
         grunt->wasHit = 1;
         step(*grunt);
         EXPECT_EQ(grunt->wasHit, 0);
-        EXPECT_EQ(countParticles(ElementType::Water, 22), 5 * hit);
+        EXPECT_EQ(countParticles(ElementType::Blood, 35), 5 * hit);
     }
     EXPECT_EQ(grunt->hp, 3);
     step(*grunt);
@@ -102,7 +103,7 @@ TEST_F(GruntTest, FiveHitsKillWithWaterSprays)
         grunt->wasHit = 1;
         step(*grunt);
     }
-    EXPECT_EQ(countParticles(ElementType::Water, 22), 5 * 5 + 25);
+    EXPECT_EQ(countParticles(ElementType::Blood, 35), 5 * 5 + 25);
     EXPECT_EQ(particleCount(), 50);
     EXPECT_FALSE(grunt->active);
     EXPECT_FALSE(grunt->alive);
@@ -115,12 +116,34 @@ TEST_F(GruntTest, AttackingGruntHurtsAndPushesTheTouchedPlayer)
     step(*grunt);
     ASSERT_EQ(grunt->state, EnemyState::Attack);
     EXPECT_EQ(player->hp, 4);
-    EXPECT_FLOAT_EQ(player->velocity.x, 10);
-    EXPECT_FLOAT_EQ(player->velocity.y, 15);
+    EXPECT_FLOAT_EQ(player->velocity.x, 220);
+    EXPECT_FLOAT_EQ(player->velocity.y, 180);
 
-    step(*grunt); // invulnerable now, but still pushed
+    player->velocity = {0, 0};
+    step(*grunt); // invulnerable now, but knocked back again
     EXPECT_EQ(player->hp, 4);
-    EXPECT_FLOAT_EQ(player->velocity.x, 20);
+    EXPECT_FLOAT_EQ(player->velocity.x, 220);
+}
+
+TEST_F(GruntTest, OneTouchCostsOneHeartAndKnocksThePlayerOutOfReach)
+{
+    // The player stands idle against an attacking grunt; both move by their own rules.
+    placePlayer({330, floorY + 11});
+    player->grounded = true;
+    int stepsToClear = 0;
+    for (int i = 0; i < 60; ++i) {
+        player->updateBounds();
+        player->update(dt, objects, particles, grid);
+        step(*grunt);
+        grunt->draw(animations, camera);
+        if (stepsToClear == 0 && !overlaps(grunt->bounds, player->bounds)) {
+            stepsToClear = i + 1;
+        }
+    }
+    EXPECT_EQ(player->hp, 4);
+    EXPECT_GT(stepsToClear, 0);
+    EXPECT_LE(stepsToClear, 10) << "the knock-back carries the player clear at once";
+    EXPECT_GT(player->bounds.min.x, grunt->bounds.max.x + 20);
 }
 
 TEST_F(GruntTest, StaysInsideTheWorld)

@@ -84,7 +84,7 @@ TEST_F(InsectTest, AttackingInsectHurtsTheTouchedPlayer)
     step(*insect);
     ASSERT_EQ(insect->state, EnemyState::Attack);
     EXPECT_EQ(player->hp, 4);
-    EXPECT_FLOAT_EQ(player->velocity.y, 15);
+    EXPECT_FLOAT_EQ(player->velocity.y, 180);
 }
 
 TEST_F(InsectTest, HurtSprayIsBloodAndDeathBurstIsSand)

@@ -148,7 +148,8 @@ TEST_F(WormTest, HeadHurtsAndPushesThePlayer)
     placePlayer({615, 600});
     step(*worm);
     EXPECT_EQ(player->hp, 4);
-    EXPECT_FLOAT_EQ(player->velocity.y, 15);
+    EXPECT_FLOAT_EQ(player->velocity.x, 220);
+    EXPECT_FLOAT_EQ(player->velocity.y, 180);
 }
 
 TEST_F(WormTest, DrawsEverySegment)

@@ -1,7 +1,7 @@
 """Level 1 - "Dunes": rolling sand over stone, a pond, three grunts. Normal pistol only.
 
-Teaches the basics on open ground: run right, hop up the dune slopes (the hero cannot climb a step,
-it jumps), cross the pond, and shoot the three grunts that come walking over the crests.
+Teaches the basics on open ground: run right up and down the dune slopes, cross the pond, and shoot
+the three grunts that come walking over the crests.
 """
 import levelkit as lk
 from levelkit import SAND, STONE, WATER, WOOD, GRUNT
@@ -66,7 +66,8 @@ def build():
                (213, 65), (212, 79), (204, 92), (191, 94), (181, 86)], STONE)
     L.polygon([(158, 76), (180, 76), (176, 71), (162, 71)], STONE)
     L.plank(163, 175, 77)
-    L.polygon([(40, 73), (58, 73), (54, 68), (44, 68)], STONE)
+    # High enough over the first heap for the player to walk beneath it, low enough to hop onto.
+    L.polygon([(40, 76), (58, 76), (54, 71), (44, 71)], STONE)
 
     # Seams of sand and small hollows in the rock below give the ground some depth.
     for cx, cy, rx, ry in ((20, 42, 12, 6), (70, 31, 16, 6), (160, 35, 14, 7), (224, 46, 11, 6),

@@ -32,8 +32,9 @@ PALETTE = {
     GRUNT: 0xFF2020, INSECT: 0xFF70D0, TURRET: 0xFFFFFF, MAGE: 0xA040FF, WORM: 0xC8FF00,
 }
 
-# The player: 18 x 42 pixels, so 3 x 7 cells once aligned. It cannot step up even one cell and must
-# jump; the checker allows less than the real 100-pixel jump so that every route has slack.
+# The player: 18 x 42 pixels, so 3 x 7 cells once aligned. Running on the ground it climbs a bump one
+# cell high when its box fits one cell higher; anything higher it must jump. The checker allows less
+# than the real 100-pixel jump so that every route has slack.
 PLAYER_W, PLAYER_H = 3, 7
 MAX_JUMP = 14
 JUMP_REACH = 8
@@ -631,6 +632,8 @@ class Reach:
             nx = x + d
             if self.free(min(x, nx), y, PLAYER_W + 1, PLAYER_H):
                 yield self.land(nx, y)
+            elif self.free(min(x, nx), y + 1, PLAYER_W + 1, PLAYER_H):
+                yield self.land(nx, y + 1)      # the step-up onto a one-cell bump
         for h in range(1, MAX_JUMP + 1):
             if not self.free(x, y, PLAYER_W, PLAYER_H + h + 1):
                 break

@@ -32,6 +32,15 @@ class ReachTest(unittest.TestCase):
                 errors = self.check(flat_level(height))
                 self.assertEqual(not any("exit door cannot be reached" in e for e in errors), passes, errors)
 
+    def test_a_one_cell_step_is_walked_where_no_jump_fits(self):
+        for bump, passes in ((1, True), (2, False)):
+            with self.subTest(bump=bump):
+                L = flat_level()
+                L.rect(100, 18, 140, 40, STONE)     # a tunnel 8 cells high: no room to jump
+                L.rect(120, 10, 123, 9 + bump, STONE)
+                errors = self.check(L)
+                self.assertEqual(not any("exit door cannot be reached" in e for e in errors), passes, errors)
+
     def test_a_drop_with_no_way_back_is_a_trap(self):
         L = lk.Level("test", seed=1)
         L.rect(0, 0, lk.COLS - 1, 9, STONE)
