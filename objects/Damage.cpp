@@ -17,6 +17,7 @@ void hurt(GameObject& obj, int amount, bool pastInvulnerability)
     } else if (auto* enemy = dynamic_cast<Enemy*>(&obj)) {
         enemy->hp -= amount;
         enemy->wasHit = 1;
+        enemy->flashFrames = Enemy::hitFlashFrames;
     }
 }
 
@@ -35,6 +36,7 @@ void hurtPastInvulnerability(GameObject& obj, int amount)
 void hurtByBeam(Enemy& enemy, int amount)
 {
     enemy.hp -= amount;
+    enemy.flashFrames = Enemy::hitFlashFrames;
 }
 
 void hurtWormSegment(WormEnemy& worm, int segment, int amount)
@@ -42,6 +44,7 @@ void hurtWormSegment(WormEnemy& worm, int segment, int amount)
     worm.hp -= amount;
     worm.wasHit = 1;
     worm.hitSegment = segment;
+    worm.flashFrames = Enemy::hitFlashFrames;
 }
 
 void strikePlayer(BluePlayer& player, int amount, AEVec2 push)

@@ -1,6 +1,6 @@
 // Every way a game object loses hit points. The player's invulnerability after a hit guards it
 // against everything but the mage's spells; an enemy hurt by a touch of liquid, a bullet or an
-// explosion is marked hit, so it bleeds.
+// explosion is marked hit, so it bleeds, and every hurt enemy glows for a few frames.
 #pragma once
 
 #include "core/engine/AEMath.h"

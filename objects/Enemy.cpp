@@ -34,6 +34,11 @@ bool canFly(ElementType type)
 
 } // namespace
 
+Enemy* asEnemy(GameObject* obj)
+{
+    return obj->kind == ObjectKind::Enemy ? dynamic_cast<Enemy*>(obj) : nullptr;
+}
+
 bool Enemy::isBlockedAt(AEVec2 p, const CellularMatrix& grid) const
 {
     float x0 = (p.x - size.x / 2) / cellPixels;

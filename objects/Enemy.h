@@ -19,6 +19,11 @@ struct EnemyStats {
     EnemyKind kind;
 };
 
+class Enemy;
+
+// The object as an enemy, or null when it is another kind.
+Enemy* asEnemy(GameObject* obj);
+
 class Enemy : public GameObject {
 public:
     ~Enemy() override = default;
@@ -59,6 +64,10 @@ public:
     void keepInsideWorld();
     // Free flight (insect, mage): faces the target and steps toward it unless the step is blocked.
     void flyTowards(double dt, AEVec2 target, const CellularMatrix& grid);
+
+    // Frames left of the glow that shows a hit; the draw pass counts them down.
+    int flashFrames = 0;
+    static constexpr int hitFlashFrames = 6;
 
     static constexpr float worldWidth = world::width;
     static constexpr float worldHeight = world::height;

@@ -5,6 +5,7 @@
 #include "objects/Enemy.h"
 #include "objects/Physics.h"
 #include "objects/ProjectileContacts.h"
+#include "render/Renderer.h"
 #include "world/CellularMatrix.h"
 #include "world/StaticSolids.h"
 
@@ -102,6 +103,17 @@ void resolveDoorContacts(ObjectList& objects)
         } else {
             pushPlayerOutOfDoor(player, *door);
         }
+    }
+}
+
+void drawEnemy(Enemy& enemy, AnimationManager& animations, Camera& camera)
+{
+    Renderer& renderer = Renderer::instance();
+    renderer.setHitFlash(enemy.flashFrames > 0);
+    enemy.draw(animations, camera);
+    renderer.setHitFlash(false);
+    if (enemy.flashFrames > 0) {
+        --enemy.flashFrames;
     }
 }
 
@@ -211,7 +223,12 @@ void drawObjects(ObjectList& objects, ProjectileList& projectiles, AnimationMana
                  Camera& camera)
 {
     for (GameObject* obj : objects) {
-        if (obj->active && (obj->kind == ObjectKind::Enemy || obj->kind == ObjectKind::Door)) {
+        if (!obj->active || (obj->kind != ObjectKind::Enemy && obj->kind != ObjectKind::Door)) {
+            continue;
+        }
+        if (Enemy* enemy = asEnemy(obj)) {
+            drawEnemy(*enemy, animations, camera);
+        } else {
             obj->draw(animations, camera);
         }
     }

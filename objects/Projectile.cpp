@@ -3,16 +3,39 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/Palette.h"
 #include "render/Renderer.h"
+
+// A glowing head and the trail it leaves: quads of shrinking size and cooling colour behind it.
+struct Projectile::ShotLook {
+    int headColour;
+    float headSize;
+    int trailColours[4];
+    float trailSpacing;
+};
 
 namespace {
 
-constexpr int shotColour = 17;
-constexpr int laserColour = 46;
+constexpr int laserColour = palette::red;
 constexpr int tazerColour = 14;
-constexpr int explosionColour = 49;
+constexpr int explosionColour = palette::lightGrey;
 constexpr float beamDotSize = 5.0f;
 constexpr int maxBeamDots = 100;
+
+// A bullet is a small white-hot spark with an orange streak.
+constexpr Projectile::ShotLook bulletLook{
+    .headColour = palette::white,
+    .headSize = 5,
+    .trailColours = {palette::yellow, palette::flameOrange, palette::flameOrange, -1},
+    .trailSpacing = 3,
+};
+// A rocket is a bigger grey body trailing flame and then smoke.
+constexpr Projectile::ShotLook rocketLook{
+    .headColour = palette::lightGrey,
+    .headSize = 11,
+    .trailColours = {palette::yellow, palette::flameOrange, palette::red, palette::grey},
+    .trailSpacing = 6,
+};
 
 } // namespace
 
@@ -50,10 +73,10 @@ void Projectile::draw(AnimationManager&, Camera& camera)
     Renderer& renderer = Renderer::instance();
     switch (type) {
     case ProjectileType::Bullet:
-        renderer.drawMeshInWorld(Renderer::CentredSquare, shotColour, position.x, position.y, radius, radius, camera);
+        drawShot(bulletLook, camera);
         break;
     case ProjectileType::Rocket:
-        renderer.drawMeshInWorld(Renderer::CentredSquare, shotColour, position.x, position.y, size.x, size.y, camera);
+        drawShot(rocketLook, camera);
         break;
     case ProjectileType::Laser:
         // The full velocity is scaled here, so the end lies far away and the dot limit sets the
@@ -70,6 +93,28 @@ void Projectile::draw(AnimationManager&, Camera& camera)
                                  camera);
         break;
     }
+}
+
+// The trail is drawn first, the head last and on top; the flame flickers from frame to frame.
+void Projectile::drawShot(const ShotLook& look, const Camera& camera) const
+{
+    AEVec2 back;
+    AEVec2 reversed{-flightVelocity.x, -flightVelocity.y};
+    AEVec2Normalize(&back, &reversed);
+    Renderer& renderer = Renderer::instance();
+    const float flicker = (static_cast<int>(lifetime * 30.0f) % 2) * 0.15f * look.headSize;
+    for (int i = 3; i >= 0; --i) {
+        if (look.trailColours[i] < 0) {
+            continue;
+        }
+        const float distance = look.trailSpacing * static_cast<float>(i + 1);
+        const float trailSize = look.headSize * (0.9f - 0.15f * static_cast<float>(i)) + flicker;
+        renderer.drawMeshInWorld(Renderer::CentredSquare, look.trailColours[i],
+                                 position.x + back.x * distance, position.y + back.y * distance,
+                                 trailSize, trailSize, camera);
+    }
+    renderer.drawMeshInWorld(Renderer::CentredSquare, look.headColour, position.x, position.y,
+                             look.headSize, look.headSize, camera);
 }
 
 AEVec2 Projectile::beamEnd() const

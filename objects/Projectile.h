@@ -30,7 +30,10 @@ public:
     float radius;
     ProjectileType type;
 
+    struct ShotLook;
+
 private:
+    void drawShot(const ShotLook& look, const Camera& camera) const;
     void drawBeam(int colour, AEVec2 end, const Camera& camera) const;
 };
 

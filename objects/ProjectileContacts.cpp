@@ -18,11 +18,6 @@ constexpr float bulletCraterRadius = 2.0f;
 constexpr float explosionCraterRadius = 10.0f;
 constexpr AEVec2 explosionSize{120, 120};
 
-Enemy* asEnemy(GameObject* obj)
-{
-    return obj->kind == ObjectKind::Enemy ? dynamic_cast<Enemy*>(obj) : nullptr;
-}
-
 // Worms are hit segment by segment instead of by their head's box.
 WormEnemy* asWorm(GameObject* obj)
 {

@@ -10,6 +10,7 @@ struct Range {
 };
 
 constexpr Range stone{0, 4};
+constexpr int panel = 6; // the dark blue-grey behind the weapon display
 constexpr Range frameStone{0, 3}; // the stone frame of a new grid
 constexpr Range sand{14, 18};
 constexpr Range paintedWater{19, 20};
@@ -17,8 +18,15 @@ constexpr Range water{22, 24};
 constexpr Range chargedWater{25, 26};
 constexpr Range lava{27, 29};
 constexpr Range wood{30, 34};
+constexpr int flameOrange = 28;
 constexpr int blood = 35;
 constexpr int steam = 43;
+constexpr int yellow = 44;
+constexpr int white = 45;
+constexpr int red = 46;
+constexpr int grey = 47;
+constexpr int lightGrey = 49;
 constexpr int bedrock = 50;
+constexpr int sliderYellow = 52;
 
 } // namespace palette

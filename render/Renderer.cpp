@@ -24,6 +24,8 @@ constexpr u32 paletteConstants[Renderer::paletteSize] = {
 constexpr u32 plainVertex = 0x00FFFFFF;
 constexpr u32 opaqueVertex = 0xFFFFFFFF;
 constexpr float degreesToRadians = 3.1415927f / 180.0f;
+// The green and blue of the hit flash: with full red it reads as hot red-white.
+constexpr float flashGlow = 0.45f;
 
 void addSquare(float left, float right, float bottom, float top, float uLeft, float uRight,
                float vBottom, float vTop)
@@ -137,7 +139,12 @@ void Renderer::setColourState(int paletteIndex)
     const u8* bytes = reinterpret_cast<const u8*>(&palette[paletteIndex]);
     AEGfxSetRenderMode(AE_GFX_RM_COLOR);
     AEGfxSetColorToMultiply(0, 0, 0, 1);
-    AEGfxSetColorToAdd(bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f);
+    if (hitFlash) {
+        AEGfxSetColorToAdd(1.0f, flashGlow, flashGlow, bytes[3] / 255.0f);
+    } else {
+        AEGfxSetColorToAdd(bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f,
+                           bytes[3] / 255.0f);
+    }
     AEGfxSetTransparency(1);
 }
 
@@ -145,7 +152,11 @@ void Renderer::setTextureState(AEGfxTexture* texture)
 {
     AEGfxSetRenderMode(AE_GFX_RM_TEXTURE);
     AEGfxSetColorToMultiply(1, 1, 1, 1);
-    AEGfxSetColorToAdd(0, 0, 0, 0);
+    if (hitFlash) {
+        AEGfxSetColorToAdd(0.8f, flashGlow * 0.5f, flashGlow * 0.5f, 0);
+    } else {
+        AEGfxSetColorToAdd(0, 0, 0, 0);
+    }
     AEGfxTextureSet(texture, 0, 0);
     AEGfxSetTransparency(1);
 }
@@ -166,6 +177,17 @@ void Renderer::drawMesh(int meshIndex, int paletteIndex, float x, float y, float
     AEMtx33 transform;
     AEMtx33Concat(&transform, &translation, &scale);
     drawWithTransform(drawableMesh(meshIndex), transform);
+}
+
+void Renderer::drawTexture(AEGfxTexture* texture, float x, float y, float width, float height)
+{
+    setTextureState(texture);
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    AEMtx33Scale(&scale, width, height);
+    AEMtx33Trans(&translation, x, y);
+    AEMtx33 transform;
+    AEMtx33Concat(&transform, &translation, &scale);
+    drawWithTransform(meshes[CentredSquare], transform);
 }
 
 AEMtx33 Renderer::worldTransform(float x, float y, float width, float height, const Camera& camera)

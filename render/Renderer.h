@@ -35,6 +35,11 @@ public:
 
     // Screen space (origin at the window centre, y up), flat palette colour, no blending.
     void drawMesh(int meshIndex, int paletteIndex, float x, float y, float width, float height);
+    // Screen space, a picture with its own colours and transparency.
+    void drawTexture(AEGfxTexture* texture, float x, float y, float width, float height);
+
+    // While on, everything drawn glows with a hot red-white tint: a thing that was just hurt.
+    void setHitFlash(bool on) { hitFlash = on; }
 
     // World space through the camera. A mesh index outside 0..6 (cells painted in the sandbox)
     // draws with the centred square.
@@ -64,4 +69,5 @@ private:
     AEMtx33 translation{};
     AEGfxVertexList* meshes[meshCount] = {};
     u32 palette[paletteSize] = {};
+    bool hitFlash = false;
 };

@@ -209,10 +209,13 @@ TEST_F(GameObjectManagerTest, PlayerIsDrawnLastOverEnemiesDoorsAndProjectiles)
     headless::clearRecords();
     drawObjects(objects, projectiles, animations, camera);
     EXPECT_EQ(journal, (Journal{"draw door", "draw enemy"}));
-    // The bullet's flat square first, the player's sprite last.
-    ASSERT_EQ(headless::draws().size(), 2u);
-    EXPECT_EQ(headless::draws()[0].renderMode, AE_GFX_RM_COLOR);
-    EXPECT_EQ(headless::draws()[1].renderMode, AE_GFX_RM_TEXTURE);
+    // The bullet's flat squares first, the player's sprite last.
+    const auto& draws = headless::draws();
+    ASSERT_EQ(draws.size(), 5u);
+    for (size_t i = 0; i + 1 < draws.size(); ++i) {
+        EXPECT_EQ(draws[i].renderMode, AE_GFX_RM_COLOR);
+    }
+    EXPECT_EQ(draws.back().renderMode, AE_GFX_RM_TEXTURE);
 }
 
 TEST_F(GameObjectManagerTest, DoorStartsAsAClosedBoxAndDrawsItsClosedImage)

@@ -261,8 +261,9 @@ TEST_F(ProjectileTest, EachTypeDrawsItsOwnShape)
         int colour;
         float side;
     };
+    // Bullets and rockets: a trail, then the head last; beams: dots from the muzzle.
     const Case cases[] = {
-        {ProjectileType::Bullet, false, 1, 17, 6},   {ProjectileType::Rocket, false, 1, 17, 12},
+        {ProjectileType::Bullet, false, 4, 45, 5},   {ProjectileType::Rocket, false, 5, 49, 11},
         {ProjectileType::Laser, false, 100, 46, 5},  {ProjectileType::Tazer, false, 40, 14, 5},
         {ProjectileType::Rocket, true, 1, 49, 6},
     };
@@ -278,8 +279,30 @@ TEST_F(ProjectileTest, EachTypeDrawsItsOwnShape)
         EXPECT_TRUE(drawnInColour(last, c.colour));
         EXPECT_FLOAT_EQ(last.transform.m[0][0], c.side);
         EXPECT_FLOAT_EQ(last.transform.m[1][1], c.side);
-        // Beams run from the muzzle in 5-pixel steps along the shot.
-        EXPECT_FLOAT_EQ(last.transform.m[1][2], 400 + 5.0f * (c.squares - 1) - 447);
+        // Beams run from the muzzle in 5-pixel steps along the shot; a shot's head is where it is.
+        const bool beam = c.type == ProjectileType::Laser || c.type == ProjectileType::Tazer;
+        const float lastY = beam ? 400 + 5.0f * static_cast<float>(c.squares - 1) : 400;
+        EXPECT_FLOAT_EQ(last.transform.m[1][2], lastY - 447);
+    }
+}
+
+TEST_F(ProjectileTest, BulletsAndRocketsTrailBehindThemAndAreNeverTheColourOfSand)
+{
+    for (ProjectileType type : {ProjectileType::Bullet, ProjectileType::Rocket}) {
+        Projectile shot({400, 400}, {300, 0}, static_cast<int>(type), player);
+        headless::clearRecords();
+        shot.draw(animations, camera);
+        const auto& draws = headless::draws();
+        ASSERT_GE(draws.size(), 3u);
+        for (size_t i = 0; i + 1 < draws.size(); ++i) {
+            EXPECT_LT(draws[i].transform.m[0][2], draws.back().transform.m[0][2])
+                << "the trail lies behind the head, against the flight";
+        }
+        for (const headless::DrawCall& draw : draws) {
+            for (int sand = 11; sand <= 18; ++sand) {
+                EXPECT_FALSE(drawnInColour(draw, sand)) << static_cast<int>(type);
+            }
+        }
     }
 }
 
