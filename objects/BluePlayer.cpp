@@ -33,6 +33,7 @@ BluePlayer::BluePlayer(AEVec2 startPosition)
       texture(AEGfxTextureLoad("Assets\\player.png"))
 {
     position = startPosition;
+    aim = startPosition;
     size = {18, 42};
     velocity = {0, 0};
     mass = 5.0f;
@@ -147,15 +148,22 @@ void BluePlayer::move(const CellularMatrix& grid, AEVec2 displacement)
 
 void BluePlayer::draw(AnimationManager&, Camera& camera)
 {
-    if (velocity.x > 0) {
+    // The hero looks where it aims, running forward or backward: the body, the pistol and the
+    // crosshair all tell the same side.
+    if (aim.x > position.x) {
         playerFacesRight = true;
-    } else if (velocity.x < 0) {
+    } else if (aim.x < position.x) {
         playerFacesRight = false;
     }
-    bool blinkedOut = hurtTimer > 0 && std::fmod(hurtTimer, 0.4) < static_cast<double>(0.1f);
-    if (blinkedOut) {
+    if (isBlinkedOut()) {
         return;
     }
-    Renderer::instance().drawTextureInWorld(playerFacesRight ? Renderer::CentredSquare : Renderer::MirroredSquare, texture, position.x - 3,
-                                            position.y - 3, size.x, size.y, camera);
+    const int mesh = playerFacesRight ? Renderer::CentredSquare : Renderer::MirroredSquare;
+    Renderer::instance().drawTextureInWorld(mesh, texture, position.x - 3, position.y - 3, size.x,
+                                            size.y, camera);
+}
+
+bool BluePlayer::isBlinkedOut() const
+{
+    return hurtTimer > 0 && std::fmod(hurtTimer, 0.4) < static_cast<double>(0.1f);
 }

@@ -1,4 +1,5 @@
-// The character the player steers: runs, jumps, stops at solid cells and blinks while hurt.
+// The character the player steers: runs, jumps, stops at solid cells, faces where it aims and
+// blinks while hurt.
 #pragma once
 
 #include "core/engine/AEGraphics.h"
@@ -17,6 +18,8 @@ public:
     void knockBack(AEVec2 push);
     // The stepped move through the cells, climbing bumps one cell high while on the ground.
     void move(const CellularMatrix& grid, AEVec2 displacement);
+    // While hurt the sprite blinks: in these moments it is not drawn.
+    bool isBlinkedOut() const;
 
     // The facing flag outlives levels: a player that leaves a level facing left starts the next one
     // facing left.
@@ -29,6 +32,9 @@ public:
     double hurtTimer = 0.0;
     double hurtDuration = static_cast<double>(0.6f);
     double knockTimer = 0.0;
+    // Where the player aims, in world pixels, and the pistol it fired last (-1: none yet).
+    AEVec2 aim{0, 0};
+    int heldWeapon = -1;
     float gravity;
     float jumpVelocity;
     AEGfxTexture* texture;

@@ -1,5 +1,7 @@
 #include "objects/Weapons.h"
 
+#include <algorithm>
+
 #include "core/engine/AEEngine.h"
 #include "objects/BluePlayer.h"
 #include "objects/GameObjectManager.h"
@@ -101,6 +103,29 @@ void resetWeapons()
     }
 }
 
+const char* pistolPicture(int weapon)
+{
+    static constexpr const char* pictures[weaponCount] = {
+        "Assets\\Pistols\\norm_pistol.png", "Assets\\Pistols\\rock_pistol.png",
+        "Assets\\Pistols\\laser_pistol.png", "Assets\\Pistols\\lava_pistol.png",
+        "Assets\\Pistols\\tazer_pistol.png",
+    };
+    return validWeapon(weapon) ? pictures[weapon] : nullptr;
+}
+
+int magazineSize(int weapon)
+{
+    return validWeapon(weapon) ? specs[weapon].maxAmmo : 0;
+}
+
+float reloadProgress(int weapon)
+{
+    if (!validWeapon(weapon) || !states[weapon].reloading || specs[weapon].reloadTime <= 0) {
+        return 0;
+    }
+    return std::clamp(1.0f - states[weapon].reloadTimer / specs[weapon].reloadTime, 0.0f, 1.0f);
+}
+
 void startReload(int weapon)
 {
     if (!validWeapon(weapon)) {
@@ -125,6 +150,7 @@ void updateState(int weapon, float dt)
             state.cooldown = 0;
         }
     }
+    state.dryClick = std::max(0.0f, state.dryClick - dt);
     if (state.reloading) {
         state.reloadTimer -= dt;
         if (state.reloadTimer <= 0) {
@@ -145,7 +171,13 @@ void tryFire(int weapon, const FiringContext& context)
         fire(weapon, context);
         state.ammo -= 1;
         state.cooldown = specs[weapon].shotCooldown;
-    } else if (state.ammo <= 0 && !state.reloading) {
+        if (auto* player = dynamic_cast<BluePlayer*>(context.objects[0])) {
+            player->heldWeapon = weapon;
+        }
+        return;
+    }
+    state.dryClick = dryClickShown;
+    if (state.ammo <= 0 && !state.reloading) {
         startReload(weapon);
     }
 }
@@ -175,6 +207,9 @@ void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticl
     AEVec2 cursor{static_cast<float>(cursorX), static_cast<float>(cursorY)};
     AEVec2 aimPos = camera.screenToWorld(cursor);
     AEVec2 playerPos = objects[0]->position;
+    if (auto* player = dynamic_cast<BluePlayer*>(objects[0])) {
+        player->aim = aimPos;
+    }
     AEVec2 toAim{aimPos.x - playerPos.x, aimPos.y - playerPos.y};
     AEVec2 dir;
     AEVec2Normalize(&dir, &toAim);

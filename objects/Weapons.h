@@ -17,7 +17,12 @@ struct WeaponState {
     float cooldown;
     bool reloading;
     float reloadTimer;
+    // Seconds left of the sign that a click fired nothing (the pistol was empty, reloading or
+    // cooling down).
+    float dryClick = 0;
 };
+
+constexpr float dryClickShown = 0.35f;
 
 // What a shot needs, gathered once per weapon step: the player (objects[0]) fires from its centre
 // toward the cursor.
@@ -33,13 +38,18 @@ struct FiringContext {
 
 // The live record of a weapon (0..4).
 WeaponState& weaponState(int weapon);
+int magazineSize(int weapon);
+// The pistol's picture in Assets; null for an unknown weapon.
+const char* pistolPicture(int weapon);
+// How far a running reload has come, 0 to 1; 0 when none runs.
+float reloadProgress(int weapon);
 // Back to the values at program start (for tests).
 void resetWeapons();
 
 void startReload(int weapon);
 void updateState(int weapon, float dt);
 // Fires when the pistol has ammunition, has cooled down and is not reloading; an empty pistol
-// starts its reload instead.
+// starts its reload instead. A click that fires nothing is marked for the weapon display.
 void tryFire(int weapon, const FiringContext& context);
 
 void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticleSystem& particles,

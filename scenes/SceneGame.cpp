@@ -43,6 +43,7 @@ void SceneGame::load()
     loaded = true;
     stage.load(levelPath(levelIndex));
     loadout = levelLoadout(levelIndex);
+    weaponDisplay.load(loadout);
     spawnObjects();
     heartTexture = AEGfxTextureLoad("Assets\\playerhp.png");
 }
@@ -148,7 +149,11 @@ void SceneGame::draw(double)
     AEGfxSetBackgroundColor(0, 0, 0);
     stage.draw();
     drawObjects(objects, projectiles, animations, stage.camera());
+    if (!objects.empty() && objects[0]->active) {
+        weaponDisplay.drawHeldPistol(*static_cast<BluePlayer*>(objects[0]), stage.camera());
+    }
     drawHearts();
+    weaponDisplay.drawPanels();
     UIManager::instance().drawAll(animations);
 }
 
@@ -158,17 +163,8 @@ void SceneGame::drawHearts()
         return;
     }
     int hp = static_cast<BluePlayer*>(objects[0])->hp;
-    AEGfxSetRenderMode(AE_GFX_RM_TEXTURE);
     for (int k = 0; k < hp; ++k) {
-        AEMtx33 translation;
-        AEMtx33 scale;
-        AEMtx33 transform;
-        AEMtx33Trans(&translation, 30.0f * k - 700.0f, 430.0f);
-        AEMtx33Scale(&scale, 20, 20);
-        AEMtx33Concat(&transform, &translation, &scale);
-        AEGfxSetTransform(transform.m);
-        AEGfxTextureSet(heartTexture, 0, 0);
-        AEGfxMeshDraw(Renderer::instance().mesh(Renderer::CentredSquare), AE_GFX_MDM_TRIANGLES);
+        Renderer::instance().drawTexture(heartTexture, 30.0f * k - 700.0f, 430.0f, 20, 20);
     }
 }
 
@@ -178,6 +174,7 @@ void SceneGame::releaseLevel()
     deleteAllProjectiles(projectiles);
     AEGfxTextureUnload(heartTexture);
     heartTexture = nullptr;
+    weaponDisplay.unload();
     stage.unload();
 }
 

@@ -9,6 +9,7 @@
 #include "objects/GameObject.h"
 #include "objects/Projectile.h"
 #include "objects/Weapons.h"
+#include "scenes/WeaponDisplay.h"
 #include "scenes/WorldStage.h"
 
 class SceneGame final : public Scene {
@@ -48,6 +49,7 @@ private:
     bool loaded = false;
     AEGfxTexture* heartTexture = nullptr;
     WorldStage stage;
+    WeaponDisplay weaponDisplay;
     ObjectList objects;
     ProjectileList projectiles;
     AnimationManager animations;

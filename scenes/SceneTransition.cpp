@@ -11,21 +11,15 @@
 namespace {
 
 struct WeaponCard {
-    const char* picture;
     const char* lines[4];
 };
 
 const WeaponCard weaponCards[] = {
-    {"Assets\\Pistols\\norm_pistol.png",
-     {"Normal pistol:", "Just a normal pistol.", "Can never go", "wrong with it!"}},
-    {"Assets\\Pistols\\rock_pistol.png",
-     {"Rocket pistol:", "Don't mind the", "oversized barrel.", "Fire away!"}},
-    {"Assets\\Pistols\\laser_pistol.png",
-     {"Laser pistol:", "A wise man once", "said: The sun is", "a deadly laser."}},
-    {"Assets\\Pistols\\lava_pistol.png",
-     {"Lava pistol:", "Shoots out lava.", "Precaution is", "adviced."}},
-    {"Assets\\Pistols\\tazer_pistol.png",
-     {"Tazer pistol:", "Quite the sho-", "-cking experience!", "(Do not use near water)"}},
+    {{"Normal pistol:", "Just a normal pistol.", "Can never go", "wrong with it!"}},
+    {{"Rocket pistol:", "Don't mind the", "oversized barrel.", "Fire away!"}},
+    {{"Laser pistol:", "A wise man once", "said: The sun is", "a deadly laser."}},
+    {{"Lava pistol:", "Shoots out lava.", "Precaution is", "adviced."}},
+    {{"Tazer pistol:", "Quite the sho-", "-cking experience!", "(Do not use near water)"}},
 };
 
 struct Heading {
@@ -48,20 +42,12 @@ bool isWeapon(int index)
 
 AEGfxTexture* loadPicture(int weapon)
 {
-    return isWeapon(weapon) ? AEGfxTextureLoad(weaponCards[weapon].picture) : nullptr;
+    return isWeapon(weapon) ? AEGfxTextureLoad(pistolPicture(weapon)) : nullptr;
 }
 
 void drawPicture(AEGfxTexture* picture, float x)
 {
-    AEMtx33 translation;
-    AEMtx33 scale;
-    AEMtx33 transform;
-    AEMtx33Trans(&translation, x, 0);
-    AEMtx33Scale(&scale, 200, 200);
-    AEMtx33Concat(&transform, &translation, &scale);
-    AEGfxSetTransform(transform.m);
-    AEGfxTextureSet(picture, 0, 0);
-    AEGfxMeshDraw(Renderer::instance().mesh(Renderer::CentredSquare), AE_GFX_MDM_TRIANGLES);
+    Renderer::instance().drawTexture(picture, x, 0, 200, 200);
 }
 
 } // namespace
@@ -108,11 +94,6 @@ void SceneTransition::update(double)
 void SceneTransition::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
-    AEGfxSetRenderMode(AE_GFX_RM_TEXTURE);
-    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
-    AEGfxSetColorToMultiply(1, 1, 1, 1);
-    AEGfxSetColorToAdd(0, 0, 0, 0);
-    AEGfxSetTransparency(1);
     if (!rightImage) {
         drawPicture(leftImage, 0);
     } else {

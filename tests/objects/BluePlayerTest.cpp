@@ -200,7 +200,7 @@ TEST_F(BluePlayerTest, SpriteBlinksWhileHurt)
     }
 }
 
-TEST_F(BluePlayerTest, SpriteIsDrawnAtItsOffsetAndFacingOutlivesThePlayer)
+TEST_F(BluePlayerTest, SpriteIsDrawnAtItsOffsetFacesWhereItAimsAndFacingOutlivesThePlayer)
 {
     EXPECT_TRUE(BluePlayer::facingRight());
     player->draw(animations, camera);
@@ -211,7 +211,9 @@ TEST_F(BluePlayerTest, SpriteIsDrawnAtItsOffsetAndFacingOutlivesThePlayer)
     EXPECT_FLOAT_EQ(headless::draws()[0].transform.m[0][2], 300 - 717);
     EXPECT_FLOAT_EQ(headless::draws()[0].transform.m[1][2], 78 - 447);
 
-    player->velocity.x = -10;
+    // Running right while aiming left, the hero looks left: it faces its aim, not its run.
+    player->velocity.x = 300;
+    player->aim = {player->position.x - 50, player->position.y + 80};
     player->draw(animations, camera);
     EXPECT_FALSE(BluePlayer::facingRight());
 

@@ -7,6 +7,8 @@
 #include "objects/Door.h"
 #include "objects/Enemy.h"
 #include "objects/Weapons.h"
+#include "render/Palette.h"
+#include "render/Renderer.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"
@@ -151,9 +153,15 @@ TEST_F(SceneGameTest, HeartsShowOneTwentyPixelHeartPerHitPoint)
         std::vector<float> xs;
         for (const auto& call : headless::draws()) {
             const auto* info = headless::textureInfo(call.texture);
-            if (info && info->path.find("playerhp") != std::string::npos) {
+            bool heart = call.renderMode == AE_GFX_RM_TEXTURE && info &&
+                         info->path.find("playerhp") != std::string::npos;
+            if (heart) {
                 EXPECT_FLOAT_EQ(call.transform.m[1][2], 430.0f);
                 EXPECT_FLOAT_EQ(call.transform.m[0][0], 20.0f);
+                // Its own colours, whatever was drawn before it (a hurt player's blink once left
+                // the hearts in the colour of the last flat quad).
+                EXPECT_FLOAT_EQ(call.multiply[0], 1.0f);
+                EXPECT_FLOAT_EQ(call.add[0], 0.0f);
                 xs.push_back(call.transform.m[0][2]);
             }
         }
@@ -205,4 +213,70 @@ TEST_F(SceneGameTest, TheSixthLevelEndsInTheVictoryScreenAndAClickReturnsToTheMe
     step();
     EXPECT_NE(top<SceneMainMenu>(), nullptr);
     EXPECT_EQ(stackSize(), 1u);
+}
+
+// The weapon display of the second level (normal pistol on the left button, rocket pistol on the
+// right): the shots left, a reload bar while reloading, and a red panel for a click that fired
+// nothing.
+TEST_F(SceneGameTest, WeaponDisplayCountsShotsShowsTheReloadAndAClickThatFiresNothing)
+{
+    level(2, smallLevel);
+    SceneGame* game = startLevel(1);
+    ASSERT_NE(game, nullptr);
+    resetWeapons();
+    weaponState(NormalPistol).cooldown = 0;
+    auto drawFrame = [] {
+        headless::clearRecords();
+        SceneManager::instance().draw(1.0 / 60);
+    };
+    auto printed = [](const std::string& text) {
+        return std::any_of(headless::prints().begin(), headless::prints().end(),
+                           [&](const headless::PrintCall& call) { return call.text == text; });
+    };
+    auto panelsIn = [](int paletteIndex) {
+        u32 packed = Renderer::instance().paletteColour(paletteIndex);
+        const auto* bytes = reinterpret_cast<const u8*>(&packed);
+        int count = 0;
+        for (const headless::DrawCall& call : headless::draws()) {
+            bool panel = call.renderMode == AE_GFX_RM_COLOR && call.transform.m[0][0] == 190.0f;
+            count += panel && std::fabs(call.add[0] - bytes[0] / 255.0f) < 1e-6f ? 1 : 0;
+        }
+        return count;
+    };
+    auto click = [] {
+        headless::pressKey(AEVK_LBUTTON);
+        step();
+        headless::releaseKey(AEVK_LBUTTON);
+    };
+
+    drawFrame();
+    EXPECT_TRUE(printed("10/10"));
+    EXPECT_TRUE(printed("5/5")) << "the rocket pistol's panel";
+    EXPECT_TRUE(printed("LMB"));
+    EXPECT_TRUE(printed("RMB"));
+    for (int shot = 0; shot < 3; ++shot) {
+        click();
+        step(35); // past the half-second cooldown
+    }
+    drawFrame();
+    EXPECT_TRUE(printed("7/10"));
+    EXPECT_EQ(panelsIn(palette::red), 0);
+
+    click();
+    click(); // at once again: still cooling down, nothing fires
+    drawFrame();
+    EXPECT_TRUE(printed("6/10"));
+    EXPECT_EQ(panelsIn(palette::red), 1);
+
+    headless::pressKey(AEVK_R);
+    step();
+    headless::releaseKey(AEVK_R);
+    step(10);
+    drawFrame();
+    const AEGfxVertexList* fill = Renderer::instance().mesh(Renderer::HangingSquare);
+    int bars = 0;
+    for (const headless::DrawCall& call : headless::draws()) {
+        bars += call.mesh == fill && call.transform.m[0][0] > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(bars, 2) << "both pistols reload on R, each with its bar";
 }
