@@ -77,7 +77,7 @@ void WeaponDisplay::drawPanel(int weapon, const char* button, float centreX) con
 {
     const WeaponState& state = weaponState(weapon);
     Renderer& renderer = Renderer::instance();
-    const int background = state.dryClick > 0 ? palette::red : palette::panel;
+    const int background = state.dryClick > 0 ? palette::blood : palette::panel;
     renderer.drawMesh(Renderer::WidgetSquare, background, centreX, panelY, panelWidth, panelHeight);
     const float left = centreX - panelWidth / 2;
     renderer.drawTexture(picture(weapon), left + 8 + pictureSize / 2, panelY, pictureSize,

@@ -260,13 +260,13 @@ TEST_F(SceneGameTest, WeaponDisplayCountsShotsShowsTheReloadAndAClickThatFiresNo
     }
     drawFrame();
     EXPECT_TRUE(printed("7/10"));
-    EXPECT_EQ(panelsIn(palette::red), 0);
+    EXPECT_EQ(panelsIn(palette::blood), 0);
 
     click();
     click(); // at once again: still cooling down, nothing fires
     drawFrame();
     EXPECT_TRUE(printed("6/10"));
-    EXPECT_EQ(panelsIn(palette::red), 1);
+    EXPECT_EQ(panelsIn(palette::blood), 1);
 
     headless::pressKey(AEVK_R);
     step();
