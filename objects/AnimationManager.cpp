@@ -165,9 +165,9 @@ bool AnimationManager::drawRotated(const std::string& name, float x, float y, fl
     bool cycleDone = false;
     const AnimationFrame* frame = selectFrame(name, counter, cycleDone);
     if (frame) {
-        Renderer::instance().drawTextureInWorldRotated(Renderer::instance().mesh(Renderer::CentredSquare),
-                                                       frame->texture, x, y, width, height,
-                                                       camera, angle);
+        Renderer& renderer = Renderer::instance();
+        renderer.drawTextureInWorldRotated(renderer.mesh(Renderer::CentredSquare), frame->texture,
+                                           x, y, width, height, camera, angle);
     }
     return cycleDone;
 }

@@ -66,6 +66,6 @@ void Door::drawEntrance(AnimationManager& animations, Camera& camera)
 
 void Door::drawImage(AEGfxTexture* texture, Camera& camera)
 {
-    Renderer::instance().drawTextureInWorld(Renderer::CentredSquare, texture, position.x - 3, position.y - 3, size.x,
-                                            size.y, camera);
+    Renderer::instance().drawTextureInWorld(Renderer::CentredSquare, texture, position.x - 3,
+                                            position.y - 3, size.x, size.y, camera);
 }

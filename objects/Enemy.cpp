@@ -15,7 +15,7 @@ namespace {
 
 constexpr float minWanderDistanceSq = 200.0f * 200.0f;
 constexpr int hurtDrops = 5;
-// A touch knocks the player back a short hop, out of the enemy's reach, so one touch costs one heart.
+// A touch knocks the player back a short hop, out of the enemy's reach: one touch costs one heart.
 constexpr AEVec2 contactPush{220, 180};
 constexpr int deathBurst = 25;
 
@@ -171,7 +171,8 @@ void Enemy::spawnCellParticle(CellParticleSystem& particles, AEVec2 p, AEVec2 ve
     if (!canFly(material)) {
         return;
     }
-    Element* element = makeElement(material, static_cast<int>(p.x), static_cast<int>(p.y), colourIndex);
+    Element* element =
+        makeElement(material, static_cast<int>(p.x), static_cast<int>(p.y), colourIndex);
     particles.addParticle(element, static_cast<int>(p.x / cellPixels),
                           static_cast<int>(p.y / cellPixels), velocity);
 }

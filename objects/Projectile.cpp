@@ -89,8 +89,8 @@ void Projectile::draw(AnimationManager&, Camera& camera)
         drawBeam(tazerColour, beamEnd(), camera);
         break;
     default:
-        renderer.drawMeshInWorld(Renderer::CentredSquare, explosionColour, position.x, position.y, radius, radius,
-                                 camera);
+        renderer.drawMeshInWorld(Renderer::CentredSquare, explosionColour, position.x, position.y,
+                                 radius, radius, camera);
         break;
     }
 }
@@ -139,7 +139,7 @@ void Projectile::drawBeam(int colour, AEVec2 end, const Camera& camera) const
     int dots = std::clamp(reachingDots, 1, maxBeamDots);
     Renderer& renderer = Renderer::instance();
     for (int i = 0; i < dots; ++i) {
-        renderer.drawMeshInWorld(Renderer::CentredSquare, colour, position.x + step.x * i, position.y + step.y * i,
-                                 beamDotSize, beamDotSize, camera);
+        renderer.drawMeshInWorld(Renderer::CentredSquare, colour, position.x + step.x * i,
+                                 position.y + step.y * i, beamDotSize, beamDotSize, camera);
     }
 }

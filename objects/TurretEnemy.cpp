@@ -117,6 +117,6 @@ void TurretEnemy::draw(AnimationManager&, Camera& camera)
         damageLevel = imageCount - 1;
     }
     Renderer& renderer = Renderer::instance();
-    renderer.drawTextureInWorldRotated(renderer.mesh(Renderer::CentredSquare), textures[damageLevel], position.x,
-                                       position.y, size.x, size.y, camera, angle);
+    renderer.drawTextureInWorldRotated(renderer.mesh(Renderer::CentredSquare), textures[damageLevel],
+                                       position.x, position.y, size.x, size.y, camera, angle);
 }

@@ -132,6 +132,7 @@ void WormEnemy::draw(AnimationManager&, Camera& camera)
 {
     Renderer& renderer = Renderer::instance();
     for (const AEVec2& p : segments) {
-        renderer.drawMeshInWorld(Renderer::CentredSquare, segmentColour, p.x, p.y, segmentSize, segmentSize, camera);
+        renderer.drawMeshInWorld(Renderer::CentredSquare, segmentColour, p.x, p.y, segmentSize,
+                                 segmentSize, camera);
     }
 }
