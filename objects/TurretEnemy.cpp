@@ -117,6 +117,7 @@ void TurretEnemy::draw(AnimationManager&, Camera& camera)
         damageLevel = imageCount - 1;
     }
     Renderer& renderer = Renderer::instance();
-    renderer.drawTextureInWorldRotated(renderer.mesh(Renderer::CentredSquare), textures[damageLevel],
-                                       position.x, position.y, size.x, size.y, camera, angle);
+    AEGfxVertexList* square = renderer.mesh(Renderer::CentredSquare);
+    renderer.drawTextureInWorldRotated(square, textures[damageLevel], position.x, position.y, size.x,
+                                       size.y, camera, angle);
 }
