@@ -23,6 +23,7 @@
 namespace {
 
 double secondsPlayed = 0;
+constexpr int32_t crosshairId = 7;
 
 } // namespace
 
@@ -44,6 +45,8 @@ void SceneGame::load()
     stage.load(levelPath(levelIndex));
     loadout = levelLoadout(levelIndex);
     weaponDisplay.load(loadout);
+    crosshair = std::make_unique<UICrosshair>(AEVec2{0, 0}, crosshairId);
+    UIManager::instance().release(crosshair.get());
     spawnObjects();
     heartTexture = AEGfxTextureLoad("Assets\\playerhp.png");
 }
@@ -105,6 +108,7 @@ void SceneGame::update(double dt)
     stepWorld(dt);
     CameraShake::instance().update(dt);
     UIManager::instance().updateAll(dt);
+    crosshair->update(dt);
 
     if (isLevelComplete(objects)) {
         Scene* next = levelIndex + 1 < levelCount ? static_cast<Scene*>(new SceneTransition(levelIndex + 1))
@@ -154,7 +158,17 @@ void SceneGame::draw(double)
     }
     drawHearts();
     weaponDisplay.drawPanels();
+    if (isTopScene()) {
+        crosshair->draw(animations);
+    }
     UIManager::instance().drawAll(animations);
+}
+
+// Under the pause, death and other overlays the crosshair is not drawn.
+bool SceneGame::isTopScene() const
+{
+    const auto& scenes = SceneManager::instance().scenes();
+    return !scenes.empty() && scenes.back() == this;
 }
 
 void SceneGame::drawHearts()
@@ -175,6 +189,7 @@ void SceneGame::releaseLevel()
     AEGfxTextureUnload(heartTexture);
     heartTexture = nullptr;
     weaponDisplay.unload();
+    crosshair.reset();
     stage.unload();
 }
 

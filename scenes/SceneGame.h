@@ -2,6 +2,7 @@
 // sprite animations and the hit-point hearts.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/Scene.h"
@@ -11,6 +12,7 @@
 #include "objects/Weapons.h"
 #include "scenes/WeaponDisplay.h"
 #include "scenes/WorldStage.h"
+#include "ui/UICrosshair.h"
 
 class SceneGame final : public Scene {
 public:
@@ -42,6 +44,7 @@ private:
     void stepWorld(double dt);
     void changeScene(bool& changed, bool popFirst, Scene* next);
     void drawHearts();
+    bool isTopScene() const;
     void releaseLevel();
 
     int levelIndex;
@@ -50,6 +53,8 @@ private:
     AEGfxTexture* heartTexture = nullptr;
     WorldStage stage;
     WeaponDisplay weaponDisplay;
+    // Follows the mouse in play; drawn by this scene alone, so no overlay shows it.
+    std::unique_ptr<UICrosshair> crosshair;
     ObjectList objects;
     ProjectileList projectiles;
     AnimationManager animations;

@@ -26,11 +26,16 @@ void UIManager::add(UI* element)
 
 void UIManager::remove(UI* element)
 {
+    release(element);
+    delete element;
+}
+
+void UIManager::release(UI* element)
+{
     auto found = std::find(elements.begin(), elements.end(), element);
     if (found != elements.end()) {
         elements.erase(found);
     }
-    delete element;
 }
 
 void UIManager::updateAll(double dt)

@@ -17,6 +17,9 @@ public:
     void add(UI* element);
     // Takes element off the list if it is there and deletes it either way; null does nothing.
     void remove(UI* element);
+    // Takes element off the list without deleting it: its owner now updates and draws it itself,
+    // and no other screen's pass touches it.
+    void release(UI* element);
     void updateAll(double dt);
     void drawAll(AnimationManager& animations);
 
