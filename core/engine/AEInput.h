@@ -25,3 +25,6 @@ void AEInputKeepTriggers();
 void AEInputClearTriggers();
 // The cursor in logical window pixels: origin top-left, y down, 0..1439 x 0..899.
 void AEInputGetCursorPosition(s32* x, s32* y);
+// The key or button went down in this frame itself: a press carried on from an earlier frame does
+// not count. The frame loop reads its own keys (F3, '5') with it, so that it sees each press once.
+bool AEInputCheckNewlyTriggered(u8 key);
