@@ -134,7 +134,8 @@ AEGfxVertexList* Renderer::drawableMesh(int index) const
 
 void Renderer::setColourState(int paletteIndex)
 {
-    const u8* bytes = reinterpret_cast<const u8*>(&palette[paletteIndex]);
+    const u32 colour = paletteColour(paletteIndex);
+    const u8* bytes = reinterpret_cast<const u8*>(&colour);
     AEGfxSetRenderMode(AE_GFX_RM_COLOR);
     AEGfxSetColorToMultiply(0, 0, 0, 1);
     AEGfxSetColorToAdd(bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f);
