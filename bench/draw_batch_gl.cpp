@@ -1,10 +1,13 @@
 // The GL backend under load: one frame of 36 000 coloured cell quads (the world drawn as quads),
-// and the world texture replaced every frame, which must keep its GL texture object.
+// which must take a handful of draw calls, and the world texture replaced every frame, which must
+// keep its GL texture object. A check that does not hold makes the program exit non-zero.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "core/engine/AEEngine.h"
 #include "core/engine/sdl/GlStats.h"
 
@@ -13,6 +16,9 @@ namespace {
 constexpr int columns = 240;
 constexpr int rows = 150;
 constexpr float cellSize = 6;
+// The streaming vertex buffer holds 73 728 vertices: the 216 000 of 36 000 quads in one state fill
+// it three times.
+constexpr int mostDrawCallsForAllCells = 4;
 
 AEGfxVertexList* unitSquare()
 {
@@ -50,21 +56,32 @@ void drawAllCells(AEGfxVertexList* square)
     glFlushBatch();
 }
 
+void checkDrawCalls(benchmark::State& state, int mostDrawCalls)
+{
+    state.counters["draw_calls"] = mostDrawCalls;
+    bench::check(state, mostDrawCalls <= mostDrawCallsForAllCells,
+                 "36 000 cell quads took " + std::to_string(mostDrawCalls) +
+                     " GL draw calls in a frame, more than " +
+                     std::to_string(mostDrawCallsForAllCells));
+}
+
 // The whole submission of one frame on this thread, the GL driver's share included.
 void colouredCellQuads(benchmark::State& state)
 {
     AEGfxVertexList* square = unitSquare();
+    int mostDrawCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
         AESysFrameStart();
         state.ResumeTiming();
         drawAllCells(square);
         state.PauseTiming();
-        state.counters["draw_calls"] = glDrawCallsThisFrame();
+        mostDrawCalls = std::max(mostDrawCalls, glDrawCallsThisFrame());
         AESysFrameEnd();
         state.ResumeTiming();
     }
     AEGfxMeshFree(square);
+    checkDrawCalls(state, mostDrawCalls);
 }
 
 // The engine's own part of the same frame in CPU time: the state calls, the CPU transforms and the
@@ -73,16 +90,18 @@ void colouredCellQuads(benchmark::State& state)
 void colouredCellQuadsBatchingOnly(benchmark::State& state)
 {
     AEGfxVertexList* square = unitSquare();
+    int mostDrawCalls = 0;
     for (auto _ : state) {
         AESysFrameStart();
         f64 start = glThreadCpuSeconds();
         drawAllCells(square);
         f64 total = glThreadCpuSeconds() - start;
         state.SetIterationTime(total - glSubmitSecondsThisFrame());
-        state.counters["draw_calls"] = glDrawCallsThisFrame();
+        mostDrawCalls = std::max(mostDrawCalls, glDrawCallsThisFrame());
         AESysFrameEnd();
     }
     AEGfxMeshFree(square);
+    checkDrawCalls(state, mostDrawCalls);
 }
 
 void worldTextureEveryFrame(benchmark::State& state)
@@ -112,32 +131,33 @@ void worldTextureEveryFrame(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["texture_name_reused"] = reused ? 1 : 0;
-    if (!reused) {
-        state.SkipWithError("the reloaded world texture got a new GL texture object");
-    }
     AEGfxTextureUnload(texture);
     AEGfxMeshFree(square);
+    bench::check(state, reused, "the reloaded world texture got a new GL texture object");
 }
 
-BENCHMARK(colouredCellQuads)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5);
+BENCHMARK(colouredCellQuads)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(60))
+    ->Repetitions(bench::repetitions(5));
 BENCHMARK(colouredCellQuadsBatchingOnly)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(60)
-    ->Repetitions(5)
+    ->Iterations(bench::iterations(60))
+    ->Repetitions(bench::repetitions(5))
     ->UseManualTime();
-BENCHMARK(worldTextureEveryFrame)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(3);
+BENCHMARK(worldTextureEveryFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(60))
+    ->Repetitions(bench::repetitions(3));
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (!AESysInit(nullptr, 1, 1440, 900, 0, 60, false, nullptr)) {
-        std::printf("draw_batch_gl: no display, skipped\n");
-        return 0;
+        return bench::noDisplay("draw_batch_gl");
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    int status = bench::run(argc, argv);
     AESysExit();
-    return 0;
+    return status;
 }

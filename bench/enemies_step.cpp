@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "bench/BenchSupport.h"
 #include "core/engine/headless/HeadlessControl.h"
 #include "objects/BluePlayer.h"
 #include "objects/MageEnemy.h"
@@ -143,4 +144,4 @@ BENCHMARK(BM_ParticlesAfterWormDeath);
 
 } // namespace
 
-BENCHMARK_MAIN();
+GRAINFIRE_BENCHMARK_MAIN()

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "core/SceneManager.h"
 #include "core/engine/headless/HeadlessControl.h"
 #include "render/Renderer.h"
@@ -21,7 +22,8 @@
 
 namespace {
 
-constexpr int stepsPerMinute = 3600;
+// A minute of play; two seconds in smoke mode.
+const int stepsPerMinute = bench::smoke() ? 120 : 3600;
 constexpr double dt = 1.0 / 60.0;
 
 // Wall time, and the CPU time of this thread: on a busy machine the wall time of a step also
@@ -147,4 +149,4 @@ BENCHMARK(BM_LevelMinute)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-BENCHMARK_MAIN();
+GRAINFIRE_BENCHMARK_MAIN()

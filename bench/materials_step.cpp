@@ -8,6 +8,7 @@
 #include <functional>
 #include <iostream>
 
+#include "bench/BenchSupport.h"
 #include "core/engine/headless/HeadlessControl.h"
 #include "render/Renderer.h"
 #include "world/CellularMatrix.h"
@@ -177,8 +178,8 @@ void largeLevelMix(benchmark::State& state, bool threaded)
     BENCHMARK_CAPTURE(world, mode, threaded)                                                       \
         ->Unit(benchmark::kMicrosecond)                                                            \
         ->UseRealTime()                                                                            \
-        ->Iterations(600)                                                                          \
-        ->Repetitions(5)                                                                           \
+        ->Iterations(bench::iterations(600))                                                       \
+        ->Repetitions(bench::repetitions(5))                                                       \
         ->ReportAggregatesOnly(true)
 
 MATERIAL_BENCHMARK(fallingSand, step, false);
@@ -190,4 +191,4 @@ MATERIAL_BENCHMARK(levelMix, stepThreaded, true);
 MATERIAL_BENCHMARK(largeLevelMix, step, false);
 MATERIAL_BENCHMARK(largeLevelMix, stepThreaded, true);
 
-BENCHMARK_MAIN();
+GRAINFIRE_BENCHMARK_MAIN()

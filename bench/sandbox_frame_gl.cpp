@@ -1,9 +1,12 @@
 // One sandbox frame through the real drawing path with every cell of the world occupied: the quad
-// view (36 000 cell quads through the renderer and the GL batching) against the texture view.
+// view (36 000 cell quads through the renderer and the GL batching) against the texture view. Each
+// view must take a handful of GL draw calls; if not, the program exits non-zero.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <string>
 
+#include "bench/BenchSupport.h"
 #include "core/engine/AEEngine.h"
 #include "core/engine/sdl/GlStats.h"
 #include "render/Renderer.h"
@@ -24,12 +27,13 @@ void fillWorld(CellularMatrix& grid)
 }
 
 // CPU time of the game and the engine for one frame, without the GL driver's own share.
-void sandboxFrame(benchmark::State& state, bool quadView)
+void sandboxFrame(benchmark::State& state, bool quadView, int mostDrawCallsAllowed)
 {
     SceneSandbox sandbox;
     sandbox.load();
     fillWorld(sandbox.getGrid());
     sandbox.setQuadView(quadView);
+    int mostDrawCalls = 0;
     for (auto _ : state) {
         AESysFrameStart();
         f64 start = glThreadCpuSeconds();
@@ -37,27 +41,38 @@ void sandboxFrame(benchmark::State& state, bool quadView)
         glFlushBatch();
         f64 total = glThreadCpuSeconds() - start;
         state.SetIterationTime(total - glSubmitSecondsThisFrame());
-        state.counters["draw_calls"] = glDrawCallsThisFrame();
+        mostDrawCalls = std::max(mostDrawCalls, glDrawCallsThisFrame());
         AESysFrameEnd();
     }
     sandbox.unload();
+    state.counters["draw_calls"] = mostDrawCalls;
+    bench::check(state, mostDrawCalls <= mostDrawCallsAllowed,
+                 std::string(quadView ? "quad" : "texture") + " view took " +
+                     std::to_string(mostDrawCalls) + " GL draw calls in a frame, more than " +
+                     std::to_string(mostDrawCallsAllowed));
 }
 
+// The cells fill the streaming vertex buffer three times; the palette and its labels add a few.
 void quadView(benchmark::State& state)
 {
-    sandboxFrame(state, true);
+    sandboxFrame(state, true, 6);
 }
 
+// The world texture in one draw; the palette and its labels add a few.
 void textureView(benchmark::State& state)
 {
-    sandboxFrame(state, false);
+    sandboxFrame(state, false, 4);
 }
 
-BENCHMARK(quadView)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5)->UseManualTime();
+BENCHMARK(quadView)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(60))
+    ->Repetitions(bench::repetitions(5))
+    ->UseManualTime();
 BENCHMARK(textureView)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(60)
-    ->Repetitions(5)
+    ->Iterations(bench::iterations(60))
+    ->Repetitions(bench::repetitions(5))
     ->UseManualTime();
 
 } // namespace
@@ -65,14 +80,11 @@ BENCHMARK(textureView)
 int main(int argc, char** argv)
 {
     if (!AESysInit(nullptr, 1, 1440, 900, 0, 60, false, nullptr)) {
-        std::printf("sandbox_frame_gl: no display, skipped\n");
-        return 0;
+        return bench::noDisplay("sandbox_frame_gl");
     }
     Renderer::instance().init();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    int status = bench::run(argc, argv);
     Renderer::instance().freeMeshes();
     AESysExit();
-    return 0;
+    return status;
 }

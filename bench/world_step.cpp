@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "bench/BenchSupport.h"
 #include "core/engine/headless/HeadlessControl.h"
 #include "render/Renderer.h"
 #include "world/CellularMatrix.h"
@@ -69,4 +70,4 @@ BENCHMARK(stepFullGrid)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(stepThreadedFullGrid)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(stepThreadedEmptyGrid)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+GRAINFIRE_BENCHMARK_MAIN()

@@ -9,13 +9,14 @@ bool FrameLoop::runFrame()
     bool running = AESysDoesWindowExist() != 0;
     double frameTime = AEFrameRateControllerGetFrameTime();
 
-    bool freshKeys = !triggersCarried;
-    if (freshKeys && AEInputCheckTriggered(debugToggleKey)) {
+    // The loop's own keys count when they went down in this very frame: a press carried on from a
+    // frame without a fixed step was read in that frame already.
+    if (AEInputCheckNewlyTriggered(debugToggleKey)) {
         debugStepMode = !debugStepMode;
     }
     if (!debugStepMode) {
         stepAccumulator += static_cast<float>(frameTime);
-    } else if (freshKeys && AEInputCheckTriggered(singleStepKey)) {
+    } else if (AEInputCheckNewlyTriggered(singleStepKey)) {
         stepAccumulator += fixedStep;
     }
 
@@ -30,9 +31,10 @@ bool FrameLoop::runFrame()
             AEInputClearTriggers();
         }
     }
-    // A key that went down in a frame without a fixed step would never reach a scene's update.
-    triggersCarried = steps == 0 && !debugStepMode;
-    if (triggersCarried) {
+    // A key that went down in a frame without a fixed step would never reach a scene's update: the
+    // input model hands it on to the next frame (while the simulation is frozen, presses are
+    // dropped instead, so they do not pile up for the next '5').
+    if (steps == 0 && !debugStepMode) {
         AEInputKeepTriggers();
     }
     SceneManager::instance().draw(frameTime);

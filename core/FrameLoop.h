@@ -1,5 +1,7 @@
 // One pass of the frame loop: real time flows into an accumulator that is spent in fixed steps of
-// 1/60 s; F3 freezes the simulation and '5' then advances it one step per press.
+// 1/60 s; F3 freezes the simulation and '5' then advances it one step per press. The real backend
+// reports at most 0.25 s per frame (core/engine/FrameTime.h), so a stall costs at most 15 steps;
+// the headless backend reports the frame time a test sets, uncapped.
 #pragma once
 
 #include "core/engine/AEInput.h"
@@ -16,9 +18,4 @@ public:
 
     float stepAccumulator = 0.0f;
     bool debugStepMode = false;
-
-private:
-    // The previous frame ran no fixed step and handed its key presses on to this one; the frame
-    // loop's own keys were already read then.
-    bool triggersCarried = false;
 };

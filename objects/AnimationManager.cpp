@@ -124,6 +124,13 @@ void AnimationManager::unloadAll()
     }
 }
 
+bool AnimationManager::hasFrames(const std::string& name) const
+{
+    return std::any_of(animations.begin(), animations.end(), [&name](const AnimationChain& c) {
+        return c.name == name && c.totalFrames > 0;
+    });
+}
+
 const AnimationFrame* AnimationManager::selectFrame(const std::string& name, uint32_t counter,
                                                     bool& cycleDone) const
 {

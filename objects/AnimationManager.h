@@ -46,6 +46,8 @@ public:
                     const Camera& camera);
 
     const std::list<AnimationChain>& getAnimations() const { return animations; }
+    // The named animation is loaded and shows some image (its frame lengths are not all 0).
+    bool hasFrames(const std::string& name) const;
 
     enum class BlockRead { Missing, Complete, Truncated };
 

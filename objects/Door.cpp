@@ -41,8 +41,13 @@ void Door::draw(AnimationManager& animations, Camera& camera)
     }
 }
 
+// Without the opening animation (its images or its list block missing) the doors show their still
+// pictures: the exit door open at once, the entrance door closed.
 void Door::drawExit(AnimationManager& animations, Camera& camera)
 {
+    if (open && !animations.hasFrames(openingAnimation)) {
+        openAnimDone = true;
+    }
     if (!open) {
         drawImage(closedTexture, camera);
     } else if (openAnimDone) {
@@ -56,7 +61,7 @@ void Door::drawExit(AnimationManager& animations, Camera& camera)
 
 void Door::drawEntrance(AnimationManager& animations, Camera& camera)
 {
-    if (animFrame > 0) {
+    if (animFrame > 0 && animations.hasFrames(openingAnimation)) {
         animations.drawObject(openingAnimation, *this, animFrame, 0, camera);
         --animFrame;
     } else {

@@ -136,7 +136,8 @@ AEGfxVertexList* Renderer::drawableMesh(int index) const
 
 void Renderer::setColourState(int paletteIndex)
 {
-    const u8* bytes = reinterpret_cast<const u8*>(&palette[paletteIndex]);
+    const u32 colour = paletteColour(paletteIndex);
+    const u8* bytes = reinterpret_cast<const u8*>(&colour);
     AEGfxSetRenderMode(AE_GFX_RM_COLOR);
     AEGfxSetColorToMultiply(0, 0, 0, 1);
     if (hitFlash) {

@@ -29,7 +29,11 @@ public:
     void init();
     void freeMeshes();
 
-    u32 paletteColour(int index) const { return palette[index]; }
+    // 0 (transparent black, as the never-set slot 53) for an index outside the palette.
+    u32 paletteColour(int index) const
+    {
+        return index >= 0 && index < paletteSize ? palette[index] : 0;
+    }
     // Null for slot 2 and for indices outside the slots.
     AEGfxVertexList* mesh(int index) const;
 

@@ -1,11 +1,17 @@
 #include "scenes/LevelLoadouts.h"
 
+#include <iterator>
+
 namespace {
 
-constexpr Loadout levelLoadouts[levelCount] = {
-    {NormalPistol, -1}, {NormalPistol, RocketPistol}, {TazerPistol, -1},
-    {LaserPistol, NormalPistol}, {NormalPistol, -1}, {LavaPistol, -1},
+constexpr int NoPistol = -1;
+
+constexpr Loadout levelLoadouts[] = {
+#define LEVEL_LOADOUT(left, right) Loadout{left, right},
+#include "scenes/LevelLoadoutTable.inc"
+#undef LEVEL_LOADOUT
 };
+static_assert(std::size(levelLoadouts) == levelCount, "one loadout for every level");
 
 } // namespace
 

@@ -158,7 +158,10 @@ void SceneGame::draw(double)
     }
     drawHearts();
     weaponDisplay.drawPanels();
-    if (isTopScene()) {
+    // In play the crosshair stands in for the system's pointer; over an overlay the pointer is back.
+    const bool playing = isTopScene();
+    AEInputShowCursor(playing ? 0 : 1);
+    if (playing) {
         crosshair->draw(animations);
     }
     UIManager::instance().drawAll(animations);
@@ -190,6 +193,7 @@ void SceneGame::releaseLevel()
     heartTexture = nullptr;
     weaponDisplay.unload();
     crosshair.reset();
+    AEInputShowCursor(1);
     stage.unload();
 }
 

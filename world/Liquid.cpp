@@ -10,9 +10,12 @@
 
 namespace {
 
-// A pooled update normally settles in a handful of steps; this only guards against a cell that
-// would otherwise never report itself done.
-constexpr int maxPooledSteps = 64;
+// A pooled update normally settles in a handful of steps. Each step that does not end it either
+// lowers the cell's level or takes the cell a row down, so no run can be longer than about twice
+// the grid's height (some 300 steps in the 150-row world, for a cell merging its way down a full
+// shaft). The backstop lies far above any such path, so it never changes where a cell ends up; it
+// only guards against a cell that would otherwise never report itself done.
+constexpr int maxPooledSteps = 1 << 16;
 
 } // namespace
 

@@ -60,3 +60,8 @@ void AEInputKeepTriggers();
 void AEInputClearTriggers();
 // The cursor in logical window pixels: origin top-left, y down, 0..1439 x 0..899.
 void AEInputGetCursorPosition(s32* x, s32* y);
+// Shows (non-zero) or hides the system's mouse pointer over the window.
+void AEInputShowCursor(s32 show);
+// The key or button went down in this frame itself: a press carried on from an earlier frame does
+// not count. The frame loop reads its own keys (F3, '5') with it, so that it sees each press once.
+bool AEInputCheckNewlyTriggered(u8 key);

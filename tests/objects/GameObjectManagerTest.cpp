@@ -276,3 +276,19 @@ TEST_F(GameObjectManagerTest, EntranceDoorClosesOverEightyFramesAndStaysClosed)
     EXPECT_EQ(headless::draws()[0].texture, door->closedTexture);
     EXPECT_FALSE(door->isOpen());
 }
+
+TEST_F(GameObjectManagerTest, WithoutTheOpeningAnimationDoorsShowTheirStillPictures)
+{
+    // "door-opening" never loaded: the list had no block for it, or its images were all missing.
+    auto* exitDoor = new Door({600, 105}, true);
+    auto* entrance = new Door({100, 105}, false);
+    objects = {exitDoor, entrance};
+    exitDoor->openDoor();
+    headless::clearRecords();
+    exitDoor->draw(animations, camera);
+    entrance->draw(animations, camera);
+    ASSERT_EQ(headless::draws().size(), 2u);
+    EXPECT_EQ(headless::draws()[0].texture, exitDoor->openTexture);
+    EXPECT_EQ(headless::draws()[1].texture, entrance->closedTexture);
+    EXPECT_TRUE(exitDoor->openAnimDone);
+}

@@ -54,6 +54,19 @@ TEST_F(RendererTest, PackedColoursReadRedGreenBlueAlphaInMemory)
     EXPECT_EQ(bytesOf(renderer.paletteColour(52)), (std::vector<u8>{0xFB, 0xD1, 0x2B, 0xFF}));
 }
 
+TEST_F(RendererTest, APaletteIndexOutsideThePaletteGivesTransparentBlack)
+{
+    for (int index : {-1, Renderer::paletteSize, 1000, -2147483647 - 1}) {
+        EXPECT_EQ(renderer.paletteColour(index), 0u) << index;
+        headless::clearRecords();
+        renderer.drawMesh(4, index, 0, 0, 10, 10);
+        ASSERT_EQ(headless::draws().size(), 1u);
+        for (float channel : headless::draws()[0].add) {
+            EXPECT_FLOAT_EQ(channel, 0) << index;
+        }
+    }
+}
+
 TEST_F(RendererTest, EveryMeshButSlotTwoIsBuiltAndFreedAgain)
 {
     for (int i = 0; i < Renderer::meshCount; ++i) {

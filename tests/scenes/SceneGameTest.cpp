@@ -280,3 +280,39 @@ TEST_F(SceneGameTest, WeaponDisplayCountsShotsShowsTheReloadAndAClickThatFiresNo
     }
     EXPECT_EQ(bars, 2) << "both pistols reload on R, each with its bar";
 }
+
+// In play the system pointer is hidden and the crosshair's four bars sit around the cursor; over
+// the pause overlay the pointer is back and no crosshair is drawn.
+TEST_F(SceneGameTest, CrosshairFollowsTheCursorInPlayAndThePointerReturnsInThePause)
+{
+    level(1, smallLevel);
+    startLevel(0);
+    headless::setCursor(900, 300); // screen pixels (180, 150) from the window's centre
+    step();
+    auto crosshairBars = [] {
+        int bars = 0;
+        for (const headless::DrawCall& call : headless::draws()) {
+            const float x = call.transform.m[0][2];
+            const float y = call.transform.m[1][2];
+            const bool bar = call.renderMode == AE_GFX_RM_COLOR &&
+                             std::fabs(x - 180) <= 60 && std::fabs(y - 150) <= 60 &&
+                             (call.transform.m[0][0] == 2 || call.transform.m[1][1] == 2);
+            bars += bar ? 1 : 0;
+        }
+        return bars;
+    };
+    headless::clearRecords();
+    SceneManager::instance().draw(1.0 / 60);
+    EXPECT_EQ(crosshairBars(), 4);
+    EXPECT_FALSE(headless::cursorShown());
+
+    headless::pressKey(AEVK_ESCAPE);
+    step();
+    headless::releaseKey(AEVK_ESCAPE);
+    step();
+    ASSERT_NE(top<ScenePause>(), nullptr);
+    headless::clearRecords();
+    SceneManager::instance().draw(1.0 / 60);
+    EXPECT_EQ(crosshairBars(), 0);
+    EXPECT_TRUE(headless::cursorShown());
+}

@@ -232,3 +232,26 @@ TEST_F(PooledFlowTest, AnUpdateOnAWorkerThreadTravelsAtMostSevenCells)
 }
 
 } // namespace
+
+// A pooled cell merging its way down a full two-wide shaft as tall as the game's world takes about
+// two steps per row in one update: far more than a small step budget allows.
+TEST_F(PooledFlowTest, ACellMergesItsWayDownAFullShaftInOneUpdate)
+{
+    makeWorld(6, 150);
+    const int top = 147;
+    for (int y = 1; y <= top; ++y) {
+        stone(1, y);
+        stone(4, y);
+        for (int x = 2; x <= 3; ++x) {
+            // The cells below have had their turn in this tick already; only the top one moves.
+            pooledWater(x, y, 0)->updated = y < top || x == 3;
+        }
+    }
+    Water* mover = at<Water>(2, top);
+    const int units = pooledUnits(grid, ElementType::Water);
+    tick();
+    EXPECT_LE(mover->y, 2);
+    EXPECT_EQ(at(mover->x, mover->y), mover);
+    EXPECT_EQ(pooledUnits(grid, ElementType::Water), units);
+    expectConsistent(grid);
+}

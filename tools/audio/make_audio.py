@@ -1,8 +1,10 @@
 """Synthesises the game's music and sound effect and encodes them to MP3 in Assets/.
 
-    python3 tools/audio/make_audio.py [--wav-dir DIR]
+    python3 tools/audio/make_audio.py [--out DIR] [--wav-dir DIR]
 
-Needs `lame`. The WAV files are kept in --wav-dir when given (for listening or measuring).
+Needs `lame`. --out writes the MP3 files into DIR instead of Assets/ (tools/verify_assets.sh
+compares such a scratch copy with Assets/). The WAV files are kept in --wav-dir when given (for
+listening or measuring).
 """
 
 import argparse
@@ -31,15 +33,17 @@ def encode(wav_path, mp3_path, options):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=ASSETS, help="the folder to write into (default: Assets/)")
     parser.add_argument("--wav-dir", help="keep the rendered WAV files here")
     arguments = parser.parse_args()
+    os.makedirs(arguments.out, exist_ok=True)
     with tempfile.TemporaryDirectory() as scratch:
         wav_dir = arguments.wav_dir or scratch
         os.makedirs(wav_dir, exist_ok=True)
         for name, (render, options) in SOUNDS.items():
             wav_path = os.path.join(wav_dir, f"{name}.wav")
             write_wav(wav_path, render())
-            encode(wav_path, os.path.join(ASSETS, f"{name}.mp3"), options)
+            encode(wav_path, os.path.join(arguments.out, f"{name}.mp3"), options)
 
 
 if __name__ == "__main__":

@@ -100,4 +100,4 @@ def build():
 
 
 if __name__ == "__main__":
-    lk.run(build, "out-level1.txt", "level1.png", weapons=["bullet"])
+    lk.run(build, "out-level1.txt", "level1.png")

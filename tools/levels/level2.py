@@ -89,4 +89,4 @@ def build():
 
 
 if __name__ == "__main__":
-    lk.run(build, "out-level2.txt", "level2.png", weapons=["bullet", "rocket"], turret_outside=410)
+    lk.run(build, "out-level2.txt", "level2.png", turret_outside=410)

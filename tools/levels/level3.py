@@ -80,4 +80,4 @@ def build():
 
 
 if __name__ == "__main__":
-    lk.run(build, "out-level3.txt", "level3.png", weapons=["tazer"])
+    lk.run(build, "out-level3.txt", "level3.png")

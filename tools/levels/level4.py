@@ -106,4 +106,4 @@ def build():
 
 
 if __name__ == "__main__":
-    lk.run(build, "out-level4.txt", "level4.png", weapons=["laser", "bullet"], turret_outside=410)
+    lk.run(build, "out-level4.txt", "level4.png", turret_outside=410)

@@ -82,4 +82,4 @@ def build():
 
 
 if __name__ == "__main__":
-    lk.run(build, "out-level5.txt", "level5.png", weapons=["bullet"])
+    lk.run(build, "out-level5.txt", "level5.png")

@@ -105,4 +105,4 @@ def build():
 
 
 if __name__ == "__main__":
-    lk.run(build, "out-level6.txt", "level6.png", weapons=["lava"])
+    lk.run(build, "out-level6.txt", "level6.png")

@@ -8,6 +8,7 @@ lava beside wood), proves the level can be finished, and writes the level file a
 import math
 import os
 import random
+import re
 import struct
 import sys
 import zlib
@@ -42,6 +43,10 @@ TOP_ROW_LIMIT = 143          # the player's top edge is clamped to 900 px
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LEVEL_DIR = os.path.join(REPO, "Assets", "Levels")
+# The game's table of level loadouts: the checks prove each level with exactly these pistols.
+LOADOUT_TABLE = os.path.join(REPO, "scenes", "LevelLoadoutTable.inc")
+PISTOL_WEAPONS = {"NormalPistol": "bullet", "RocketPistol": "rocket", "LaserPistol": "laser",
+                  "TazerPistol": "tazer", "LavaPistol": "lava"}
 PREVIEW_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "previews")
 
 
@@ -850,9 +855,28 @@ def check(level, weapons, turret_outside=None):
     return errors, lines
 
 
-def main(build, file_name, preview_name, weapons=(), turret_outside=None, demo=False):
+def loadouts(table_path=LOADOUT_TABLE):
+    """The weapons of each level, in level order, read from the game's loadout table."""
+    entry = re.compile(r"^LEVEL_LOADOUT\((\w+),\s*(\w+)\)")
+    result = []
+    with open(table_path) as table:
+        for line in table:
+            match = entry.match(line)
+            if match:
+                result.append([PISTOL_WEAPONS[p] for p in match.groups() if p != "NoPistol"])
+    return result
+
+
+def level_weapons(file_name):
+    """The weapons of the level written to out-levelN.txt."""
+    number = int(re.fullmatch(r"out-level(\d+)\.txt", file_name).group(1))
+    return loadouts()[number - 1]
+
+
+def main(build, file_name, preview_name, turret_outside=None, demo=False):
     """Build a level, check it, write it. Exits non-zero when the level fails its checks."""
     try:
+        weapons = [] if demo else level_weapons(file_name)
         level = build()
         level_path = os.path.join(LEVEL_DIR, file_name)
         preview_path = os.path.join(PREVIEW_DIR, preview_name)

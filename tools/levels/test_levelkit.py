@@ -85,5 +85,15 @@ class ValidateTest(unittest.TestCase):
         self.assertEqual(lk.door_cells(10, 20), ((2, 9), (20, 34)))
 
 
+class LoadoutTableTest(unittest.TestCase):
+    def test_every_level_has_its_pistols_from_the_games_table(self):
+        loadouts = lk.loadouts()
+        self.assertEqual(len(loadouts), 6)
+        self.assertEqual(lk.level_weapons("out-level2.txt"), ["bullet", "rocket"])
+        self.assertEqual(lk.level_weapons("out-level6.txt"), ["lava"])
+        for weapons in loadouts:
+            self.assertTrue(weapons)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,8 +1,9 @@
 """Writes every image of the game and the animation list into Assets/.
 
-    python3 tools/sprites/make_sprites.py [--preview SHEET.png]
+    python3 tools/sprites/make_sprites.py [--out DIR] [--preview SHEET.png]
 
-With --preview it also draws a contact sheet of everything over the world's colours.
+--out writes into DIR instead of Assets/ (tools/verify_assets.sh compares such a scratch copy with
+Assets/). With --preview it also draws a contact sheet of everything over the world's colours.
 """
 
 import argparse
@@ -62,21 +63,23 @@ def animation_list(animations):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=ASSETS, help="the folder to write into (default: Assets/)")
     parser.add_argument("--preview", help="also write a contact sheet to this PNG")
     arguments = parser.parse_args()
+    out_dir = arguments.out
 
-    os.makedirs(os.path.join(ASSETS, "Animation"), exist_ok=True)
-    os.makedirs(os.path.join(ASSETS, "Pistols"), exist_ok=True)
+    os.makedirs(os.path.join(out_dir, "Animation"), exist_ok=True)
+    os.makedirs(os.path.join(out_dir, "Pistols"), exist_ok=True)
     sheet = []
     for path, (image, scale) in still_images().items():
-        write_png(os.path.join(ASSETS, path), image)
+        write_png(os.path.join(out_dir, path), image)
         sheet.append((image, scale))
     animations = {name: make() for name, (make, _) in ANIMATIONS.items()}
     for name, frames in animations.items():
         for index, (image, _) in enumerate(frames):
-            write_png(os.path.join(ASSETS, "Animation", f"{name}-{index}.png"), image)
+            write_png(os.path.join(out_dir, "Animation", f"{name}-{index}.png"), image)
             sheet.append((image, ANIMATIONS[name][1]))
-    with open(os.path.join(ASSETS, "AnimationData.txt"), "w", newline="\n") as out:
+    with open(os.path.join(out_dir, "AnimationData.txt"), "w", newline="\n") as out:
         out.write(animation_list(animations))
     if arguments.preview:
         contact_sheet(arguments.preview, sheet)

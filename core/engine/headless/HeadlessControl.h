@@ -37,13 +37,18 @@ struct TextureInfo {
 // Clears every record and every injected state; the frame time becomes 1/60 s.
 void reset();
 
-// Input. A key pressed with pressKey is held and counts as gone down at once and in the next
-// AESysFrameStart; after that frame (or nextFrame) it is only held.
+// Input, through the engine's one input model (core/engine/InputModel.h), as the SDL backend feeds
+// it its events. A key pressed with pressKey is held and counts as gone down at once and in the
+// next AESysFrameStart, even when it is released again before; after that frame (or nextFrame) it
+// is only held.
 void pressKey(u8 key);
 void releaseKey(u8 key);
 void setCursor(s32 x, s32 y);
 // Ends the current input frame: keys that went down are now only held.
 void nextFrame();
+
+// Whether the game last asked for the system's mouse pointer to be shown (at first it is).
+bool cursorShown();
 
 void setFrameTime(f64 seconds);
 void closeWindow();

@@ -12,6 +12,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
+#include "core/engine/InputModel.h"
 #include "core/engine/MeshData.h"
 #include "core/engine/headless/HeadlessControl.h"
 
@@ -29,14 +30,9 @@ struct Font {
 };
 
 struct State {
-    bool held[256] = {};
-    bool triggered[256] = {};
-    bool heldAtFrameStart[256] = {};
-    bool keepTriggers = false;
-    s32 cursorX = 0;
-    s32 cursorY = 0;
     f64 frameTime = 1.0 / 60.0;
     bool windowOpen = true;
+    bool cursorShown = true;
     f32 background[3] = {0, 0, 0};
     s32 renderMode = AE_GFX_RM_COLOR;
     s32 blendMode = AE_GFX_BM_NONE;
@@ -102,30 +98,34 @@ namespace headless {
 void reset()
 {
     state = State{};
+    engineInput().reset();
 }
 
 void pressKey(u8 key)
 {
-    state.triggered[key] = !state.held[key];
-    state.held[key] = true;
+    engineInput().press(key);
 }
 
-// As on a real keyboard, letting go does not undo a press already seen in this frame.
+// As on a real keyboard, letting go does not undo a press already made.
 void releaseKey(u8 key)
 {
-    state.held[key] = false;
+    engineInput().release(key);
 }
 
 void setCursor(s32 x, s32 y)
 {
-    state.cursorX = x;
-    state.cursorY = y;
+    engineInput().setCursor(x, y);
 }
 
 void nextFrame()
 {
-    std::fill(std::begin(state.triggered), std::end(state.triggered), false);
-    std::copy(std::begin(state.held), std::end(state.held), state.heldAtFrameStart);
+    engineInput().beginFrame();
+    engineInput().clearTriggers();
+}
+
+bool cursorShown()
+{
+    return state.cursorShown;
 }
 
 void setFrameTime(f64 seconds)
@@ -193,6 +193,11 @@ int fontsLoaded()
 
 } // namespace headless
 
+void AEInputShowCursor(s32 show)
+{
+    state.cursorShown = show != 0;
+}
+
 s32 AESysInit(void*, s32, s32, s32, s32, u32, bool, void*)
 {
     return 1;
@@ -203,12 +208,7 @@ void AESysReset() {}
 
 void AESysFrameStart()
 {
-    for (int key = 0; key < 256; ++key) {
-        bool wentDown = state.held[key] && !state.heldAtFrameStart[key];
-        state.triggered[key] = wentDown || (state.keepTriggers && state.triggered[key]);
-        state.heldAtFrameStart[key] = state.held[key];
-    }
-    state.keepTriggers = false;
+    engineInput().beginFrame();
 }
 
 void AESysFrameEnd() {}
@@ -228,32 +228,6 @@ f64 AEFrameRateControllerGetFrameTime()
 f64 AEFrameRateControllerGetFrameRate()
 {
     return state.frameTime > 0 ? 1.0 / state.frameTime : 0.0;
-}
-
-bool AEInputCheckCurr(u8 key)
-{
-    return state.held[key];
-}
-
-void AEInputKeepTriggers()
-{
-    state.keepTriggers = true;
-}
-
-void AEInputClearTriggers()
-{
-    std::fill(std::begin(state.triggered), std::end(state.triggered), false);
-}
-
-bool AEInputCheckTriggered(u8 key)
-{
-    return state.triggered[key];
-}
-
-void AEInputGetCursorPosition(s32* x, s32* y)
-{
-    *x = state.cursorX;
-    *y = state.cursorY;
 }
 
 void AEGfxMeshDraw(AEGfxVertexList* mesh, s32)

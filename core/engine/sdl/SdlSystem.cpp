@@ -2,7 +2,6 @@
 // stops in.
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "core/engine/AESystem.h"
+#include "core/engine/FrameTime.h"
 #include "core/engine/Letterbox.h"
 #include "core/engine/sdl/GlRenderer.h"
 #include "core/engine/sdl/SdlAudio.h"
@@ -23,9 +23,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A stall (a debugger, a dragged window) must not turn into hundreds of simulation steps.
-constexpr f64 longestFrame = 0.25;
 
 struct System {
     SDL_Window* window = nullptr;
@@ -179,7 +176,7 @@ void waitForFrameEnd()
     }
     Clock::time_point now = Clock::now();
     f64 seconds = std::chrono::duration<f64>(now - sys.lastFrameEnd).count();
-    sys.frameTime = std::min(seconds, longestFrame);
+    sys.frameTime = cappedFrameTime(seconds);
     sys.lastFrameEnd = now;
 }
 
@@ -240,12 +237,11 @@ void AESysFrameStart()
     if (!sys.window) {
         return;
     }
-    inputBeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         handleEvent(event);
     }
-    inputEndFrame(windowLetterbox());
+    inputStartFrame(windowLetterbox());
     beginDrawing();
 }
 

@@ -1,0 +1,54 @@
+// The one input model of both engine backends: which keys are held and which went down in this
+// frame. The SDL backend feeds it the window's events, the headless backend the presses a test
+// injects; the AEInput* functions read it. So a key that goes down and up again between two frames
+// counts as one press in either backend, and the frame loop's carry of presses out of a frame that
+// ran no fixed step works the same in both.
+#pragma once
+
+#include <bitset>
+
+#include "AETypes.h"
+
+class InputModel {
+public:
+    // As presses and releases happen between two frame starts. Code 0 (an unmapped key) is ignored;
+    // pressing a key that is already held is no new press.
+    void press(u8 key);
+    void release(u8 key);
+    // Nothing is held any more (the window lost the focus); presses already seen still count.
+    void releaseAll();
+
+    // The frame starts: the keys that went down since the last frame start count as gone down in
+    // this frame, with the ones the last frame carried on.
+    void beginFrame();
+    // The frame's presses were handled (by its first fixed step): they no longer count.
+    void clearTriggers();
+    // The frame ran no fixed step: its presses that were not handled count in the next frame too.
+    void keepTriggers();
+
+    bool held(u8 key) const { return held_[key]; }
+    // Went down in this frame, or was carried into it. A press made since the frame started (a test
+    // injecting keys between frames) counts at once as well.
+    bool triggered(u8 key) const { return triggered_[key] || pending_[key]; }
+    // The same without the presses carried from an earlier frame: those were seen there already.
+    bool newlyTriggered(u8 key) const { return fresh_[key] || pending_[key]; }
+
+    void setCursor(s32 x, s32 y);
+    s32 cursorX() const { return cursorX_; }
+    s32 cursorY() const { return cursorY_; }
+
+    // Nothing held, nothing pressed, nothing carried, the cursor at the origin.
+    void reset() { *this = InputModel{}; }
+
+private:
+    std::bitset<256> held_;
+    std::bitset<256> pending_;   // went down since the last frame start
+    std::bitset<256> fresh_;     // went down between the last two frame starts
+    std::bitset<256> triggered_; // fresh_ and the carried presses, until handled
+    std::bitset<256> carried_;   // handed on to the next frame by keepTriggers
+    s32 cursorX_ = 0;
+    s32 cursorY_ = 0;
+};
+
+// The model the AEInput* functions read and the backends feed.
+InputModel& engineInput();
