@@ -295,18 +295,31 @@ e2e_wait_for_bright() {
     e2e_fail "region ${4}x${5}+${2}+${3} stayed dark (mean $mean < $minimum) for ${seconds}s"
 }
 
-# Number comparisons for the fractions ImageMagick prints.
+# Number comparisons for the fractions ImageMagick prints. Every argument must be a number: an
+# empty or garbled reading (a failed screenshot, no hero found) fails the comparison, where awk
+# would have read it as 0.
+e2e_numbers() {
+    local value
+    for value in "$@"; do
+        if ! [[ $value =~ ^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$ ]]; then
+            echo "e2e: \"$value\" is not a number" >&2
+            return 1
+        fi
+    done
+}
+
 e2e_at_least() {
-    awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'
+    e2e_numbers "$1" "$2" && awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'
 }
 
 e2e_at_most() {
-    awk -v a="$1" -v b="$2" 'BEGIN { exit !(a <= b) }'
+    e2e_numbers "$1" "$2" && awk -v a="$1" -v b="$2" 'BEGIN { exit !(a <= b) }'
 }
 
 # e2e_near A B TOLERANCE: |A - B| <= TOLERANCE.
 e2e_near() {
-    awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= t) }'
+    e2e_numbers "$1" "$2" "$3" &&
+        awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= t) }'
 }
 
 # e2e_keep_shot FILE NAME: with E2E_SHOTS_DIR set (for the README's pictures), keeps a copy of a
