@@ -119,9 +119,11 @@ e2e_stop_xvfb() {
 
 # --- the game -------------------------------------------------------------------------------------
 
-# Starts the game from the repository root, stdout and stderr captured.
+# Starts the game from the repository root, stdout and stderr captured, and what it draws in each
+# frame logged to game.frames.
 e2e_start_game() {
-    "$E2E_GAME" >"$E2E_DIR/game.stdout" 2>"$E2E_DIR/game.stderr" &
+    GRAINFIRE_FRAME_LOG="$E2E_DIR/game.frames" \
+        "$E2E_GAME" >"$E2E_DIR/game.stdout" 2>"$E2E_DIR/game.stderr" &
     E2E_GAME_PID=$!
     E2E_GAME_STATUS=""
     E2E_WINDOW=""
@@ -130,6 +132,11 @@ e2e_start_game() {
 
 e2e_game_running() {
     [ -n "$E2E_GAME_PID" ] && kill -0 "$E2E_GAME_PID" 2>/dev/null
+}
+
+# e2e_frame_vertices: how many vertices the last finished frame drew.
+e2e_frame_vertices() {
+    tail -n 1 "$E2E_DIR/game.frames" 2>/dev/null | awk '{ print $1 }'
 }
 
 e2e_stdout() {
