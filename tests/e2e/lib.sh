@@ -274,6 +274,13 @@ e2e_region_rgb() {
     convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:
 }
 
+# e2e_darkened_pixels BEFORE AFTER X Y W H: how many pixels of a region were bright in one
+# screenshot (ground) and are dark in a later one (dug away).
+e2e_darkened_pixels() {
+    convert "$1" "$2" -crop "${5}x${6}+${3}+${4}" +repage -colorspace Gray \
+        -fx "u > 0.3 && v < 0.15 ? 1 : 0" -format '%[fx:int(mean * w * h + 0.5)]' info:
+}
+
 # e2e_bright_box FILE X Y W H: the box "W H X Y" around the bright pixels (above half brightness) of a
 # region, in screen pixels; empty when there are none.
 e2e_bright_box() {
