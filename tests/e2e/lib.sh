@@ -74,39 +74,26 @@ e2e_check() {
 
 # --- Xvfb -----------------------------------------------------------------------------------------
 
-# e2e_start_xvfb WIDTH HEIGHT: starts Xvfb on a free display and exports DISPLAY.
+# e2e_start_xvfb WIDTH HEIGHT: starts Xvfb on a free display and exports DISPLAY. The server picks
+# the number itself and writes it back once it listens (-displayfd), so two tests starting at once
+# never share a display, nor wait on one that another server is about to take.
 e2e_start_xvfb() {
-    local width=$1 height=$2 number
-    for number in $(seq 91 160); do
-        if [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; then
-            continue
-        fi
-        Xvfb ":$number" -screen 0 "${width}x${height}x24" -nolisten tcp \
-            >"$E2E_DIR/xvfb.log" 2>&1 &
-        E2E_XVFB_PID=$!
-        if e2e_wait_for_display ":$number"; then
-            export DISPLAY=":$number"
-            e2e_log "Xvfb on $DISPLAY at ${width}x${height}"
-            return 0
-        fi
-        # Another server took the number first: try the next one.
-        e2e_stop_xvfb
-    done
-    e2e_fail "no free X display number for Xvfb"
-}
-
-e2e_wait_for_display() {
-    local display=$1
+    local width=$1 height=$2 number=""
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp \
+        3>"$E2E_DIR/xvfb.display" >"$E2E_DIR/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
     for _ in $(seq 1 100); do
-        if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-            return 1
-        fi
-        if xdpyinfo -display "$display" >/dev/null 2>&1; then
-            return 0
-        fi
+        number=$(head -n 1 "$E2E_DIR/xvfb.display" 2>/dev/null)
+        [ -n "$number" ] && break
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
         sleep 0.1
     done
-    return 1
+    if [ -z "$number" ] || ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
+        e2e_stop_xvfb
+        e2e_fail "Xvfb did not start (see $E2E_DIR/xvfb.log)"
+    fi
+    export DISPLAY=":$number"
+    e2e_log "Xvfb on $DISPLAY at ${width}x${height}"
 }
 
 e2e_stop_xvfb() {
