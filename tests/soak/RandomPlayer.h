@@ -225,7 +225,7 @@ private:
     }
 
     // Mostly continue or restart; now and then a key, a click beside the buttons, and rarely
-    // back to the main menu.
+    // back to the main menu (never while finishing levels).
     void choosePauseButton()
     {
         double pick = std::uniform_real_distribution<double>(0, 1)(rng);
