@@ -12,6 +12,7 @@
 #include "core/engine/AEEngine.h"
 #include "core/engine/headless/HeadlessControl.h"
 #include "objects/Door.h"
+#include "render/CameraShake.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"
@@ -40,6 +41,9 @@ public:
     RandomPlayer(unsigned seed, u8 homeKey, bool threaded = false)
         : rng(seed), seed(seed), homeKey(homeKey), threaded(threaded)
     {
+        // The camera shake seeds the generator from the clock when it is first made: made here,
+        // before the seed, it cannot reseed the run halfway through the first level's load.
+        CameraShake::instance();
         std::srand(seed);
     }
 
