@@ -7,8 +7,8 @@ namespace {
 
 thread_local int workerIndex = -1;
 
-// The waiter is woken by the last finishing task; this bound only guards against a lost wake-up.
-constexpr std::chrono::milliseconds waitSafetyBound{8};
+std::atomic<std::chrono::milliseconds::rep> waitBoundMilliseconds{
+    ThreadPool::defaultWaitBound.count()};
 
 } // namespace
 
@@ -62,8 +62,18 @@ void ThreadPool::waitAll()
 {
     std::unique_lock<std::mutex> lock(waitMutex);
     while (activeTasks > 0) {
-        allDone.wait_for(lock, waitSafetyBound);
+        allDone.wait_for(lock, waitBound());
     }
+}
+
+void ThreadPool::setWaitBound(std::chrono::milliseconds bound)
+{
+    waitBoundMilliseconds = std::max(bound, std::chrono::milliseconds{1}).count();
+}
+
+std::chrono::milliseconds ThreadPool::waitBound()
+{
+    return std::chrono::milliseconds{waitBoundMilliseconds.load()};
 }
 
 int ThreadPool::currentWorkerIndex()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -23,6 +24,14 @@ public:
     void waitAll();
 
     unsigned workerCount() const { return static_cast<unsigned>(workers.size()); }
+
+    // waitAll is woken by the last finishing task; between wake-ups it sleeps at most this long, a
+    // guard against a lost wake-up. One setting for every pool of the process; tests raise it far
+    // above any phase, so a lost wake-up shows as a stall instead of hiding behind the bound.
+    static constexpr std::chrono::milliseconds defaultWaitBound{8};
+    static void setWaitBound(std::chrono::milliseconds bound);
+    static std::chrono::milliseconds waitBound();
+
     // Index of the calling worker (0..n-1), or -1 on any other thread.
     static int currentWorkerIndex();
 

@@ -38,9 +38,22 @@ public:
 
 using Journal = std::vector<std::string>;
 
+// Every test starts with an empty journal and an empty manager, and leaves none behind, so the
+// tests also pass one after another in a single process.
+class SceneManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    void TearDown() override
+    {
+        SceneManager::instance().shutdown();
+        SceneManager::destroyInstance();
+        journal.clear();
+    }
+};
+
 } // namespace
 
-TEST(SceneManager, PushedSceneIsLoadedAndUpdatedOnlyAtTheNextFixedStep)
+TEST_F(SceneManagerTest, PushedSceneIsLoadedAndUpdatedOnlyAtTheNextFixedStep)
 {
     auto& manager = SceneManager::instance();
     manager.pushScene(new RecordingScene("menu"));
@@ -53,7 +66,7 @@ TEST(SceneManager, PushedSceneIsLoadedAndUpdatedOnlyAtTheNextFixedStep)
     SceneManager::destroyInstance();
 }
 
-TEST(SceneManager, SceneReplacingItselfIsDeletedAtTheNextStepAndSuccessorUpdatedThere)
+TEST_F(SceneManagerTest, SceneReplacingItselfIsDeletedAtTheNextStepAndSuccessorUpdatedThere)
 {
     auto& manager = SceneManager::instance();
     auto* first = new RecordingScene("first");
@@ -71,7 +84,7 @@ TEST(SceneManager, SceneReplacingItselfIsDeletedAtTheNextStepAndSuccessorUpdated
     SceneManager::destroyInstance();
 }
 
-TEST(SceneManager, TwoPushesInOneStepLoadBothAndUpdateOnlyTheSecond)
+TEST_F(SceneManagerTest, TwoPushesInOneStepLoadBothAndUpdateOnlyTheSecond)
 {
     auto& manager = SceneManager::instance();
     manager.pushScene(new RecordingScene("a"));
@@ -85,7 +98,7 @@ TEST(SceneManager, TwoPushesInOneStepLoadBothAndUpdateOnlyTheSecond)
     SceneManager::destroyInstance();
 }
 
-TEST(SceneManager, PopOnEmptyStackIsIgnoredAndRestartReachesTheNewTop)
+TEST_F(SceneManagerTest, PopOnEmptyStackIsIgnoredAndRestartReachesTheNewTop)
 {
     auto& manager = SceneManager::instance();
     manager.popScene();

@@ -17,11 +17,13 @@ e2e_use_small_levels() {
     E2E_GAME="$game_dir/grainfire"
 }
 
-# player_box FILE: "W H X Y" of the blue hero in the band of the screen above the small levels'
-# floor (screen pixels).
+# player_box FILE [X Y W H]: "W H X Y" of the blue hero in a region of the screen, by default the
+# band above the small levels' floor (screen pixels); empty when there is no hero.
 player_box() {
-    convert "$1" -crop 1440x300+0+470 +repage -fx "b > 0.55 && r < 0.45 && g < 0.75 ? 1 : 0" \
-        -threshold 50% -format '%@' info: | awk -F'[x+]' '$1 > 0 { print $1, $2, $3, $4 + 470 }'
+    local x=${2:-0} y=${3:-470} width=${4:-1440} height=${5:-300}
+    convert "$1" -crop "${width}x${height}+${x}+${y}" +repage \
+        -fx "b > 0.55 && r < 0.45 && g < 0.75 ? 1 : 0" -threshold 50% -format '%@' info: |
+        awk -F'[x+]' -v x="$x" -v y="$y" '$1 > 0 { print $1, $2, $3 + x, $4 + y }'
 }
 
 # wide_text FILE: a line of bright text (wider than any splash of particles) across the middle.

@@ -74,39 +74,26 @@ e2e_check() {
 
 # --- Xvfb -----------------------------------------------------------------------------------------
 
-# e2e_start_xvfb WIDTH HEIGHT: starts Xvfb on a free display and exports DISPLAY.
+# e2e_start_xvfb WIDTH HEIGHT: starts Xvfb on a free display and exports DISPLAY. The server picks
+# the number itself and writes it back once it listens (-displayfd), so two tests starting at once
+# never share a display, nor wait on one that another server is about to take.
 e2e_start_xvfb() {
-    local width=$1 height=$2 number
-    for number in $(seq 91 160); do
-        if [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; then
-            continue
-        fi
-        Xvfb ":$number" -screen 0 "${width}x${height}x24" -nolisten tcp \
-            >"$E2E_DIR/xvfb.log" 2>&1 &
-        E2E_XVFB_PID=$!
-        if e2e_wait_for_display ":$number"; then
-            export DISPLAY=":$number"
-            e2e_log "Xvfb on $DISPLAY at ${width}x${height}"
-            return 0
-        fi
-        # Another server took the number first: try the next one.
-        e2e_stop_xvfb
-    done
-    e2e_fail "no free X display number for Xvfb"
-}
-
-e2e_wait_for_display() {
-    local display=$1
+    local width=$1 height=$2 number=""
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp \
+        3>"$E2E_DIR/xvfb.display" >"$E2E_DIR/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
     for _ in $(seq 1 100); do
-        if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-            return 1
-        fi
-        if xdpyinfo -display "$display" >/dev/null 2>&1; then
-            return 0
-        fi
+        number=$(head -n 1 "$E2E_DIR/xvfb.display" 2>/dev/null)
+        [ -n "$number" ] && break
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
         sleep 0.1
     done
-    return 1
+    if [ -z "$number" ] || ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
+        e2e_stop_xvfb
+        e2e_fail "Xvfb did not start (see $E2E_DIR/xvfb.log)"
+    fi
+    export DISPLAY=":$number"
+    e2e_log "Xvfb on $DISPLAY at ${width}x${height}"
 }
 
 e2e_stop_xvfb() {
@@ -119,9 +106,11 @@ e2e_stop_xvfb() {
 
 # --- the game -------------------------------------------------------------------------------------
 
-# Starts the game from the repository root, stdout and stderr captured.
+# Starts the game from the repository root, stdout and stderr captured, and what it draws in each
+# frame logged to game.frames.
 e2e_start_game() {
-    "$E2E_GAME" >"$E2E_DIR/game.stdout" 2>"$E2E_DIR/game.stderr" &
+    GRAINFIRE_FRAME_LOG="$E2E_DIR/game.frames" \
+        "$E2E_GAME" >"$E2E_DIR/game.stdout" 2>"$E2E_DIR/game.stderr" &
     E2E_GAME_PID=$!
     E2E_GAME_STATUS=""
     E2E_WINDOW=""
@@ -130,6 +119,11 @@ e2e_start_game() {
 
 e2e_game_running() {
     [ -n "$E2E_GAME_PID" ] && kill -0 "$E2E_GAME_PID" 2>/dev/null
+}
+
+# e2e_frame_vertices: how many vertices the last finished frame drew.
+e2e_frame_vertices() {
+    tail -n 1 "$E2E_DIR/game.frames" 2>/dev/null | awk '{ print $1 }'
 }
 
 e2e_stdout() {
@@ -267,6 +261,13 @@ e2e_region_rgb() {
     convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:
 }
 
+# e2e_darkened_pixels BEFORE AFTER X Y W H: how many pixels of a region were bright in one
+# screenshot (ground) and are dark in a later one (dug away).
+e2e_darkened_pixels() {
+    convert "$1" "$2" -crop "${5}x${6}+${3}+${4}" +repage -colorspace Gray \
+        -fx "u > 0.3 && v < 0.15 ? 1 : 0" -format '%[fx:int(mean * w * h + 0.5)]' info:
+}
+
 # e2e_bright_box FILE X Y W H: the box "W H X Y" around the bright pixels (above half brightness) of a
 # region, in screen pixels; empty when there are none.
 e2e_bright_box() {
@@ -295,18 +296,31 @@ e2e_wait_for_bright() {
     e2e_fail "region ${4}x${5}+${2}+${3} stayed dark (mean $mean < $minimum) for ${seconds}s"
 }
 
-# Number comparisons for the fractions ImageMagick prints.
+# Number comparisons for the fractions ImageMagick prints. Every argument must be a number: an
+# empty or garbled reading (a failed screenshot, no hero found) fails the comparison, where awk
+# would have read it as 0.
+e2e_numbers() {
+    local value
+    for value in "$@"; do
+        if ! [[ $value =~ ^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$ ]]; then
+            echo "e2e: \"$value\" is not a number" >&2
+            return 1
+        fi
+    done
+}
+
 e2e_at_least() {
-    awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'
+    e2e_numbers "$1" "$2" && awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'
 }
 
 e2e_at_most() {
-    awk -v a="$1" -v b="$2" 'BEGIN { exit !(a <= b) }'
+    e2e_numbers "$1" "$2" && awk -v a="$1" -v b="$2" 'BEGIN { exit !(a <= b) }'
 }
 
 # e2e_near A B TOLERANCE: |A - B| <= TOLERANCE.
 e2e_near() {
-    awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= t) }'
+    e2e_numbers "$1" "$2" "$3" &&
+        awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= t) }'
 }
 
 # e2e_keep_shot FILE NAME: with E2E_SHOTS_DIR set (for the README's pictures), keeps a copy of a

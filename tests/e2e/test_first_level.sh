@@ -4,6 +4,8 @@
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
+# shellcheck source=tests/e2e/game_lib.sh
+source "$(dirname "$0")/game_lib.sh"
 
 # green_pixels FILE: how many pixels of the grunts' green there are on the screen.
 green_pixels() {
@@ -18,12 +20,32 @@ sleep 1
 e2e_key 1
 e2e_wait_for_line "Loading animation: grunt-attack"
 sleep 1.5
+
+# The hero starts beside the entrance door on the stone ledge at the left (y 380..540, x below
+# 600, where no water or grunt is blue).
+start="$E2E_DIR/level1-start.png"
+e2e_screenshot "$start"
+read -r _ _ start_x _ <<<"$(player_box "$start" 0 380 600 160)"
+e2e_check "the player is on the ledge at the left (x ${start_x:-none})" e2e_at_least "${start_x:-}" 0
 e2e_key_hold d 0.3
-e2e_click 620 540
-sleep 0.4
+sleep 0.3
+walked="$E2E_DIR/level1-walked.png"
+e2e_screenshot "$walked"
+read -r _ _ walked_x _ <<<"$(player_box "$walked" 0 380 600 160)"
+e2e_check "D walks the player's sprite to the right ($start_x -> ${walked_x:-none})" \
+    e2e_at_least "${walked_x:-}" $((start_x + 20))
+
+# A shot down and back into the ledge the player stands on digs a crater in its stone, where
+# nothing else moves.
+e2e_click 110 620
+sleep 1.2
 shot="$E2E_DIR/level1.png"
 e2e_screenshot "$shot"
 e2e_keep_shot "$shot" level-in-play
+still=$(e2e_darkened_pixels "$start" "$walked" 40 522 130 80)
+dug=$(e2e_darkened_pixels "$walked" "$shot" 40 522 130 80)
+e2e_check "the ledge stays whole until the shot ($still pixels darkened)" e2e_at_most "$still" 10
+e2e_check "the shot dug a crater into the ledge ($dug pixels darkened)" e2e_at_least "$dug" 30
 
 read -r red green blue <<<"$(e2e_region_rgb "$shot" 8 8 140 20)"
 e2e_check "the five hearts are drawn at the top left ($red $green $blue)" \

@@ -82,6 +82,9 @@ e2e_check "the transition describes the rocket pistol" grep -qF "setting up butt
 e2e_click 720 450
 wait_for_count "$LEVEL_LINE" 3
 sleep 1
+e2e_screenshot "$shot"
+read -r _ _ level2_x _ <<<"$(player_box "$shot")"
+e2e_log "level 2: player at ${level2_x:-none}"
 e2e_key_hold d 0.5
 died=""
 for _ in $(seq 1 60); do
@@ -99,7 +102,8 @@ sleep 0.5
 e2e_screenshot "$shot"
 e2e_check "after the restart the death screen is gone" no_wide_text "$shot"
 read -r _ _ again_x _ <<<"$(player_box "$shot")"
-e2e_check "the level restarted with the player at its start ($again_x)" test -n "${again_x:-}"
+e2e_check "the level restarted with the player at its start (${level2_x:-none} -> ${again_x:-none})" \
+    e2e_near "${again_x:-}" "${level2_x:-}" 8
 
 # --- Esc, "Back to main" -------------------------------------------------------------------------------
 e2e_key Escape

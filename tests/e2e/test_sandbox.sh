@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The sandbox from the main menu: pick sand and the large brush, pour sand into the middle of the
-# world, and see it pile up on the floor with sloped sides; T shows the same world as quads.
+# world, and see it pile up on the floor with sloped sides; T draws the same world as quads.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -43,10 +43,18 @@ e2e_check "the heap narrows upwards (sloped sides)" test "$high" -lt "$low"
 read -r red green blue <<<"$(e2e_region_rgb "$shot" 700 860 40 20)"
 e2e_check "the heap sits under the brush ($red $green $blue)" e2e_at_least "$red" 0.6
 
+# The texture view draws the world as one quad; the quad view draws one quad (six vertices) per
+# occupied cell, the 776 cells of the stone border alone 4656 vertices.
+texture_vertices=$(e2e_frame_vertices)
+e2e_check "the texture view draws the world as one picture ($texture_vertices vertices a frame)" \
+    e2e_at_most "$texture_vertices" 2000
 e2e_key t
 sleep 1
 quads="$E2E_DIR/sandbox-quads.png"
 e2e_screenshot "$quads"
+quad_vertices=$(e2e_frame_vertices)
+e2e_check "T switches to the quad view: a quad for every border and sand cell ($quad_vertices vertices)" \
+    e2e_at_least "$quad_vertices" $((texture_vertices + 6 * (776 + 100)))
 quad_low=$(yellow_width "$quads" 880)
 e2e_log "quad view: $quad_low px near the floor"
 e2e_check "the quad view shows the same heap" e2e_near "$quad_low" "$low" 30

@@ -15,29 +15,45 @@ e2e_wait_for_line "Setting up slider at X: 300 Y: -150"
 e2e_wait_for_line "currently playing: BGM"
 sleep 1.5
 
+# redness FILE X Y W H: red minus blue of a region: about 0 on the white track, 0.7 on the yellow fill.
+redness() {
+    local red blue
+    read -r red _ blue <<<"$(e2e_region_rgb "$@")"
+    awk -v r="$red" -v b="$blue" 'BEGIN { print r - b }'
+}
+
+# The master slider spans x 820..1220, y 275..325 of the picture; its value starts at 50, so the
+# yellow fill reaches x 1020 and the part to the right of it is the white track.
 shot="$E2E_DIR/settings.png"
 e2e_screenshot "$shot"
 e2e_keep_shot "$shot" settings
 track=$(e2e_region_mean "$shot" 1100 285 100 30)
 e2e_check "the master volume track is drawn (mean $track)" e2e_at_least "$track" 0.6
+unfilled=$(redness "$shot" 1090 285 80 30)
+e2e_check "before the drag the track right of the middle is white (red - blue $unfilled)" \
+    e2e_at_most "$unfilled" 0.1
 world=$(e2e_region_mean "$shot" 0 0 1440 900)
 e2e_check "the demonstration world is drawn behind the widgets (mean $world)" e2e_at_least "$world" 0.08
 
+# Press at 20 % and drag to 90 %: only a slider that follows the cursor fills x 1090..1170.
 e2e_move 900 300
 xdotool mousedown 1
-for x in 920 960 1000 1040; do
-    sleep 0.1
+for x in 960 1020 1080 1140 1180; do
+    sleep 0.15
     e2e_move "$x" 300
 done
-sleep 0.2
+sleep 0.3
 xdotool mouseup 1
 e2e_wait_for_line "Slider Value: "
-e2e_log "$(grep -F "Slider Value: " "$E2E_DIR/game.stdout" | tail -n 1)"
 sleep 0.3
+value=$(grep -F "Slider Value: " "$E2E_DIR/game.stdout" | tail -n 1 | awk '{ print $3 }')
+e2e_check "the slider printed its value at the end of the drag ($value)" e2e_near "$value" 90 3
 e2e_screenshot "$shot"
-read -r red green blue <<<"$(e2e_region_rgb "$shot" 830 285 100 30)"
-e2e_check "the master slider is filled in yellow ($red $green $blue)" \
-    e2e_at_least "$(awk -v r="$red" -v b="$blue" 'BEGIN { print r - b }')" 0.3
+filled=$(redness "$shot" 1090 285 80 30)
+e2e_check "the drag filled the master slider in yellow up to the cursor (red - blue $filled)" \
+    e2e_at_least "$filled" 0.3
+beyond=$(redness "$shot" 1190 285 25 30)
+e2e_check "and no further (red - blue $beyond)" e2e_at_most "$beyond" 0.1
 
 e2e_key Escape
 e2e_wait_for_line "setting up button at X: 0 Y: -300"

@@ -12,6 +12,7 @@
 #include "core/engine/AEEngine.h"
 #include "core/engine/headless/HeadlessControl.h"
 #include "objects/Door.h"
+#include "render/CameraShake.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"
@@ -40,15 +41,19 @@ public:
     RandomPlayer(unsigned seed, u8 homeKey, bool threaded = false)
         : rng(seed), seed(seed), homeKey(homeKey), threaded(threaded)
     {
+        // The camera shake seeds the generator from the clock when it is first made: made here,
+        // before the seed, it cannot reseed the run halfway through the first level's load.
+        CameraShake::instance();
         std::srand(seed);
     }
 
-    // Random play seldom reaches an exit door: with this on, the player walks through the exit
-    // after a few hundred steps in a level, so the run goes on through every level.
-    void finishLevels(bool on)
+    // Random play seldom reaches an exit door: with this set, the player walks through the exit
+    // after this many steps of play in each level and never leaves a level for the main menu from
+    // the pause, so the run goes on through every level to the victory screen.
+    void finishLevelsAfter(int levelSteps)
     {
-        finishesLevels = on;
-        levelStepsLeft = between(200, 800);
+        stepsPerLevel = std::max(levelSteps, 1);
+        levelStepsLeft = stepsPerLevel;
     }
 
     // One step of play: this step's input, one fixed step and one draw. The headless records then
@@ -194,7 +199,7 @@ private:
 
     void playLevel(SceneGame& game)
     {
-        if (finishesLevels && --levelStepsLeft <= 0) {
+        if (stepsPerLevel > 0 && --levelStepsLeft <= 0) {
             enterExit(game);
         }
         toggle('A', 0.03, 0.05);
@@ -220,15 +225,15 @@ private:
                 door->enter();
             }
         }
-        levelStepsLeft = between(200, 800);
+        levelStepsLeft = stepsPerLevel;
     }
 
     // Mostly continue or restart; now and then a key, a click beside the buttons, and rarely
-    // back to the main menu.
+    // back to the main menu (never while finishing levels).
     void choosePauseButton()
     {
         double pick = std::uniform_real_distribution<double>(0, 1)(rng);
-        if (pick < 0.005) {
+        if (pick < 0.005 && stepsPerLevel == 0) {
             clickWidget(0, -300, 500, 50);
         } else if (pick < 0.10) {
             tap(AEVK_ESCAPE);
@@ -305,7 +310,7 @@ private:
     int wait = 0;
     u8 tapped = 0;
     bool dragging = false;
-    bool finishesLevels = false;
+    int stepsPerLevel = 0;
     int levelStepsLeft = 0;
 };
 

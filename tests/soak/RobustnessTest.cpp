@@ -127,7 +127,7 @@ TEST_F(BrokenAssetsTest, MissingFontsAreReportedByTheWidgetsAndEveryScreenGoesOn
     headless::releaseKey(AEVK_ESCAPE);
 
     RandomPlayer player(soakSeed(5003), '1');
-    player.finishLevels(true);
+    player.finishLevelsAfter(200);
     soak(player, 3 * robustSteps);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <unordered_set>
@@ -174,16 +175,22 @@ protected:
         }
     }
 
-    // Runs steps of random play and checks the world every checkEvery steps and at the end.
-    void soak(RandomPlayer& player, int steps, int checkEvery = 250)
+    // Runs steps of random play, or fewer when `done` says the run has got where it was going, and
+    // checks the world every checkEvery steps and at the end.
+    void soak(RandomPlayer& player, int steps, const std::function<bool()>& done = {},
+              int checkEvery = 250)
     {
         int worldsChecked = 0;
         for (int i = 1; i <= steps; ++i) {
             player.step();
             ASSERT_TRUE(checkFrame(player.where()));
-            if (i % checkEvery == 0 || i == steps) {
+            bool last = i == steps || (done && done());
+            if (i % checkEvery == 0 || last) {
                 ASSERT_EQ(checkCurrentWorld(player.where()), 0);
                 worldsChecked += worldUnderOverlays() ? 1 : 0;
+            }
+            if (last) {
+                break;
             }
         }
         EXPECT_GT(worldsChecked, 0) << "the run never had a world to check";

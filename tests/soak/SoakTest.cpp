@@ -38,13 +38,20 @@ TEST_F(SandboxSoak, RandomPaintingKeepsTheSandboxSound)
     soak(player, soakSteps(defaultSteps));
 }
 
-// From the main menu through every level, the transitions and the victory screen and round again,
-// the player walking through each exit after a few hundred steps of random play.
-TEST_F(CampaignSoak, RandomPlayThroughEveryLevelAndBackToTheMenuStaysSound)
+// From the main menu through every level, the five transitions and the victory screen back to the
+// main menu: in each level the player plays at random for an eighth of the run's steps, then walks
+// through the exit door. The run stops once it is back at the menu; twice its steps leave room for
+// the deaths, pauses and screens on the way.
+TEST_F(CampaignSoak, RandomPlayThroughEveryLevelToTheVictoryAndBackToTheMenuStaysSound)
 {
+    int steps = soakSteps(defaultSteps);
     RandomPlayer player(soakSeed(4000), '1');
-    player.finishLevels(true);
+    player.finishLevelsAfter(steps / 8);
     SceneManager::instance().pushScene(new SceneMainMenu());
-    soak(player, soakSteps(defaultSteps));
-    EXPECT_GT(player.transitions, 0);
+    soak(player, 2 * steps, [&player] { return player.victories > 0 && player.menus > 1; });
+    EXPECT_EQ(player.deepestLevel, levelCount - 1);
+    EXPECT_EQ(player.transitions, levelCount - 1);
+    EXPECT_EQ(player.victories, 1);
+    EXPECT_EQ(player.menus, 2) << "the victory screen leads back to the main menu";
+    EXPECT_NE(dynamic_cast<SceneMainMenu*>(topScene()), nullptr);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -15,6 +17,29 @@
 namespace {
 
 constexpr double dt = 1.0 / 60;
+
+using Clock = std::chrono::steady_clock;
+
+// For one test, waitAll sleeps up to a minute between wake-ups instead of 8 ms, far longer than any
+// phase: a wake-up that gets lost then stalls its phase for the whole bound, where the normal bound
+// would have hidden it as 8 ms of delay.
+class HighWaitBound {
+public:
+    static constexpr std::chrono::seconds bound{60};
+    // Thousands of phases take well under a second, a few under ThreadSanitizer: a generous limit
+    // that one lost wake-up alone still exceeds.
+    static constexpr std::chrono::seconds phasesLimit{30};
+
+    HighWaitBound() { ThreadPool::setWaitBound(bound); }
+    ~HighWaitBound() { ThreadPool::setWaitBound(ThreadPool::defaultWaitBound); }
+    HighWaitBound(const HighWaitBound&) = delete;
+    HighWaitBound& operator=(const HighWaitBound&) = delete;
+};
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // Counts how often the grid calls its update.
 class VisitCounter : public Element {
@@ -226,11 +251,40 @@ TEST_F(ThreadedStepTest, ABusyWorldStaysConsistentThroughManyTicks)
     EXPECT_GT(actions, static_cast<long>(wanderers) * ticks / 2);
 }
 
-TEST(ThreadPoolTest, WaitAllWithNothingQueuedReturnsAtOnce)
+TEST(ThreadPoolTest, ThousandsOfPhasesFinishWithoutWaitingForTheBound)
 {
-    ThreadPool pool(2);
-    pool.waitAll();
-    SUCCEED();
+    HighWaitBound highBound;
+    ASSERT_EQ(ThreadPool::waitBound(), HighWaitBound::bound);
+    ThreadPool pool(3);
+    Clock::time_point start = Clock::now();
+    pool.waitAll(); // nothing queued: returns at once
+    EXPECT_LT(secondsSince(start), 1.0);
+
+    // Phases of one task, of a batch of one and of a batch for every worker and more, so the last
+    // task finishes at every moment relative to the waiter's arrival in waitAll.
+    constexpr int phases = 4000;
+    std::atomic<int> done{0};
+    int expected = 0;
+    int finished = 0;
+    start = Clock::now();
+    while (finished < phases && Clock::now() - start < HighWaitBound::phasesLimit) {
+        int kind = finished % 3;
+        int tasks = kind == 2 ? 5 : 1;
+        if (kind == 0) {
+            pool.enqueue([&done] { ++done; });
+        } else {
+            pool.enqueueAll(std::vector<std::function<void()>>(
+                static_cast<size_t>(tasks), [&done] { ++done; }));
+        }
+        pool.waitAll();
+        expected += tasks;
+        ASSERT_EQ(done.load(), expected) << "phase " << finished;
+        ++finished;
+    }
+    double seconds = secondsSince(start);
+    EXPECT_EQ(finished, phases) << "a phase waited for the bound: a lost wake-up";
+    EXPECT_LT(seconds, static_cast<double>(HighWaitBound::phasesLimit.count()))
+        << finished << " phases took " << seconds << " s";
 }
 
 TEST(ThreadPoolTest, WaitAllReturnsOnlyWhenEveryTaskHasFinished)
@@ -289,13 +343,37 @@ TEST(ThreadPoolTest, DestroyingThePoolFinishesTheTasksStillQueued)
     EXPECT_EQ(done.load(), 100);
 }
 
-TEST_F(ThreadedStepTest, DestroyingAMatrixWithSleepingWorkersEndsThem)
+// A small grid, so a tick is little more than its four phases: a thousand ticks are 4000 phases.
+// Then both matrices go, one whose workers have never run a task and one whose workers sleep after
+// thousands of them; each wakes and ends its workers.
+TEST_F(ThreadedStepTest, ThousandsOfThreadedTicksFinishWithoutWaitingForTheBoundAndTheWorkersEnd)
 {
-    initQuietly(1440, 900);
-    matrix.stepThreaded(dt, 8, 8);
-    auto* other = new CellularMatrix;
-    delete other;
-    SUCCEED();
+    HighWaitBound highBound;
+    auto stepped = std::make_unique<CellularMatrix>();
+    testing::internal::CaptureStdout();
+    stepped->init(32 * 6, 24 * 6, 6);
+    testing::internal::GetCapturedStdout();
+    auto* climber = new Climber;
+    stepped->setElement(5, 1, climber);
+
+    constexpr int ticks = 1000;
+    int finished = 0;
+    Clock::time_point start = Clock::now();
+    while (finished < ticks && Clock::now() - start < HighWaitBound::phasesLimit) {
+        stepped->stepThreaded(dt, 8, 8);
+        stepped->resetUpdatedFlags();
+        ++finished;
+    }
+    double seconds = secondsSince(start);
+    EXPECT_EQ(finished, ticks) << "a phase waited for the bound: a lost wake-up";
+    EXPECT_LT(seconds, static_cast<double>(HighWaitBound::phasesLimit.count()))
+        << finished << " ticks took " << seconds << " s";
+    EXPECT_EQ(climber->y, 22) << "the climber rose to the cell under the top border";
+
+    start = Clock::now();
+    delete new CellularMatrix;
+    stepped.reset();
+    EXPECT_LT(secondsSince(start), 5.0) << "ending the sleeping workers took long";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/engine/sdl/GlStats.h"
 
@@ -112,6 +113,7 @@ bool GlRenderer::init(s32 logicalWidth, s32 logicalHeight)
     if (!compileProgram()) {
         return false;
     }
+    openFrameLog();
     glUseProgram(program_);
     glUniform2f(glGetUniformLocation(program_, "halfSize"), halfWidth_, halfHeight_);
     glUniform1i(glGetUniformLocation(program_, "image"), 0);
@@ -186,8 +188,23 @@ void GlRenderer::describeVertexLayout()
                           at(paint + offsetof(VertexPaint, transparency)));
 }
 
+void GlRenderer::openFrameLog()
+{
+    const char* path = std::getenv("GRAINFIRE_FRAME_LOG");
+    if (path && *path && !frameLog_) {
+        frameLog_ = std::fopen(path, "w");
+        if (!frameLog_) {
+            std::fprintf(stderr, "GRAINFIRE_FRAME_LOG: cannot write %s\n", path);
+        }
+    }
+}
+
 void GlRenderer::shutdown()
 {
+    if (frameLog_) {
+        std::fclose(frameLog_);
+        frameLog_ = nullptr;
+    }
     glDeleteTextures(1, &whiteTexture_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
@@ -203,6 +220,7 @@ void GlRenderer::beginFrame(s32 drawableWidth, s32 drawableHeight, const PixelRe
 {
     drawCalls_ = 0;
     submitSeconds_ = 0;
+    verticesThisFrame_ = 0;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableWidth, drawableHeight);
     glClearColor(0, 0, 0, 1);
@@ -222,6 +240,10 @@ void GlRenderer::endFrame()
 {
     flush();
     drawCallsLastFrame_ = drawCalls_;
+    if (frameLog_) {
+        std::fprintf(frameLog_, "%zu vertices in %d draw calls\n", verticesThisFrame_, drawCalls_);
+        std::fflush(frameLog_);
+    }
 }
 
 std::span<BatchVertex> GlRenderer::append(size_t count, GLuint texture, bool blend)
@@ -256,6 +278,7 @@ void GlRenderer::flush()
                      batch_.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(used_));
         ++drawCalls_;
+        verticesThisFrame_ += used_;
         submitSeconds_ += threadCpuSeconds() - start;
     }
     used_ = 0;

@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -61,6 +62,11 @@ public:
     f64 submitSecondsThisFrame() const { return submitSeconds_; }
 
 private:
+    // With GRAINFIRE_FRAME_LOG naming a file, every finished frame adds a line there: "<vertices>
+    // vertices in <calls> draw calls". The end-to-end tests read what the real backend drew from
+    // it, as the unit tests read the headless backend's records; without the variable nothing is
+    // written.
+    void openFrameLog();
     bool compileProgram();
     void describeVertexLayout();
 
@@ -77,6 +83,8 @@ private:
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
     f64 submitSeconds_ = 0;
+    size_t verticesThisFrame_ = 0;
+    std::FILE* frameLog_ = nullptr;
 };
 
 // The renderer of the open window; null before AESysInit and after AESysExit.
