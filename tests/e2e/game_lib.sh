@@ -2,19 +2,35 @@
 # Helpers for the end-to-end runs through levels: a copy of the game beside a scratch asset tree
 # with small levels, finding the hero on the screen, and counting lines on stdout.
 
-# e2e_use_small_levels story|plain: the game runs from a copy whose six levels come from
-# tests/e2e/make_levels.py; every other asset is the real one.
-e2e_use_small_levels() {
+# e2e_game_copy: the game runs from a copy beside a scratch asset tree whose every entry but Levels
+# is the real one; prints the scratch Levels folder for the caller to fill.
+e2e_game_copy() {
     local repo game_dir entry
     repo=$(pwd)
     game_dir="$E2E_DIR/game"
-    mkdir -p "$game_dir/Assets"
+    mkdir -p "$game_dir/Assets/Levels"
     for entry in "$repo"/Assets/*; do
         [ "$(basename "$entry")" = Levels ] || ln -s "$entry" "$game_dir/Assets/$(basename "$entry")"
     done
-    python3 "$repo/tests/e2e/make_levels.py" "$game_dir/Assets/Levels" "$1"
     cp "$E2E_GAME" "$game_dir/grainfire"
     E2E_GAME="$game_dir/grainfire"
+}
+
+# e2e_use_small_levels story|plain: the six levels come from tests/e2e/make_levels.py.
+e2e_use_small_levels() {
+    e2e_game_copy
+    python3 tests/e2e/make_levels.py "$E2E_DIR/game/Assets/Levels" "$1"
+}
+
+# e2e_use_levels_without_enemies: the real levels with every enemy marker (codes 110 to 114) left
+# out, so a walk through a level meets nobody on the way.
+e2e_use_levels_without_enemies() {
+    e2e_game_copy
+    local level
+    for level in Assets/Levels/*.txt; do
+        python3 -c 'import re, sys; sys.stdout.write(re.sub(r"(?<!\S)11[0-4](?!\S)", "-1", sys.stdin.read()))' \
+            <"$level" >"$E2E_DIR/game/Assets/Levels/$(basename "$level")"
+    done
 }
 
 # player_box FILE [X Y W H]: "W H X Y" of the blue hero in a region of the screen, by default the
