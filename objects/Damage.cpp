@@ -4,33 +4,15 @@
 #include "objects/Enemy.h"
 #include "objects/WormEnemy.h"
 
-namespace {
-
-void hurt(GameObject& obj, int amount, bool pastInvulnerability)
+void hurtObject(GameObject& obj, int amount)
 {
     if (auto* player = dynamic_cast<BluePlayer*>(&obj)) {
-        if (pastInvulnerability) {
-            player->hp -= amount;
-        } else {
-            player->takeDamage(amount);
-        }
+        player->takeDamage(amount);
     } else if (auto* enemy = dynamic_cast<Enemy*>(&obj)) {
         enemy->hp -= amount;
         enemy->wasHit = 1;
         enemy->flashFrames = Enemy::hitFlashFrames;
     }
-}
-
-} // namespace
-
-void hurtObject(GameObject& obj, int amount)
-{
-    hurt(obj, amount, false);
-}
-
-void hurtPastInvulnerability(GameObject& obj, int amount)
-{
-    hurt(obj, amount, true);
 }
 
 void hurtByBeam(Enemy& enemy, int amount)

@@ -1,6 +1,7 @@
-// Every way a game object loses hit points. The player's invulnerability after a hit guards it
-// against everything but the mage's spells; an enemy hurt by a touch of liquid, a bullet or an
-// explosion is marked hit, so it bleeds, and every hurt enemy glows for a few frames.
+// Every way a game object loses hit points. Every hurt of the player goes through its one damage
+// rule, whose invulnerability window lets no source take more than one heart per window; an enemy
+// hurt by a touch of liquid, a bullet, an explosion or a spell is marked hit, so it bleeds, and every
+// hurt enemy glows for a few frames.
 #pragma once
 
 #include "core/engine/AEMath.h"
@@ -10,10 +11,8 @@ class Enemy;
 class GameObject;
 class WormEnemy;
 
-// Liquids, bullets and explosions: the player and enemies take it; other kinds none.
+// Liquids, bullets, explosions and spells: the player and enemies take it; other kinds none.
 void hurtObject(GameObject& obj, int amount);
-// The mage's black hole and fireball hurt past the player's invulnerability.
-void hurtPastInvulnerability(GameObject& obj, int amount);
 // A laser or tazer beam drains the enemy without marking it hit.
 void hurtByBeam(Enemy& enemy, int amount);
 // Worms are hurt segment by segment; the segment hit is kept for the worm's reaction.

@@ -25,6 +25,8 @@ constexpr float blackholeDistance = 200.0f;
 constexpr int blackholeRadius = 75;
 constexpr float blackholeSpeed = 25.0f;
 constexpr float blackholeDuration = 4.0f;
+constexpr float blackholeGrowTime = 1.0f;
+constexpr float blackholeSize = 300.0f;
 constexpr float lavaStreamDuration = 3.0f;
 constexpr int lavaColour = 27;
 constexpr float fireballSpeed = 200.0f;
@@ -173,10 +175,14 @@ void MageEnemy::chooseSpell(float dt)
     }
 }
 
+// The hole grows for its first second, harmless: the player sees it coming and has time to run.
+// Grown, it eats the cells and hurts whatever stands in it, the player through its one damage rule.
 void MageEnemy::blackHole(ObjectList& objects, CellularMatrix& grid, float dt)
 {
     const float reachSq = static_cast<float>(blackholeRadius * blackholeRadius);
-    spellSize = {300, 300};
+    const float growth = std::min(spellTimer / blackholeGrowTime, 1.0f);
+    const bool grown = growth >= 1.0f;
+    spellSize = {blackholeSize * growth, blackholeSize * growth};
     AEVec2 playerPos = objects[0]->position;
     if (!blackholePlaced) {
         spellPosition = onCircle(playerPos, blackholeDistance);
@@ -186,13 +192,10 @@ void MageEnemy::blackHole(ObjectList& objects, CellularMatrix& grid, float dt)
     AEVec2 direction;
     AEVec2Normalize(&direction, &toPlayer);
 
-    if (distanceSq(playerPos, spellPosition) <= reachSq) {
-        hitPlayer(objects, 1);
-    }
     for (GameObject* object : objects) {
         bool living = object->kind == ObjectKind::Player || object->kind == ObjectKind::Enemy;
-        if (living && distanceSq(object->position, spellPosition) <= reachSq) {
-            hurtPastInvulnerability(*object, 1);
+        if (grown && living && distanceSq(object->position, spellPosition) <= reachSq) {
+            hurtObject(*object, 1);
         }
     }
 
@@ -200,7 +203,9 @@ void MageEnemy::blackHole(ObjectList& objects, CellularMatrix& grid, float dt)
     // toward the player instead of sticking to the top edge.
     spellPosition.x = AEClamp(spellPosition.x + direction.x * blackholeSpeed * dt, 0, worldWidth);
     spellPosition.y = AEClamp(spellPosition.y + direction.y * blackholeSpeed * dt, 0, worldWidth);
-    eatCells(grid);
+    if (grown) {
+        eatCells(grid);
+    }
 
     if (spellTimer >= blackholeDuration - timerSlack) {
         spell = MageSpell::ChooseSpell;
@@ -329,7 +334,7 @@ void MageEnemy::explodeFireball(GameObject* target, bool cellHit, CellParticleSy
                                 CellularMatrix& grid)
 {
     if (target) {
-        hurtPastInvulnerability(*target, 1);
+        hurtObject(*target, 1);
     }
     if (cellHit) {
         impactCells(grid, spellPosition.x, spellPosition.y, fireballCraterRadius, true);

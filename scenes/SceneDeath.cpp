@@ -10,9 +10,18 @@ void SceneDeath::load()
     loaded = true;
 }
 
-void SceneDeath::update(double)
+namespace {
+
+// A player still firing when the hero dies must see the screen: only a click made after it has
+// shown this long restarts.
+constexpr double clickDelay = 0.5;
+
+} // namespace
+
+void SceneDeath::update(double dt)
 {
-    if (AEInputCheckTriggered(AEVK_LBUTTON)) {
+    shownFor += dt;
+    if (shownFor >= clickDelay && AEInputCheckTriggered(AEVK_LBUTTON)) {
         SceneManager::instance().popScene();
         SceneManager::instance().restartTopScene();
     }

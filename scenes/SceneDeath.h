@@ -1,4 +1,5 @@
-// The overlay over a lost level: "YOU DIED"; a click restarts the level.
+// The overlay over a lost level: "YOU DIED"; a click made after it has shown for half a second
+// restarts the level.
 #pragma once
 
 #include "core/Scene.h"
@@ -15,4 +16,5 @@ public:
 private:
     bool loaded = false;
     s8 font = -1;
+    double shownFor = 0;
 };

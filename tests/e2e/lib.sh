@@ -14,6 +14,7 @@ E2E_TITLE="My New Demo!"
 E2E_GAME=""
 E2E_DIR=""
 E2E_XVFB_PID=""
+E2E_XVFB_NUMBER=""
 E2E_GAME_PID=""
 E2E_GAME_STATUS=""
 E2E_WINDOW=""
@@ -78,8 +79,26 @@ e2e_check() {
 # the number itself and writes it back once it listens (-displayfd), so two tests starting at once
 # never share a display, nor wait on one that another server is about to take.
 e2e_start_xvfb() {
-    local width=$1 height=$2 number=""
-    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp \
+    local width=$1 height=$2 started=""
+    # A server of the test before may still be going away from the same number; a start that meets
+    # it (our server gone, or its socket taken away) is made again.
+    for _ in 1 2 3; do
+        if e2e_try_xvfb "$width" "$height"; then
+            started=yes
+            break
+        fi
+        e2e_stop_xvfb
+        sleep 0.5
+    done
+    [ -n "$started" ] || e2e_fail "Xvfb did not start (see $E2E_DIR/xvfb.log)"
+    export DISPLAY=":$E2E_XVFB_NUMBER"
+    e2e_log "Xvfb on $DISPLAY at ${width}x${height}"
+}
+
+# e2e_try_xvfb WIDTH HEIGHT: starts one server; true once it listens, with E2E_XVFB_NUMBER set.
+e2e_try_xvfb() {
+    local number=""
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp \
         3>"$E2E_DIR/xvfb.display" >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     for _ in $(seq 1 100); do
@@ -88,19 +107,26 @@ e2e_start_xvfb() {
         kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
         sleep 0.1
     done
-    if [ -z "$number" ] || ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
-        e2e_stop_xvfb
-        e2e_fail "Xvfb did not start (see $E2E_DIR/xvfb.log)"
-    fi
-    export DISPLAY=":$number"
-    e2e_log "Xvfb on $DISPLAY at ${width}x${height}"
+    [ -n "$number" ] || return 1
+    E2E_XVFB_NUMBER=$number
+    sleep 0.2
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null && [ -S "/tmp/.X11-unix/X$number" ] &&
+        xdpyinfo -display ":$number" >/dev/null 2>&1
 }
 
+# Stops our server and waits until its socket is gone, so the next test's server never meets it.
 e2e_stop_xvfb() {
     if [ -n "$E2E_XVFB_PID" ]; then
         kill "$E2E_XVFB_PID" 2>/dev/null
         wait "$E2E_XVFB_PID" 2>/dev/null
         E2E_XVFB_PID=""
+    fi
+    if [ -n "${E2E_XVFB_NUMBER:-}" ]; then
+        for _ in $(seq 1 50); do
+            [ -e "/tmp/.X11-unix/X$E2E_XVFB_NUMBER" ] || break
+            sleep 0.1
+        done
+        E2E_XVFB_NUMBER=""
     fi
 }
 

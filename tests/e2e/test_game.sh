@@ -96,6 +96,7 @@ for _ in $(seq 1 60); do
     sleep 0.25
 done
 e2e_check "the grunts kill the player and YOU DIED shows" test -n "$died"
+sleep 0.6 # the death screen takes a click only after it has shown for half a second
 e2e_click 720 450
 wait_for_count "$LEVEL_LINE" 4
 sleep 0.5

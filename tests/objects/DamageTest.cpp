@@ -4,6 +4,7 @@
 
 #include "objects/Damage.h"
 #include "objects/GameObjectManager.h"
+#include "objects/GruntEnemy.h"
 #include "objects/WormEnemy.h"
 #include "tests/objects/EnemyTestSupport.h"
 
@@ -17,7 +18,6 @@ TEST_F(EnemyTest, EveryWayOfHurtingAnEnemyMakesItGlowForAFewFrames)
     };
     const Case cases[] = {
         {"bullet", [](WormEnemy& worm) { hurtObject(worm, 1); }},
-        {"spell", [](WormEnemy& worm) { hurtPastInvulnerability(worm, 1); }},
         {"beam", [](WormEnemy& worm) { hurtByBeam(worm, 1); }},
         {"segment", [](WormEnemy& worm) { hurtWormSegment(worm, 3, 1); }},
     };
@@ -42,4 +42,23 @@ TEST_F(EnemyTest, EveryWayOfHurtingAnEnemyMakesItGlowForAFewFrames)
         drawObjects(objects, projectiles, animations, camera);
         EXPECT_FALSE(glowing()) << c.name;
     }
+}
+
+// The player's one damage rule: a black hole, a fireball and a grunt's touch landing in the same
+// invulnerability window cost one heart together.
+TEST_F(EnemyTest, ABlackHoleAFireballAndATouchInOneWindowCostOneHeart)
+{
+    auto* mage = add(new MageEnemy({300, 300}));
+    auto* grunt = add(new GruntEnemy({1000, 100}));
+    placePlayer({1000, 100});
+    mage->spell = MageSpell::BlackHole;
+    mage->special(objects, particles, grid, static_cast<float>(dt)); // placed, still growing
+    mage->spellTimer = 1.0f;
+    mage->spellPosition = player->position;
+    mage->special(objects, particles, grid, static_cast<float>(dt));
+    EXPECT_EQ(player->hp, 4) << "the grown hole hurts";
+    grunt->hitPlayer(objects, 1);
+    hurtObject(*player, 1); // a fireball's blast
+    mage->special(objects, particles, grid, static_cast<float>(dt));
+    EXPECT_EQ(player->hp, 4) << "nothing more within the window";
 }

@@ -96,7 +96,9 @@ TEST_F(MageTest, BlackHoleStartsAwayFromThePlayerAndCrawlsTowardIt)
         cast();
     }
     EXPECT_NEAR(distance(mage->spellPosition, player->position), 200 - 61 * crawl, 1e-2);
-    EXPECT_FLOAT_EQ(mage->spellSize.x, 300);
+    mage->spellTimer = 1.0f;
+    cast();
+    EXPECT_FLOAT_EQ(mage->spellSize.x, 300) << "grown after a second";
 }
 
 TEST_F(MageTest, SpellsEndAfterTheirTime)
@@ -136,6 +138,7 @@ TEST_F(MageTest, BlackHoleEatsEveryCellWithin75PixelsBedrockToo)
         placePlayer(at);
         MageEnemy::resetSharedState();
         mage->spell = MageSpell::BlackHole;
+        mage->spellTimer = 1.0f; // grown
         cast();
         std::set<std::pair<int, int>> eaten = cellsWithin75(grid, mage->spellPosition);
         int emptied = 0;
@@ -152,23 +155,30 @@ TEST_F(MageTest, BlackHoleEatsEveryCellWithin75PixelsBedrockToo)
     }
 }
 
-TEST_F(MageTest, BlackHoleDrainsOneHitPointPerStep)
+TEST_F(MageTest, BlackHoleGrowsHarmlessForASecondThenHurtsThroughThePlayersInvulnerability)
 {
     mage->spell = MageSpell::BlackHole;
-    cast();
     GruntEnemy* caught = add(new GruntEnemy({0, 0}));
     GruntEnemy* dead = add(new GruntEnemy({0, 0}));
     dead->active = false;
-    const int expectedHp[] = {3, 2, 1};
-    for (int expected : expectedHp) {
+    auto castOnThePlayer = [&] {
         mage->spellPosition = player->position; // the hole sits on the player
         caught->position = dead->position = {player->position.x + 40, player->position.y};
-        caught->wasHit = 0;
         cast();
-        EXPECT_EQ(player->hp, expected) << "hurt once through takeDamage, then every step";
-        EXPECT_EQ(caught->wasHit, 1);
+    };
+    for (float timer : {0.0f, 0.5f, 0.99f}) {
+        mage->spellTimer = timer;
+        castOnThePlayer();
+        EXPECT_NEAR(mage->spellSize.x, 300 * timer, 1e-3) << "growing";
+        EXPECT_EQ(player->hp, 5) << "nobody is hurt while it grows";
+        EXPECT_EQ(caught->hp, 5);
     }
-    EXPECT_EQ(caught->hp, 2);
+    mage->spellTimer = 1.0f;
+    for (int i = 0; i < 3; ++i) {
+        castOnThePlayer();
+    }
+    EXPECT_EQ(player->hp, 4) << "one heart per invulnerability window";
+    EXPECT_EQ(caught->hp, 2) << "enemies have no window";
     EXPECT_EQ(dead->hp, 2) << "inactive bodies are drained too";
     EXPECT_EQ(mage->hp, 5) << "the mage stands far away";
 }
@@ -231,11 +241,15 @@ TEST_F(MageTest, FireballStopsAtTheFirstTargetInItsPath)
         bool worm;
         bool grunt;
         bool playerInPath;
+        double hurtTimer;
+        int playerHp;
     };
+    // The fireball stops at the player even while it is invulnerable, and then costs no heart.
     const Case cases[] = {
-        {"grunt", false, true, false},
-        {"player, even while invulnerable", false, false, true},
-        {"worm segments", true, false, false},
+        {"grunt", false, true, false, 0, 5},
+        {"player", false, false, true, 0, 4},
+        {"player, invulnerable", false, false, true, 0.5, 5},
+        {"worm segments", true, false, false, 0, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,7 +273,7 @@ TEST_F(MageTest, FireballStopsAtTheFirstTargetInItsPath)
         }
         if (c.playerInPath) {
             placePlayer({400, 462.5f});
-            player->hurtTimer = 0.5;
+            player->hurtTimer = c.hurtTimer;
         }
         for (int i = 0; i < 60 && particleCount() == 0; ++i) {
             caster->special(objects, particles, grid, static_cast<float>(dt));
@@ -273,7 +287,7 @@ TEST_F(MageTest, FireballStopsAtTheFirstTargetInItsPath)
             EXPECT_EQ(worm->hitSegment, 7) << "the last near segment in order";
             EXPECT_EQ(worm->hp, 10);
         }
-        EXPECT_EQ(player->hp, c.playerInPath ? 4 : 5);
+        EXPECT_EQ(player->hp, c.playerHp);
         EXPECT_EQ(caster->hp, 5);
     }
 }

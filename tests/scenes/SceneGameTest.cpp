@@ -105,19 +105,28 @@ TEST_F(SceneGameTest, EscapePushesExactlyOnePauseAndTheGameFreezesUnderIt)
     EXPECT_EQ(stackSize(), 2u);
 }
 
-TEST_F(SceneGameTest, DeathPushesTheDeathScreenOnceAndAClickRestartsTheLevel)
+TEST_F(SceneGameTest, DeathScreenShowsHalfASecondAndOnlyANewClickAfterItRestartsTheLevel)
 {
     level(1, smallLevel);
     SceneGame* game = startLevel(0);
+    auto click = [] {
+        headless::pressKey(AEVK_LBUTTON);
+        step();
+        headless::releaseKey(AEVK_LBUTTON);
+        step();
+    };
+    headless::pressKey(AEVK_LBUTTON); // still firing when the hero dies
     player(game)->hp = 0;
-    step();
-    step(5);
+    step(3);
     ASSERT_NE(top<SceneDeath>(), nullptr);
     EXPECT_EQ(stackSize(), 2u);
-    headless::pressKey(AEVK_LBUTTON);
-    step();
+    step(3); // the held button is no click
     headless::releaseKey(AEVK_LBUTTON);
-    step();
+    click(); // about 0.1 s into the screen: too early
+    ASSERT_NE(top<SceneDeath>(), nullptr) << "a click before half a second does not count";
+    step(40);
+    ASSERT_NE(top<SceneDeath>(), nullptr) << "no click, no restart";
+    click();
     ASSERT_EQ(top<SceneGame>(), game);
     EXPECT_EQ(player(game)->hp, 5);
     EXPECT_EQ(game->getObjects().size(), 4u);
