@@ -355,6 +355,29 @@ bool isGroundedAt(const CellularMatrix& grid, AEVec2 position, AEVec2 size)
     return !aligned(left) && solidAt(grid, column + count, row);
 }
 
+void burnEnemiesStruckByLava(std::vector<GameObject*>& objects, const CellParticleSystem& particles)
+{
+    for (const ParticleStop& stop : particles.getStops()) {
+        if (stop.type != ElementType::Lava) {
+            continue;
+        }
+        // The stamp covers every cell the box reaches into: a cell's centre lies at most half a
+        // cell outside the box.
+        const float half = cellSize / 2;
+        const AEVec2 centre{static_cast<float>(stop.x) * cellSize + half,
+                            static_cast<float>(stop.y) * cellSize + half};
+        for (GameObject* obj : objects) {
+            const Box& box = obj->bounds;
+            const bool inside = box.min.x - half <= centre.x && centre.x <= box.max.x + half &&
+                                box.min.y - half <= centre.y && centre.y <= box.max.y + half;
+            if (obj->active && obj->kind == ObjectKind::Enemy && inside) {
+                hurtObject(*obj, 1);
+                break;
+            }
+        }
+    }
+}
+
 void stampObjects(CellularMatrix& grid, const std::vector<GameObject*>& objects)
 {
     for (const GameObject* obj : objects) {

@@ -141,6 +141,7 @@ void SceneGame::stepWorld(double dt)
     ObjectList stamped = objects;
     stampObjects(grid, stamped);
     stage.step(dt);
+    burnEnemiesStruckByLava(objects, particles);
     clearStamps(grid);
     updateWeapons(objects, projectiles, particles, grid, loadout, camera);
     updateObjects(dt, objects, projectiles, particles, grid);

@@ -30,6 +30,7 @@ void CellParticleSystem::addParticle(Element* element, int x, int y, AEVec2 velo
 void CellParticleSystem::update(CellularMatrix& matrix, double dt)
 {
     const float step = static_cast<float>(dt);
+    stops.clear();
     for (auto it = particles.begin(); it != particles.end();) {
         CellParticle* p = *it;
         p->velocity.y += gravity * step;
@@ -44,12 +45,19 @@ void CellParticleSystem::update(CellularMatrix& matrix, double dt)
             continue;
         }
         const AEVec2 target{static_cast<float>(p->x + ix), static_cast<float>(p->y + iy)};
-        const AEVec2 traced = matrix.lastFreeCellOnLine(p->x, p->y, p->x + ix, p->y + iy);
+        const CellularMatrix::LineTrace trace =
+            matrix.traceLine(p->x, p->y, p->x + ix, p->y + iy);
+        const AEVec2 traced = trace.lastFree;
         if (vec2Equal(traced, target)) {
             p->x = static_cast<int>(traced.x);
             p->y = static_cast<int>(traced.y);
             ++it;
             continue;
+        }
+        const int stopX = static_cast<int>(trace.stop.x);
+        const int stopY = static_cast<int>(trace.stop.y);
+        if (matrix.getElement(stopX, stopY)) {
+            stops.push_back({p->element->type, stopX, stopY});
         }
         // The landing cell may have been filled while the particle passed through it.
         if (!matrix.setElement(static_cast<int>(traced.x), static_cast<int>(traced.y), p->element)) {

@@ -9,6 +9,13 @@
 
 class CellularMatrix;
 
+// Where a particle's flight was stopped by an occupied cell of the grid (it landed just before it).
+struct ParticleStop {
+    ElementType type;
+    int x;
+    int y;
+};
+
 struct CellParticle {
     Element* element; // owned until it lands
     int x;
@@ -32,7 +39,10 @@ public:
     void sprayLava(CellularMatrix& grid, AEVec2 origin, AEVec2 velocity);
 
     const std::vector<CellParticle*>& getParticles() const { return particles; }
+    // The stops of the last update, so objects standing in a flight's way can take the hit.
+    const std::vector<ParticleStop>& getStops() const { return stops; }
 
 private:
     std::vector<CellParticle*> particles;
+    std::vector<ParticleStop> stops;
 };

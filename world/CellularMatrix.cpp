@@ -119,7 +119,7 @@ int CellularMatrix::toCellY(float worldY) const
     return static_cast<int>(std::round(worldY / static_cast<float>(cellSize)));
 }
 
-AEVec2 CellularMatrix::lastFreeCellOnLine(int x0, int y0, int x1, int y1) const
+CellularMatrix::LineTrace CellularMatrix::traceLine(int x0, int y0, int x1, int y1) const
 {
     float dx = static_cast<float>(x1 - x0);
     float dy = static_cast<float>(y1 - y0);
@@ -130,7 +130,7 @@ AEVec2 CellularMatrix::lastFreeCellOnLine(int x0, int y0, int x1, int y1) const
     int minor = static_cast<int>(xMajor ? std::fabs(dy) : std::fabs(dx));
     float slope = (major == 0 || minor == 0) ? 0.0f
                                              : static_cast<float>(minor) / static_cast<float>(major);
-    AEVec2 result{static_cast<float>(x0), static_cast<float>(y0)};
+    LineTrace trace{{static_cast<float>(x0), static_cast<float>(y0)}, {-1, -1}};
     for (int i = 1; i <= major; ++i) {
         int m = static_cast<int>(std::round(static_cast<float>(i) * slope));
         int stepX = xMajor ? i : m;
@@ -138,11 +138,12 @@ AEVec2 CellularMatrix::lastFreeCellOnLine(int x0, int y0, int x1, int y1) const
         int cx = x0 + stepX * sx;
         int cy = y0 + stepY * sy;
         if (!inBounds(cx, cy) || cells[cy][cx]) {
+            trace.stop = {static_cast<float>(cx), static_cast<float>(cy)};
             break;
         }
-        result = {static_cast<float>(cx), static_cast<float>(cy)};
+        trace.lastFree = {static_cast<float>(cx), static_cast<float>(cy)};
     }
-    return result;
+    return trace;
 }
 
 void CellularMatrix::step(double dt)

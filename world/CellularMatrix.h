@@ -36,8 +36,18 @@ public:
     int pixelsToCells(int pixels) const { return pixels / cellSize; }
     int toCellX(float worldX) const;
     int toCellY(float worldY) const;
-    // The last free in-bounds cell on the line from (x0, y0) towards (x1, y1), the start excluded.
-    AEVec2 lastFreeCellOnLine(int x0, int y0, int x1, int y1) const;
+    // The walk from (x0, y0) towards (x1, y1): the last free in-bounds cell (the start excluded, so
+    // the start itself when the first step is taken), and the cell that stopped the walk, occupied or
+    // outside the grid; (-1, -1) when the walk reached its end.
+    struct LineTrace {
+        AEVec2 lastFree;
+        AEVec2 stop;
+    };
+    LineTrace traceLine(int x0, int y0, int x1, int y1) const;
+    AEVec2 lastFreeCellOnLine(int x0, int y0, int x1, int y1) const
+    {
+        return traceLine(x0, y0, x1, y1).lastFree;
+    }
 
     // How far from its own cell an element may read or write during its update on a worker
     // thread. Two chunks of one phase are one idle chunk apart, so two workers can never touch the

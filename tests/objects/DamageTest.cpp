@@ -5,6 +5,9 @@
 #include "objects/Damage.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GruntEnemy.h"
+#include "objects/Physics.h"
+#include "world/Lava.h"
+#include "world/Sand.h"
 #include "objects/WormEnemy.h"
 #include "tests/objects/EnemyTestSupport.h"
 
@@ -61,4 +64,24 @@ TEST_F(EnemyTest, ABlackHoleAFireballAndATouchInOneWindowCostOneHeart)
     hurtObject(*player, 1); // a fireball's blast
     mage->special(objects, particles, grid, static_cast<float>(dt));
     EXPECT_EQ(player->hp, 4) << "nothing more within the window";
+}
+
+// The lava pistol can kill what flies: a lava cell thrown into a hovering mage's box burns it, one
+// hit point per cell; a grain of sand does not.
+TEST_F(EnemyTest, FlyingLavaBurnsAMageInTheAirOncePerCell)
+{
+    auto* mage = add(new MageEnemy({600, 603}));
+    mage->updateBounds();
+    stampObjects(grid, objects);
+    for (int y : {99, 100, 101}) {
+        particles.addParticle(new Lava(60, y, 0, 27, false), 60, y, {300, 0});
+    }
+    particles.addParticle(new Sand(60, 98, 0, 14), 60, 98, {300, 0});
+    for (int i = 0; i < 60; ++i) {
+        particles.update(grid, dt);
+        burnEnemiesStruckByLava(objects, particles);
+    }
+    clearStamps(grid);
+    EXPECT_EQ(mage->hp, 2) << "three lava cells, three hit points";
+    EXPECT_EQ(mage->flashFrames, Enemy::hitFlashFrames);
 }
