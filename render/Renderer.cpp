@@ -173,22 +173,23 @@ void Renderer::drawMesh(int meshIndex, int paletteIndex, float x, float y, float
 {
     setColourState(paletteIndex);
     AEGfxSetBlendMode(AE_GFX_BM_NONE);
-    AEMtx33Scale(&scale, width, height);
-    AEMtx33Trans(&translation, x, y);
-    AEMtx33 transform;
-    AEMtx33Concat(&transform, &translation, &scale);
-    drawWithTransform(drawableMesh(meshIndex), transform);
+    drawWithTransform(drawableMesh(meshIndex), screenTransform(x, y, width, height));
 }
 
 void Renderer::drawTexture(AEGfxTexture* texture, float x, float y, float width, float height)
 {
     setTextureState(texture);
     AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    drawWithTransform(meshes[CentredSquare], screenTransform(x, y, width, height));
+}
+
+AEMtx33 Renderer::screenTransform(float x, float y, float width, float height)
+{
     AEMtx33Scale(&scale, width, height);
     AEMtx33Trans(&translation, x, y);
     AEMtx33 transform;
     AEMtx33Concat(&transform, &translation, &scale);
-    drawWithTransform(meshes[CentredSquare], transform);
+    return transform;
 }
 
 AEMtx33 Renderer::worldTransform(float x, float y, float width, float height, const Camera& camera)

@@ -66,6 +66,7 @@ private:
     void setColourState(int paletteIndex);
     void setTextureState(AEGfxTexture* texture);
     void drawWithTransform(AEGfxVertexList* mesh, const AEMtx33& transform);
+    AEMtx33 screenTransform(float x, float y, float width, float height);
     AEMtx33 worldTransform(float x, float y, float width, float height, const Camera& camera);
 
     AEMtx33 scale{};
