@@ -17,7 +17,8 @@ struct Projectile::ShotLook {
 namespace {
 
 constexpr int laserColour = palette::red;
-constexpr int tazerColour = 14;
+// Electric blue, as charged water: a tazer's bolt never reads as sand.
+constexpr int tazerColour = palette::chargedBlue;
 constexpr int explosionColour = palette::lightGrey;
 constexpr float beamDotSize = 5.0f;
 constexpr int maxBeamDots = 100;
@@ -121,8 +122,17 @@ AEVec2 Projectile::beamEnd() const
 {
     AEVec2 direction;
     AEVec2Normalize(&direction, &flightVelocity);
-    float length = type == ProjectileType::Laser ? 500.0f : 200.0f;
+    const float length = beamReach(type);
     return {position.x + direction.x * length, position.y + direction.y * length};
+}
+
+float Projectile::beamReach(ProjectileType type)
+{
+    switch (type) {
+    case ProjectileType::Laser: return 500.0f;
+    case ProjectileType::Tazer: return 200.0f;
+    default: return 0.0f;
+    }
 }
 
 // A row of 5-pixel dots from the muzzle toward end, at most 100 of them.

@@ -21,6 +21,8 @@ public:
     bool isBeam() const { return type == ProjectileType::Laser || type == ProjectileType::Tazer; }
     // Where a beam's damage ends: 500 pixels along the shot for a laser, 200 for a tazer.
     AEVec2 beamEnd() const;
+    // How far a beam of the type reaches; 0 for shots that are no beam.
+    static float beamReach(ProjectileType type);
 
     // A beam has done its damage; a bullet or explosion has hit.
     bool processed = false;

@@ -1,5 +1,6 @@
 #include "objects/WormEnemy.h"
 
+#include "render/Palette.h"
 #include "render/Renderer.h"
 
 namespace {
@@ -8,8 +9,10 @@ constexpr float segmentSize = 25.0f;
 constexpr float closeUpDistanceSq = 5.0f;
 constexpr float followFactor = 0.8f;
 constexpr float stateDelay = 2.0f;
-constexpr int segmentColour = 17;
 constexpr int sprayColour = 14;
+constexpr float headSize = 31.0f;
+constexpr float eyeSize = 8.0f;
+constexpr float pupilSize = 4.0f;
 
 // Shared by every worm for the whole run of the program.
 float wormTimer = 0;
@@ -128,11 +131,46 @@ void WormEnemy::moveTo(double dt, AEVec2 target, CellularMatrix&)
     }
 }
 
+// Tail first, so every segment overlaps the one behind it and the head lies on top: a dark rim
+// with a lighter back on every segment, the shade alternating along the body, and a head with two
+// eyes looking where it crawls.
 void WormEnemy::draw(AnimationManager&, Camera& camera)
 {
     Renderer& renderer = Renderer::instance();
-    for (const AEVec2& p : segments) {
-        renderer.drawMeshInWorld(Renderer::CentredSquare, segmentColour, p.x, p.y, segmentSize,
+    for (size_t i = segments.size(); i-- > 1;) {
+        const AEVec2& p = segments[i];
+        const int back = i % 2 == 0 ? palette::wormFlesh : palette::wormLight;
+        renderer.drawMeshInWorld(Renderer::CentredSquare, palette::wormDark, p.x, p.y, segmentSize,
                                  segmentSize, camera);
+        renderer.drawMeshInWorld(Renderer::CentredSquare, back, p.x, p.y + 2, segmentSize - 8,
+                                 segmentSize - 10, camera);
+    }
+    drawHead(camera);
+}
+
+void WormEnemy::drawHead(Camera& camera) const
+{
+    Renderer& renderer = Renderer::instance();
+    const AEVec2& head = segments[0];
+    renderer.drawMeshInWorld(Renderer::CentredSquare, palette::wormDark, head.x, head.y, headSize,
+                             headSize, camera);
+    renderer.drawMeshInWorld(Renderer::CentredSquare, palette::wormFlesh, head.x, head.y + 2,
+                             headSize - 8, headSize - 8, camera);
+    AEVec2 look{1, 0};
+    if (segments.size() > 1) {
+        AEVec2 fromNeck{head.x - segments[1].x, head.y - segments[1].y};
+        if (AEVec2Length(&fromNeck) > 0.001f) {
+            AEVec2Normalize(&look, &fromNeck);
+        }
+    }
+    // The eyes sit side by side across the way it looks, the pupils toward it.
+    const AEVec2 across{-look.y, look.x};
+    for (float side : {-1.0f, 1.0f}) {
+        const AEVec2 eye{head.x + look.x * 6 + across.x * 7 * side,
+                         head.y + look.y * 6 + across.y * 7 * side};
+        renderer.drawMeshInWorld(Renderer::CentredSquare, palette::white, eye.x, eye.y, eyeSize,
+                                 eyeSize, camera);
+        renderer.drawMeshInWorld(Renderer::CentredSquare, palette::ink, eye.x + look.x * 2,
+                                 eye.y + look.y * 2, pupilSize, pupilSize, camera);
     }
 }

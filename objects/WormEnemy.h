@@ -1,5 +1,6 @@
 // A chain of 25 segments that flies through every material; projectiles test its segments one by
-// one, and at death every segment bursts.
+// one, and at death every segment bursts. It is drawn as a creature: shaded plum segments and a
+// head with eyes.
 #pragma once
 
 #include <vector>
@@ -28,4 +29,7 @@ public:
     std::vector<Box> segmentBoxes;
     int hitSegment = -1;
     std::vector<AEVec2> segments; // element 0 is the head
+
+private:
+    void drawHead(Camera& camera) const;
 };

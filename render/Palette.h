@@ -27,6 +27,13 @@ constexpr int red = 46;
 constexpr int grey = 47;
 constexpr int lightGrey = 49;
 constexpr int bedrock = 50;
+constexpr int ink = 5; // the darkest blue-grey: pupils, outlines
+constexpr int chargedBlue = 25;
+constexpr int wormDark = 54;
+constexpr int wormFlesh = 55;
+constexpr int wormLight = 56;
+constexpr int laserReach = 57;
+constexpr int tazerReach = 58;
 constexpr int sliderYellow = 52;
 
 } // namespace palette

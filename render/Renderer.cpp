@@ -19,6 +19,10 @@ constexpr u32 paletteConstants[Renderer::paletteSize] = {
     // Marker cells left in a world nobody prepared: a dusty violet that reads as "not a material"
     // without shouting.
     0x8E6FA8FF,
+    // The worm's flesh, dark, mid and light: a plum no material uses.
+    0x6E2A52FF, 0x9C3D72FF, 0xC8689CFF,
+    // The faint reach of the laser and the tazer while aiming.
+    0xFF303060, 0x74D9ED60,
 };
 
 constexpr u32 plainVertex = 0x00FFFFFF;

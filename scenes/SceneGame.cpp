@@ -155,7 +155,9 @@ void SceneGame::draw(double)
     stage.draw();
     drawObjects(objects, projectiles, animations, stage.camera());
     if (!objects.empty() && objects[0]->active) {
-        weaponDisplay.drawHeldPistol(*static_cast<BluePlayer*>(objects[0]), stage.camera());
+        const auto& player = *static_cast<BluePlayer*>(objects[0]);
+        weaponDisplay.drawBeamReach(player, stage.camera());
+        weaponDisplay.drawHeldPistol(player, stage.camera());
     }
     drawHearts();
     weaponDisplay.drawPanels();

@@ -23,6 +23,8 @@ constexpr float barHeight = 6;
 constexpr float halfWindowWidth = 720;
 constexpr float halfWindowHeight = 450;
 
+constexpr float reachDotGap = 10;
+constexpr float reachDotSize = 3;
 constexpr float heldPistolSize = 24;
 constexpr float heldPistolReach = 14;
 constexpr float radiansToDegrees = 180.0f / 3.1415927f;
@@ -96,6 +98,30 @@ void WeaponDisplay::drawPanel(int weapon, const char* button, float centreX) con
                           barTop - barHeight / 2, barWidth, barHeight);
         renderer.drawMesh(Renderer::HangingSquare, palette::sliderYellow, textX, barTop,
                           barWidth * reloadProgress(weapon), barHeight);
+    }
+}
+
+void WeaponDisplay::drawBeamReach(const BluePlayer& player, const Camera& camera) const
+{
+    AEVec2 toAim{player.aim.x - player.position.x, player.aim.y - player.position.y};
+    if (AEVec2Length(&toAim) < 0.001f) {
+        return;
+    }
+    AEVec2 direction;
+    AEVec2Normalize(&direction, &toAim);
+    for (int weapon : {loadout.left, loadout.right}) {
+        const bool laser = weapon == LaserPistol;
+        if (!laser && weapon != TazerPistol) {
+            continue;
+        }
+        const float reach =
+            Projectile::beamReach(laser ? ProjectileType::Laser : ProjectileType::Tazer);
+        const int colour = laser ? palette::laserReach : palette::tazerReach;
+        for (float along = reachDotGap; along <= reach; along += reachDotGap) {
+            Renderer::instance().drawMeshInWorld(
+                Renderer::CentredSquare, colour, player.position.x + direction.x * along,
+                player.position.y + direction.y * along, reachDotSize, reachDotSize, camera);
+        }
     }
 }
 

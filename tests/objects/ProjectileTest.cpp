@@ -264,7 +264,7 @@ TEST_F(ProjectileTest, EachTypeDrawsItsOwnShape)
     // Bullets and rockets: a trail, then the head last; beams: dots from the muzzle.
     const Case cases[] = {
         {ProjectileType::Bullet, false, 4, 45, 5},   {ProjectileType::Rocket, false, 5, 49, 11},
-        {ProjectileType::Laser, false, 100, 46, 5},  {ProjectileType::Tazer, false, 40, 14, 5},
+        {ProjectileType::Laser, false, 100, 46, 5},  {ProjectileType::Tazer, false, 40, 25, 5},
         {ProjectileType::Rocket, true, 1, 49, 6},
     };
     for (const Case& c : cases) {

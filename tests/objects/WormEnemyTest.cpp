@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "objects/WormEnemy.h"
+#include "render/Palette.h"
 #include "tests/objects/EnemyTestSupport.h"
 
 class WormTest : public EnemyTest {
@@ -152,10 +153,40 @@ TEST_F(WormTest, HeadHurtsAndPushesThePlayer)
     EXPECT_FLOAT_EQ(player->velocity.y, 180);
 }
 
-TEST_F(WormTest, DrawsEverySegment)
+// The worm reads as a creature, not a vein of sand: every segment drawn (rim and back), a head with
+// two eyes on top, and no colour any material's cells use.
+TEST_F(WormTest, DrawsEverySegmentAndAHeadWithEyesInColoursNoMaterialUses)
 {
     WormEnemy* worm = spawn({600, 800});
     headless::clearRecords();
     worm->draw(animations, camera);
-    EXPECT_EQ(headless::draws().size(), 25u);
+    const auto& draws = headless::draws();
+    ASSERT_EQ(draws.size(), 24u * 2 + 2 + 2 * 2);
+    const headless::DrawCall& head = draws[48];
+    EXPECT_FLOAT_EQ(head.transform.m[0][2], 600 - 717);
+    EXPECT_FLOAT_EQ(head.transform.m[0][0], 31) << "the head is the largest part, drawn after the body";
+    auto colourOf = [](const headless::DrawCall& draw) {
+        for (int index = 0; index < Renderer::paletteSize; ++index) {
+            const u32 packed = Renderer::instance().paletteColour(index);
+            const auto* bytes = reinterpret_cast<const u8*>(&packed);
+            bool same = true;
+            for (int c = 0; c < 4; ++c) {
+                same = same && std::fabs(draw.add[c] - bytes[c] / 255.0f) < 1e-6f;
+            }
+            if (same) {
+                return index;
+            }
+        }
+        return -1;
+    };
+    int eyes = 0;
+    for (const headless::DrawCall& draw : draws) {
+        const int colour = colourOf(draw);
+        eyes += colour == palette::white ? 1 : 0;
+        // Stone, sand, water, lava, wood, blood, toxic gas, steam, bedrock.
+        const bool material = (colour >= 0 && colour <= 4) || (colour >= 14 && colour <= 35) ||
+                              (colour >= 39 && colour <= 43) || colour == palette::bedrock;
+        EXPECT_FALSE(material) << "a material's colour: " << colour;
+    }
+    EXPECT_EQ(eyes, 2);
 }

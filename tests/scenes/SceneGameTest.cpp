@@ -325,3 +325,33 @@ TEST_F(SceneGameTest, CrosshairFollowsTheCursorInPlayAndThePointerReturnsInThePa
     EXPECT_EQ(crosshairBars(), 0);
     EXPECT_TRUE(headless::cursorShown());
 }
+
+// The third level's tazer reaches 200 pixels: while aiming, faint dots run from the hero toward the
+// cursor exactly that far.
+TEST_F(SceneGameTest, TheTazersReachShowsWhileAiming)
+{
+    level(3, smallLevel);
+    SceneGame* game = startLevel(2);
+    ASSERT_EQ(game->getLoadout().left, TazerPistol);
+    headless::setCursor(1200, 300);
+    step();
+    headless::clearRecords();
+    SceneManager::instance().draw(1.0 / 60);
+    const u32 packed = Renderer::instance().paletteColour(palette::tazerReach);
+    const auto* bytes = reinterpret_cast<const u8*>(&packed);
+    const AEVec2 hero = player(game)->position;
+    float farthest = 0;
+    int dots = 0;
+    for (const headless::DrawCall& call : headless::draws()) {
+        if (call.renderMode != AE_GFX_RM_COLOR || std::fabs(call.add[3] - bytes[3] / 255.0f) > 1e-6f ||
+            std::fabs(call.add[2] - bytes[2] / 255.0f) > 1e-6f) {
+            continue;
+        }
+        const float dx = call.transform.m[0][2] + 717 - hero.x;
+        const float dy = call.transform.m[1][2] + 447 - hero.y;
+        farthest = std::max(farthest, std::hypot(dx, dy));
+        ++dots;
+    }
+    EXPECT_EQ(dots, 20);
+    EXPECT_NEAR(farthest, 200, 1);
+}
