@@ -14,7 +14,8 @@ E2E_TITLE="My New Demo!"
 E2E_GAME=""
 E2E_DIR=""
 E2E_XVFB_PID=""
-E2E_XVFB_NUMBER=""
+E2E_SCREEN_WIDTH=""
+E2E_SCREEN_HEIGHT=""
 E2E_GAME_PID=""
 E2E_GAME_STATUS=""
 E2E_WINDOW=""
@@ -79,26 +80,12 @@ e2e_check() {
 # the number itself and writes it back once it listens (-displayfd), so two tests starting at once
 # never share a display, nor wait on one that another server is about to take.
 e2e_start_xvfb() {
-    local width=$1 height=$2 started=""
-    # A server of the test before may still be going away from the same number; a start that meets
-    # it (our server gone, or its socket taken away) is made again.
-    for _ in 1 2 3; do
-        if e2e_try_xvfb "$width" "$height"; then
-            started=yes
-            break
-        fi
-        e2e_stop_xvfb
-        sleep 0.5
-    done
-    [ -n "$started" ] || e2e_fail "Xvfb did not start (see $E2E_DIR/xvfb.log)"
-    export DISPLAY=":$E2E_XVFB_NUMBER"
-    e2e_log "Xvfb on $DISPLAY at ${width}x${height}"
-}
-
-# e2e_try_xvfb WIDTH HEIGHT: starts one server; true once it listens, with E2E_XVFB_NUMBER set.
-e2e_try_xvfb() {
-    local number=""
-    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp \
+    local width=$1 height=$2 number=""
+    E2E_SCREEN_WIDTH=$width
+    E2E_SCREEN_HEIGHT=$height
+    # -noreset: by default the server resets when its last client leaves, and a client that connects
+    # during the reset (the game, right after the readiness check below) is turned away.
+    Xvfb -displayfd 3 -noreset -screen 0 "${width}x${height}x24" -nolisten tcp \
         3>"$E2E_DIR/xvfb.display" >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     for _ in $(seq 1 100); do
@@ -107,26 +94,19 @@ e2e_try_xvfb() {
         kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
         sleep 0.1
     done
-    [ -n "$number" ] || return 1
-    E2E_XVFB_NUMBER=$number
-    sleep 0.2
-    kill -0 "$E2E_XVFB_PID" 2>/dev/null && [ -S "/tmp/.X11-unix/X$number" ] &&
-        xdpyinfo -display ":$number" >/dev/null 2>&1
+    if [ -z "$number" ] || ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
+        e2e_stop_xvfb
+        e2e_fail "Xvfb did not start (see $E2E_DIR/xvfb.log)"
+    fi
+    export DISPLAY=":$number"
+    e2e_log "Xvfb on $DISPLAY at ${width}x${height}"
 }
 
-# Stops our server and waits until its socket is gone, so the next test's server never meets it.
 e2e_stop_xvfb() {
     if [ -n "$E2E_XVFB_PID" ]; then
         kill "$E2E_XVFB_PID" 2>/dev/null
         wait "$E2E_XVFB_PID" 2>/dev/null
         E2E_XVFB_PID=""
-    fi
-    if [ -n "${E2E_XVFB_NUMBER:-}" ]; then
-        for _ in $(seq 1 50); do
-            [ -e "/tmp/.X11-unix/X$E2E_XVFB_NUMBER" ] || break
-            sleep 0.1
-        done
-        E2E_XVFB_NUMBER=""
     fi
 }
 
@@ -178,13 +158,26 @@ e2e_wait_for_line() {
 
 # e2e_wait_for_window [SECONDS]: waits for the game's window (by its title) and remembers its id.
 e2e_wait_for_window() {
-    local seconds=${1:-20}
+    local seconds=${1:-20} second_chance=yes
     for _ in $(seq 1 $((seconds * 10))); do
         E2E_WINDOW=$(xdotool search --name "^${E2E_TITLE}\$" 2>/dev/null | head -n 1)
         if [ -n "$E2E_WINDOW" ]; then
             return 0
         fi
-        e2e_game_running || e2e_fail "the game ended before its window appeared"
+        if ! e2e_game_running; then
+            # On a loaded machine a fresh Xvfb has now and then turned the game's first connection
+            # away: that is the test machine, not the game, so it gets one more start. A game that
+            # cannot open its window fails both times.
+            if [ -n "$second_chance" ] && grep -q "no display" "$E2E_DIR/game.stderr"; then
+                second_chance=""
+                e2e_log "the display turned the game away; Xvfb and the game start again"
+                e2e_stop_xvfb
+                e2e_start_xvfb "$E2E_SCREEN_WIDTH" "$E2E_SCREEN_HEIGHT"
+                e2e_start_game
+                continue
+            fi
+            e2e_fail "the game ended before its window appeared"
+        fi
         sleep 0.1
     done
     e2e_fail "no window titled \"$E2E_TITLE\" within ${seconds}s"

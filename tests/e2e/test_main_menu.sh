@@ -31,9 +31,9 @@ fits_screen() {
 # --- a screen of the game's own size ---------------------------------------------------------------
 e2e_start_xvfb 1440 900
 e2e_start_game
+e2e_wait_for_window 20
 e2e_wait_for_line "Hello World"
 e2e_wait_for_line "scene Main menu constructor"
-e2e_wait_for_window 20
 
 shot="$E2E_DIR/menu-1440.png"
 e2e_wait_for_bright "$shot" 520 420 400 60 0.05
@@ -57,8 +57,8 @@ e2e_stop_xvfb
 # --- a smaller screen ------------------------------------------------------------------------------
 e2e_start_xvfb 1280 800
 e2e_start_game
-e2e_wait_for_line "scene Main menu constructor"
 e2e_wait_for_window 20
+e2e_wait_for_line "scene Main menu constructor"
 read -r x y width height <<<"$(e2e_window_geometry)"
 e2e_log "window ${width}x${height} at $x,$y"
 e2e_check "the window fits the screen" fits_screen "$x" "$y" "$width" "$height" 1280 800
