@@ -124,20 +124,25 @@ void AnimationManager::unloadAll()
     }
 }
 
+const AnimationChain* AnimationManager::findChain(const std::string& name) const
+{
+    auto chain = std::find_if(animations.begin(), animations.end(),
+                              [&name](const AnimationChain& c) { return c.name == name; });
+    return chain == animations.end() ? nullptr : &*chain;
+}
+
 bool AnimationManager::hasFrames(const std::string& name) const
 {
-    return std::any_of(animations.begin(), animations.end(), [&name](const AnimationChain& c) {
-        return c.name == name && c.totalFrames > 0;
-    });
+    const AnimationChain* chain = findChain(name);
+    return chain && chain->totalFrames > 0;
 }
 
 const AnimationFrame* AnimationManager::selectFrame(const std::string& name, uint32_t counter,
                                                     bool& cycleDone) const
 {
     cycleDone = false;
-    auto chain = std::find_if(animations.begin(), animations.end(),
-                              [&name](const AnimationChain& c) { return c.name == name; });
-    if (chain == animations.end() || chain->totalFrames == 0) {
+    const AnimationChain* chain = findChain(name);
+    if (!chain || chain->totalFrames == 0) {
         return nullptr;
     }
     uint32_t t = counter % chain->totalFrames;

@@ -62,6 +62,8 @@ private:
     // False when the list cannot be opened or holds no block for name.
     bool readBlock(const std::string& name, std::vector<int32_t>& counts) const;
     static AnimationChain buildChain(const std::string& name, const std::vector<int32_t>& counts);
+    // The chain registered under name; null when there is none.
+    const AnimationChain* findChain(const std::string& name) const;
     const AnimationFrame* selectFrame(const std::string& name, uint32_t counter,
                                       bool& cycleDone) const;
 

@@ -1,7 +1,7 @@
 // Every way a game object loses hit points. Every hurt of the player goes through its one damage
 // rule, whose invulnerability window lets no source take more than one heart per window; an enemy
-// hurt by a touch of liquid, a bullet, an explosion or a spell is marked hit, so it bleeds, and every
-// hurt enemy glows for a few frames.
+// hurt by a touch of liquid, a bullet, an explosion or a spell is marked hit, so it bleeds, and
+// every hurt enemy glows for a few frames.
 #pragma once
 
 #include "core/engine/AEMath.h"

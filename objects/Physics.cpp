@@ -257,6 +257,11 @@ bool overlaps(const Box& a, const Box& b)
     return a.max.x > b.min.x && b.max.x > a.min.x && a.max.y > b.min.y && b.max.y > a.min.y;
 }
 
+bool contains(const Box& box, AEVec2 p)
+{
+    return box.min.x <= p.x && p.x <= box.max.x && box.min.y <= p.y && p.y <= box.max.y;
+}
+
 bool touchesCells(const Box& box, const CellularMatrix& grid, std::vector<uint8_t>& collisionMatrix)
 {
     int width = static_cast<int>(std::round(box.max.x - box.min.x) / cellSize) + 2;
@@ -355,7 +360,8 @@ bool isGroundedAt(const CellularMatrix& grid, AEVec2 position, AEVec2 size)
     return !aligned(left) && solidAt(grid, column + count, row);
 }
 
-void burnEnemiesStruckByLava(std::vector<GameObject*>& objects, const CellParticleSystem& particles)
+void burnEnemiesStruckByLava(std::vector<GameObject*>& objects,
+                             const CellParticleSystem& particles)
 {
     for (const ParticleStop& stop : particles.getStops()) {
         if (stop.type != ElementType::Lava) {
@@ -368,9 +374,9 @@ void burnEnemiesStruckByLava(std::vector<GameObject*>& objects, const CellPartic
                             static_cast<float>(stop.y) * cellSize + half};
         for (GameObject* obj : objects) {
             const Box& box = obj->bounds;
-            const bool inside = box.min.x - half <= centre.x && centre.x <= box.max.x + half &&
-                                box.min.y - half <= centre.y && centre.y <= box.max.y + half;
-            if (obj->active && obj->kind == ObjectKind::Enemy && inside) {
+            const Box reach{{box.max.x + half, box.max.y + half},
+                            {box.min.x - half, box.min.y - half}};
+            if (obj->active && obj->kind == ObjectKind::Enemy && contains(reach, centre)) {
                 hurtObject(*obj, 1);
                 break;
             }

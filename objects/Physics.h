@@ -10,6 +10,8 @@
 
 // Strict: boxes that only share an edge do not overlap.
 bool overlaps(const Box& a, const Box& b);
+// Edges included.
+bool contains(const Box& box, AEVec2 p);
 // True when any cell of the box's scan window holds an element; fills collisionMatrix row by row
 // (1 occupied, 0 empty, 255 at the end of every row).
 bool touchesCells(const Box& box, const CellularMatrix& grid, std::vector<uint8_t>& collisionMatrix);
@@ -27,7 +29,8 @@ void stampObject(CellularMatrix& grid, const GameObject& obj);
 void clearStamps(CellularMatrix& grid);
 // A flying lava cell stopped by an enemy's box burns it: one hit point per cell, in the air as on
 // the ground. Runs while the objects are stamped into the grid, the cells their flights run into.
-void burnEnemiesStruckByLava(std::vector<GameObject*>& objects, const CellParticleSystem& particles);
+void burnEnemiesStruckByLava(std::vector<GameObject*>& objects,
+                             const CellParticleSystem& particles);
 // Objects throw the liquid cells they cover out as particles; lava and charged water hurt them.
 void displaceLiquids(std::vector<GameObject*>& objects, ProjectileList& projectiles,
                      CellParticleSystem& particles, CellularMatrix& grid);

@@ -36,11 +36,6 @@ int firstSegmentHit(const WormEnemy& worm, const Box& box)
     return -1;
 }
 
-bool contains(const Box& box, AEVec2 p)
-{
-    return box.min.x <= p.x && p.x <= box.max.x && box.min.y <= p.y && p.y <= box.max.y;
-}
-
 Box spanBox(AEVec2 a, AEVec2 b)
 {
     return {{std::max(a.x, b.x), std::max(a.y, b.y)}, {std::min(a.x, b.x), std::min(a.y, b.y)}};

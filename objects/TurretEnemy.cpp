@@ -118,6 +118,6 @@ void TurretEnemy::draw(AnimationManager&, Camera& camera)
     }
     Renderer& renderer = Renderer::instance();
     AEGfxVertexList* square = renderer.mesh(Renderer::CentredSquare);
-    renderer.drawTextureInWorldRotated(square, textures[damageLevel], position.x, position.y, size.x,
-                                       size.y, camera, angle);
+    renderer.drawTextureInWorldRotated(square, textures[damageLevel], position.x, position.y,
+                                       size.x, size.y, camera, angle);
 }

@@ -161,7 +161,7 @@ void SceneGame::draw(double)
     }
     drawHearts();
     weaponDisplay.drawPanels();
-    // In play the crosshair stands in for the system's pointer; over an overlay the pointer is back.
+    // In play the crosshair stands in for the system's pointer; over an overlay it is back.
     const bool playing = isTopScene();
     AEInputShowCursor(playing ? 0 : 1);
     if (playing) {

@@ -107,7 +107,8 @@ void SceneSandbox::paint()
     s32 cursorY = 0;
     AEInputGetCursorPosition(&cursorX, &cursorY);
     CellularMatrix& grid = stage.grid();
-    AEVec2 world = stage.camera().screenToWorld({static_cast<float>(cursorX), static_cast<float>(cursorY)});
+    const AEVec2 cursor{static_cast<float>(cursorX), static_cast<float>(cursorY)};
+    AEVec2 world = stage.camera().screenToWorld(cursor);
     PaintColours colours{};
     colours.water = randomColour(palette::paintedWater);
     colours.sand = randomColour(palette::sand);
@@ -130,7 +131,8 @@ void SceneSandbox::paint()
 
 void SceneSandbox::paintCell(int cx, int cy, const PaintColours& colours)
 {
-    Element* painted = makeElement(selectedType, cx, cy, colours.of(selectedType), paintedMesh, true);
+    Element* painted =
+        makeElement(selectedType, cx, cy, colours.of(selectedType), paintedMesh, true);
     CellularMatrix& grid = stage.grid();
     delete grid.getElement(cx, cy);
     grid.placeElement(cx, cy, painted);

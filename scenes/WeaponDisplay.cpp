@@ -36,6 +36,17 @@ void print(s8 font, const char* text, float x, float y, float scale, TextColour 
                colour.b, colour.a);
 }
 
+// The unit vector from the hero toward where it aims; false when it aims at itself.
+bool aimDirection(const BluePlayer& player, AEVec2& direction)
+{
+    AEVec2 toAim{player.aim.x - player.position.x, player.aim.y - player.position.y};
+    if (AEVec2Length(&toAim) < 0.001f) {
+        return false;
+    }
+    AEVec2Normalize(&direction, &toAim);
+    return true;
+}
+
 } // namespace
 
 void WeaponDisplay::load(Loadout carried)
@@ -103,12 +114,10 @@ void WeaponDisplay::drawPanel(int weapon, const char* button, float centreX) con
 
 void WeaponDisplay::drawBeamReach(const BluePlayer& player, const Camera& camera) const
 {
-    AEVec2 toAim{player.aim.x - player.position.x, player.aim.y - player.position.y};
-    if (AEVec2Length(&toAim) < 0.001f) {
+    AEVec2 direction;
+    if (!aimDirection(player, direction)) {
         return;
     }
-    AEVec2 direction;
-    AEVec2Normalize(&direction, &toAim);
     for (int weapon : {loadout.left, loadout.right}) {
         const bool laser = weapon == LaserPistol;
         if (!laser && weapon != TazerPistol) {
@@ -134,11 +143,8 @@ void WeaponDisplay::drawHeldPistol(const BluePlayer& player, const Camera& camer
     if (!texture || player.isBlinkedOut()) {
         return;
     }
-    AEVec2 toAim{player.aim.x - player.position.x, player.aim.y - player.position.y};
     AEVec2 direction{1, 0};
-    if (AEVec2Length(&toAim) > 0.001f) {
-        AEVec2Normalize(&direction, &toAim);
-    }
+    aimDirection(player, direction);
     const bool left = direction.x < 0;
     float angle = std::atan2(direction.y, direction.x) * radiansToDegrees;
     if (left) {

@@ -81,9 +81,7 @@ void WorldStage::drawCellQuads()
     for (int y = 0; y < cells.getRows(); ++y) {
         for (int x = 0; x < cells.getCols(); ++x) {
             if (const Element* e = cells.getElement(x, y)) {
-                Renderer::instance().drawMeshInWorld(
-                    e->meshIndex, e->colourIndex, static_cast<float>(x * world::cellSize),
-                    static_cast<float>(y * world::cellSize), world::cellSize, world::cellSize, view);
+                drawCell(*e, x, y);
             }
         }
     }
@@ -92,11 +90,16 @@ void WorldStage::drawCellQuads()
 void WorldStage::drawParticles()
 {
     for (const CellParticle* particle : flying.getParticles()) {
-        const Element* element = particle->element;
-        Renderer::instance().drawMeshInWorld(
-            element->meshIndex, element->colourIndex, static_cast<float>(particle->x * world::cellSize),
-            static_cast<float>(particle->y * world::cellSize), world::cellSize, world::cellSize, view);
+        drawCell(*particle->element, particle->x, particle->y);
     }
+}
+
+void WorldStage::drawCell(const Element& element, int x, int y)
+{
+    Renderer::instance().drawMeshInWorld(element.meshIndex, element.colourIndex,
+                                         static_cast<float>(x * world::cellSize),
+                                         static_cast<float>(y * world::cellSize), world::cellSize,
+                                         world::cellSize, view);
 }
 
 // Grid row y becomes pixel row (rows - 1 - y), so the first pixel row is the top of the world.

@@ -40,6 +40,9 @@ public:
     Camera& camera() { return view; }
 
 private:
+    // One cell-sized quad of the element's mesh and colour at cell (x, y).
+    void drawCell(const Element& element, int x, int y);
+
     bool threadedStep = false;
     CellularMatrix cells;
     CellParticleSystem flying;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "render/Palette.h"
 #include "render/Renderer.h"
 #include "ui/UIManager.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr int pushButton = 1;
 constexpr int boxMesh = Renderer::WidgetSquare;
-constexpr int greyColour = 47;
+constexpr int greyColour = palette::grey;
 
 // Shared by every button. It is released with the last button rather than the first one
 // destroyed, so a label box that outlives its neighbours never prints with a released font.

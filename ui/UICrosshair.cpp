@@ -1,5 +1,6 @@
 #include "ui/UICrosshair.h"
 
+#include "render/Palette.h"
 #include "render/Renderer.h"
 #include "ui/UIManager.h"
 
@@ -12,7 +13,7 @@ constexpr float barGap = 10.0f;
 constexpr float barLength = 10.0f;
 constexpr float barThickness = 2.0f;
 constexpr int barMesh = Renderer::WidgetSquare;
-constexpr int whiteColour = 45;
+constexpr int whiteColour = palette::white;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "audio/AudioManager.h"
+#include "render/Palette.h"
 #include "render/Renderer.h"
 #include "ui/UIManager.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 constexpr int trackMesh = Renderer::WidgetSquare;
 constexpr int fillMesh = Renderer::HangingSquare;
-constexpr int whiteColour = 45;
-constexpr int yellowColour = 52;
+constexpr int whiteColour = palette::white;
+constexpr int yellowColour = palette::sliderYellow;
 constexpr float labelScale = 0.2f;
 constexpr float labelRaise = 0.1f;
 

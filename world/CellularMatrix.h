@@ -37,8 +37,8 @@ public:
     int toCellX(float worldX) const;
     int toCellY(float worldY) const;
     // The walk from (x0, y0) towards (x1, y1): the last free in-bounds cell (the start excluded, so
-    // the start itself when the first step is taken), and the cell that stopped the walk, occupied or
-    // outside the grid; (-1, -1) when the walk reached its end.
+    // the start itself when the first step is taken), and the cell that stopped the walk, occupied
+    // or outside the grid; (-1, -1) when the walk reached its end.
     struct LineTrace {
         AEVec2 lastFree;
         AEVec2 stop;

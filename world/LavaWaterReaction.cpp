@@ -29,7 +29,7 @@ int firstEmptyRowAbove(const CellularMatrix& matrix, int x, int y)
 void placeSteam(CellularMatrix& matrix, int x, int y)
 {
     if (matrix.inBounds(x, y) && !matrix.getElement(x, y)) {
-        matrix.setElement(x, y, new Steam(x, y, 0, palette::steam));
+        matrix.setElement(x, y, new Steam(x, y, 0, Steam::newColour));
     }
 }
 
@@ -54,8 +54,10 @@ void turnToStone(CellularMatrix& matrix, Liquid* cell, int dx, int dy)
     delete matrix.getElement(partnerX, partnerY);
     matrix.placeElement(partnerX, partnerY, nullptr);
 
-    matrix.setElement(partnerX, partnerY, new Stone(partnerX, partnerY, 0, randomColour(palette::stone)));
-    matrix.setElement(ownX, ownY, new Stone(ownX, ownY, 0, randomColour(palette::stone)));
+    const int partnerColour = randomColour(palette::stone);
+    matrix.setElement(partnerX, partnerY, new Stone(partnerX, partnerY, 0, partnerColour));
+    const int ownColour = randomColour(palette::stone);
+    matrix.setElement(ownX, ownY, new Stone(ownX, ownY, 0, ownColour));
     if (!wasPooled) {
         return;
     }

@@ -1,11 +1,12 @@
 // Steam from lava meeting water: rises, drifts and fades after 500 updates.
 #pragma once
 
+#include "render/Palette.h"
 #include "world/Gas.h"
 
 class Steam final : public Gas {
 public:
-    static constexpr int newColour = 43;
+    static constexpr int newColour = palette::steam;
 
     Steam(int x, int y, int meshIndex, int colourIndex);
     void update(CellularMatrix& matrix, double dt) override;
