@@ -18,23 +18,37 @@ void Camera::translate(AEVec2 delta)
     AEVec2Add(&position, &position, &delta);
 }
 
-AEVec2 Camera::screenToWorld(AEVec2 screenPos) const
+AEMtx33 Camera::turnAboutCentre(float degrees) const
 {
     const AEVec2 half{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
-
-    // Undo the world's turn about the window centre, then flip y and shift by the camera.
     AEMtx33 toCentre;
     AEMtx33 turn;
     AEMtx33 fromCentre;
     AEMtx33Trans(&toCentre, -half.x, -half.y);
-    AEMtx33Rot(&turn, rotation * degreesToRadians);
+    AEMtx33Rot(&turn, degrees * degreesToRadians);
     AEMtx33Trans(&fromCentre, half.x, half.y);
     AEMtx33 transform;
     AEMtx33Concat(&transform, &turn, &toCentre);
     AEMtx33Concat(&transform, &fromCentre, &transform);
+    return transform;
+}
 
+// Undo the world's turn about the window centre, then flip y and shift by the camera.
+AEVec2 Camera::screenToWorld(AEVec2 screenPos) const
+{
+    const AEMtx33 transform = turnAboutCentre(rotation);
     AEVec2 turned;
     AEMtx33MultVec(&turned, &transform, &screenPos);
-    return {turned.x + position.x - half.x,
-            static_cast<float>(height) - turned.y + position.y - half.y};
+    return {turned.x + position.x - static_cast<float>(width) / 2,
+            static_cast<float>(height) / 2 - turned.y + position.y};
+}
+
+AEVec2 Camera::worldToScreen(AEVec2 worldPos) const
+{
+    const AEVec2 turned{worldPos.x - position.x + static_cast<float>(width) / 2,
+                        static_cast<float>(height) / 2 - (worldPos.y - position.y)};
+    const AEMtx33 transform = turnAboutCentre(-rotation);
+    AEVec2 screen;
+    AEMtx33MultVec(&screen, &transform, &turned);
+    return screen;
 }

@@ -18,8 +18,13 @@ public:
 
     // A window position (pixels, origin top-left, y down) to a world position.
     AEVec2 screenToWorld(AEVec2 screenPos) const;
+    // The inverse: where a world position shows in the window.
+    AEVec2 worldToScreen(AEVec2 worldPos) const;
 
 private:
+    // The window's turn about its centre by the given degrees.
+    AEMtx33 turnAboutCentre(float degrees) const;
+
     AEVec2 origin{0, 0};
     AEVec2 position{0, 0};
     float rotation = 0;

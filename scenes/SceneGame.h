@@ -35,6 +35,7 @@ public:
     ObjectList& getObjects() { return objects; }
     ProjectileList& getProjectiles() { return projectiles; }
     CellParticleSystem& getParticles() { return stage.particles(); }
+    const Camera& getCamera() { return stage.camera(); }
     AnimationManager& getAnimations() { return animations; }
     void setThreadedStep(bool on) { stage.setThreadedStep(on); }
 

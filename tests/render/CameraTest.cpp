@@ -27,8 +27,8 @@ TEST(CameraTest, WindowPointsMapIntoTheWorld)
     }
 }
 
-// Drawing the world point under a window position puts it back on that position, whatever the
-// camera's place and turn.
+// Drawing the world point under a window position puts it back on that position, and so does
+// worldToScreen, whatever the camera's place and turn.
 TEST(CameraTest, DrawingUndoesScreenToWorld)
 {
     headless::reset();
@@ -44,6 +44,9 @@ TEST(CameraTest, DrawingUndoesScreenToWorld)
             AEVec2 screen = mapped(headless::draws().back(), {0, 0});
             EXPECT_NEAR(screen.x, window.x - 720, 1e-2) << rotation;
             EXPECT_NEAR(screen.y, 450 - window.y, 1e-2) << rotation;
+            AEVec2 back = camera.worldToScreen(world);
+            EXPECT_NEAR(back.x, window.x, 1e-2) << rotation;
+            EXPECT_NEAR(back.y, window.y, 1e-2) << rotation;
         }
     }
     renderer.freeMeshes();

@@ -1,0 +1,366 @@
+#include "tests/campaign/ScriptedPlayer.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "core/engine/AEInput.h"
+#include "core/engine/headless/HeadlessControl.h"
+#include "objects/BluePlayer.h"
+#include "objects/Enemy.h"
+#include "objects/Projectile.h"
+#include "scenes/SceneGame.h"
+#include "world/CellularMatrix.h"
+#include "world/WorldSize.h"
+
+namespace campaign {
+
+namespace {
+
+constexpr float cell = world::cellSize;
+constexpr float shotSpeed = 300.0f;
+// Shots are aimed from this far inside a beam's reach, so a step of the target does not spoil it.
+constexpr float beamMargin = 15.0f;
+// A bullet digs a little crater where it strikes: a grain or two in the way are shot through.
+// Rockets dig through walls, but only where the route stops to fight: on the way, a rocket into
+// the floor would blow the ground from under the hero's feet.
+constexpr int cellsABulletDigs = 2;
+constexpr int cellsARocketDigs = 30;
+// On the way the hero fights what comes within this many cells; where the route stops to fight,
+// whatever lies within the stop's range.
+constexpr int rangeOnTheWay = 60;
+// Lava flies at 90 cells per second and falls at 50 cells per second squared, from 20 px ahead.
+constexpr float lavaSpeed = 90.0f;
+constexpr float lavaGravity = 50.0f;
+constexpr float lavaStart = 20.0f;
+constexpr int stuckBeforeJump = 6;
+constexpr int longestClear = 60 * 40;
+
+bool occupied(const CellularMatrix& grid, int x, int y)
+{
+    return !grid.inBounds(x, y) || grid.getElement(x, y) != nullptr;
+}
+
+bool isBedrock(const CellularMatrix& grid, int x, int y)
+{
+    const Element* e = grid.getElement(x, y);
+    return !grid.inBounds(x, y) || (e && e->type == ElementType::Bedrock);
+}
+
+// Cells a straight shot from `from` to the enemy passes through before its box; -1 when bedrock
+// or the world's edge is in the way.
+int cellsInTheWay(const CellularMatrix& grid, AEVec2 from, AEVec2 to, const Box& target)
+{
+    const float length = std::hypot(to.x - from.x, to.y - from.y);
+    const int samples = std::max(1, static_cast<int>(length / 2));
+    int count = 0;
+    int lastX = -1;
+    int lastY = -1;
+    for (int i = 0; i <= samples; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(samples);
+        const AEVec2 p{from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)};
+        if (p.x >= target.min.x && p.x <= target.max.x && p.y >= target.min.y &&
+            p.y <= target.max.y) {
+            break;
+        }
+        const int x = static_cast<int>(std::floor(p.x / cell));
+        const int y = static_cast<int>(std::floor(p.y / cell));
+        if (x == lastX && y == lastY) {
+            continue;
+        }
+        lastX = x;
+        lastY = y;
+        if (isBedrock(grid, x, y)) {
+            return -1;
+        }
+        count += occupied(grid, x, y) ? 1 : 0;
+    }
+    return count;
+}
+
+// Whether lava thrown in this direction from `from` lands on or beside the box, flying cell by
+// cell as the game's particles do.
+bool lavaLandsOn(const CellularMatrix& grid, AEVec2 from, AEVec2 direction, const Box& target)
+{
+    const AEVec2 start{from.x + direction.x * lavaStart, from.y + direction.y * lavaStart};
+    float x = start.x / cell;
+    float y = start.y / cell;
+    if (occupied(grid, static_cast<int>(x), static_cast<int>(y))) {
+        return false;
+    }
+    AEVec2 velocity{direction.x * lavaSpeed, direction.y * lavaSpeed};
+    const float step = 1.0f / 60.0f;
+    for (int i = 0; i < 240; ++i) {
+        velocity.y -= lavaGravity * step;
+        const float nx = x + velocity.x * step;
+        const float ny = y + velocity.y * step;
+        const int samples = 1 + static_cast<int>(std::max(std::fabs(nx - x), std::fabs(ny - y)));
+        for (int k = 1; k <= samples; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(samples);
+            const float px = (x + t * (nx - x)) * cell;
+            const float py = (y + t * (ny - y)) * cell;
+            if (px >= target.min.x - cell && px <= target.max.x + cell &&
+                py >= target.min.y - cell && py <= target.max.y + cell) {
+                return true;
+            }
+            if (occupied(grid, static_cast<int>(px / cell), static_cast<int>(py / cell))) {
+                return false;
+            }
+        }
+        x = nx;
+        y = ny;
+    }
+    return false;
+}
+
+float boxDistance(AEVec2 p, const Box& box)
+{
+    const float dx = std::max({box.min.x - p.x, 0.0f, p.x - box.max.x});
+    const float dy = std::max({box.min.y - p.y, 0.0f, p.y - box.max.y});
+    return std::hypot(dx, dy);
+}
+
+bool isLiving(const Enemy& enemy)
+{
+    return enemy.active && enemy.alive && enemy.hp > 0;
+}
+
+int feetRow(const BluePlayer& hero)
+{
+    return static_cast<int>(std::floor(hero.bounds.min.y / cell));
+}
+
+} // namespace
+
+std::vector<Waypoint> readRoute(const std::string& path, std::string& error)
+{
+    std::vector<Waypoint> route;
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be opened";
+        return route;
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string kind;
+        if (!(words >> kind)) {
+            continue;
+        }
+        Waypoint point;
+        bool read = false;
+        if (kind == "go") {
+            read = static_cast<bool>(words >> point.column >> point.row);
+        } else if (kind == "clear") {
+            point.kind = Waypoint::Clear;
+            read = static_cast<bool>(words >> point.range);
+        }
+        std::string extra;
+        if (!read || words >> extra) {
+            error = path + ":" + std::to_string(number) + ": not a waypoint: " + line;
+            return {};
+        }
+        route.push_back(point);
+    }
+    return route;
+}
+
+ScriptedPlayer::ScriptedPlayer(std::vector<Waypoint> steps, Loadout pistols)
+    : route(std::move(steps)), loadout(pistols)
+{
+}
+
+void ScriptedPlayer::chooseInput(SceneGame& game)
+{
+    for (unsigned char key : tapped) {
+        headless::releaseKey(key);
+    }
+    tapped.clear();
+    ObjectList& objects = game.getObjects();
+    auto* hero = objects.empty() ? nullptr : dynamic_cast<BluePlayer*>(objects[0]);
+    if (!hero) {
+        return;
+    }
+    for (GameObject* object : objects) {
+        if (Enemy* enemy = asEnemy(object)) {
+            auto seen = lastSeen.find(enemy);
+            if (seen != lastSeen.end()) {
+                velocityOf[enemy] = {(enemy->position.x - seen->second.x) * 60,
+                                     (enemy->position.y - seen->second.y) * 60};
+            }
+            lastSeen[enemy] = enemy->position;
+        }
+    }
+    ammoBefore[0] = loadout.left >= 0 ? weaponState(loadout.left).ammo : 0;
+    ammoBefore[1] = loadout.right >= 0 ? weaponState(loadout.right).ammo : 0;
+    walk(*hero, game);
+    fight(*hero, game);
+}
+
+void ScriptedPlayer::countShots()
+{
+    const int pistols[2] = {loadout.left, loadout.right};
+    for (int i = 0; i < 2; ++i) {
+        if (pistols[i] >= 0) {
+            shots += std::max(0, ammoBefore[i] - weaponState(pistols[i]).ammo);
+        }
+    }
+}
+
+void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
+{
+    bool left = false;
+    bool right = false;
+    while (next < route.size()) {
+        const Waypoint& point = route[next];
+        if (point.kind == Waypoint::Clear) {
+            bool enemyNear = false;
+            for (GameObject* object : game.getObjects()) {
+                Enemy* enemy = asEnemy(object);
+                enemyNear = enemyNear || (enemy && isLiving(*enemy) &&
+                                          boxDistance(hero.position, enemy->bounds) <=
+                                              static_cast<float>(point.range) * cell);
+            }
+            if (enemyNear && ++clearSteps < longestClear) {
+                break;
+            }
+            clearSteps = 0;
+            ++next;
+            continue;
+        }
+        const float dx = (static_cast<float>(point.column) + 0.5f) - hero.position.x / cell;
+        const int rise = point.row - feetRow(hero);
+        if (std::fabs(dx) <= 1.5f && rise <= 4 && rise >= -12) {
+            ++next;
+            continue;
+        }
+        // Standing over the waypoint on a ledge, the hero walks on the way it came until it drops.
+        if (std::fabs(dx) > 1.5f) {
+            headingRight = dx > 0;
+        }
+        right = headingRight;
+        left = !headingRight;
+        const bool moved = std::fabs(hero.position.x - lastX) >= 0.5f;
+        stuckSteps = (left || right) && hero.grounded && !moved ? stuckSteps + 1 : 0;
+        if (hero.grounded && (stuckSteps >= stuckBeforeJump || (rise > 2 && std::fabs(dx) < 14))) {
+            tap(AEVK_SPACE);
+            stuckSteps = 0;
+        }
+        break;
+    }
+    lastX = hero.position.x;
+    press(AEVK_A, left);
+    press(AEVK_D, right);
+}
+
+void ScriptedPlayer::fight(const BluePlayer& hero, SceneGame& game)
+{
+    int weapon = -1;
+    AEVec2 aim{};
+    if (!chooseTarget(hero, game, weapon, aim)) {
+        return;
+    }
+    const AEVec2 cursor = game.getCamera().worldToScreen(aim);
+    headless::setCursor(static_cast<s32>(std::lround(cursor.x)),
+                        static_cast<s32>(std::lround(cursor.y)));
+    const WeaponState& state = weaponState(weapon);
+    if (state.ammo > 0 && !state.reloading && state.cooldown <= 0) {
+        tap(weapon == loadout.left ? AEVK_LBUTTON : AEVK_RBUTTON);
+    } else if (state.ammo <= 0 && !state.reloading) {
+        tap(AEVK_R);
+    }
+}
+
+// The nearest living enemy some pistol of the loadout can hurt from here, that pistol and where
+// to aim.
+Enemy* ScriptedPlayer::chooseTarget(const BluePlayer& hero, SceneGame& game, int& weapon,
+                                    AEVec2& aim)
+{
+    const bool stopped = !routeDone() && route[next].kind == Waypoint::Clear;
+    const float range = static_cast<float>(stopped ? route[next].range : rangeOnTheWay) * cell;
+    Enemy* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (GameObject* object : game.getObjects()) {
+        Enemy* enemy = asEnemy(object);
+        const float distance = enemy ? boxDistance(hero.position, enemy->bounds) : 0;
+        if (!enemy || !isLiving(*enemy) || distance > range) {
+            continue;
+        }
+        for (int pistol : {loadout.left, loadout.right}) {
+            AEVec2 point{};
+            int digging = 0;
+            if (pistol < 0 || !aimFor(pistol, hero, *enemy, game, point, digging) ||
+                (digging > cellsABulletDigs && !stopped)) {
+                continue;
+            }
+            // A target in plain sight goes before one behind a wall.
+            const float cost = distance + (digging > cellsABulletDigs ? range : 0);
+            if (cost < bestDistance) {
+                best = enemy;
+                bestDistance = cost;
+                weapon = pistol;
+                aim = point;
+            }
+        }
+    }
+    return best;
+}
+
+bool ScriptedPlayer::aimFor(int weapon, const BluePlayer& hero, const Enemy& enemy,
+                            SceneGame& game, AEVec2& aim, int& digging)
+{
+    const CellularMatrix& grid = game.getGrid();
+    switch (weapon) {
+    case LaserPistol:
+    case TazerPistol: {
+        const auto type = weapon == LaserPistol ? ProjectileType::Laser : ProjectileType::Tazer;
+        aim = enemy.position;
+        return boxDistance(hero.position, enemy.bounds) <= Projectile::beamReach(type) - beamMargin;
+    }
+    case LavaPistol:
+        for (int degrees = 0; degrees < 360; degrees += 3) {
+            const float angle = static_cast<float>(degrees) * 3.1415927f / 180.0f;
+            const AEVec2 direction{std::cos(angle), std::sin(angle)};
+            if (lavaLandsOn(grid, hero.position, direction, enemy.bounds)) {
+                aim = {hero.position.x + direction.x * 100, hero.position.y + direction.y * 100};
+                return true;
+            }
+        }
+        return false;
+    default: {
+        aim = lead(enemy, hero.position, shotSpeed);
+        digging = cellsInTheWay(grid, hero.position, aim, enemy.bounds);
+        const int canDig = weapon == RocketPistol ? cellsARocketDigs : cellsABulletDigs;
+        return digging >= 0 && digging <= canDig;
+    }
+    }
+}
+
+// Where a shot of this speed fired now meets the enemy, if it keeps its present velocity.
+AEVec2 ScriptedPlayer::lead(const Enemy& enemy, AEVec2 from, float speed) const
+{
+    auto known = velocityOf.find(&enemy);
+    const AEVec2 velocity = known == velocityOf.end() ? AEVec2{0, 0} : known->second;
+    const float time = std::hypot(enemy.position.x - from.x, enemy.position.y - from.y) / speed;
+    return {enemy.position.x + velocity.x * time, enemy.position.y + velocity.y * time};
+}
+
+void ScriptedPlayer::press(unsigned char key, bool down)
+{
+    if (down && !AEInputCheckCurr(key)) {
+        headless::pressKey(key);
+    } else if (!down && AEInputCheckCurr(key)) {
+        headless::releaseKey(key);
+    }
+}
+
+void ScriptedPlayer::tap(unsigned char key)
+{
+    headless::releaseKey(key);
+    headless::pressKey(key);
+    tapped.push_back(key);
+}
+
+} // namespace campaign
