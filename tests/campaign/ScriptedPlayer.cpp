@@ -131,6 +131,22 @@ int feetRow(const BluePlayer& hero)
     return static_cast<int>(std::floor(hero.bounds.min.y / cell));
 }
 
+// The ground just ahead falls away: no solid cell within a few rows under the hero's feet a step
+// beyond its front edge.
+bool gapAhead(const CellularMatrix& grid, const BluePlayer& hero, bool right)
+{
+    const float front = right ? hero.bounds.max.x + cell : hero.bounds.min.x - cell;
+    const int column = static_cast<int>(std::floor(front / cell));
+    const int feet = feetRow(hero);
+    for (int row = feet - 1; row >= feet - 5; --row) {
+        Element* e = grid.getElement(column, row);
+        if (!grid.inBounds(column, row) || (e && e->isSolid())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<Waypoint> readRoute(const std::string& path, std::string& error)
@@ -156,6 +172,12 @@ std::vector<Waypoint> readRoute(const std::string& path, std::string& error)
         } else if (kind == "clear") {
             point.kind = Waypoint::Clear;
             read = static_cast<bool>(words >> point.range);
+        } else if (kind == "jump") {
+            point.kind = Waypoint::Jump;
+            read = true;
+        } else if (kind == "wait") {
+            point.kind = Waypoint::Wait;
+            read = static_cast<bool>(words >> point.steps);
         }
         std::string extra;
         if (!read || words >> extra) {
@@ -195,8 +217,8 @@ void ScriptedPlayer::chooseInput(SceneGame& game)
     }
     ammoBefore[0] = loadout.left >= 0 ? weaponState(loadout.left).ammo : 0;
     ammoBefore[1] = loadout.right >= 0 ? weaponState(loadout.right).ammo : 0;
-    walk(*hero, game);
     fight(*hero, game);
+    walk(*hero, game);
 }
 
 void ScriptedPlayer::countShots()
@@ -216,41 +238,73 @@ void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
     while (next < route.size()) {
         const Waypoint& point = route[next];
         if (point.kind == Waypoint::Clear) {
-            bool enemyNear = false;
+            const Enemy* nearest = nullptr;
+            float nearestDistance = static_cast<float>(point.range) * cell;
             for (GameObject* object : game.getObjects()) {
                 Enemy* enemy = asEnemy(object);
-                enemyNear = enemyNear || (enemy && isLiving(*enemy) &&
-                                          boxDistance(hero.position, enemy->bounds) <=
-                                              static_cast<float>(point.range) * cell);
+                const float distance = enemy ? boxDistance(hero.position, enemy->bounds) : 0;
+                if (enemy && isLiving(*enemy) && distance <= nearestDistance) {
+                    nearest = enemy;
+                    nearestDistance = distance;
+                }
             }
-            if (enemyNear && ++clearSteps < longestClear) {
+            // Only on the ground: a jump must not carry the hero out of range of the fight.
+            const bool airborne = !hero.grounded && std::fabs(hero.position.y - lastY) > 0.5f;
+            if ((nearest || airborne) && ++clearSteps < longestClear) {
+                // Out of every pistol's reach from here, the hero closes in on foot, never over
+                // an edge.
+                const float toward = nearest ? nearest->position.x - hero.position.x : 0;
+                const bool goRight = toward > 0;
+                if (nearest && !hasTarget && std::fabs(toward) > 2 * cell &&
+                    !gapAhead(game.getGrid(), hero, goRight)) {
+                    right = goRight;
+                    left = !goRight;
+                }
                 break;
             }
             clearSteps = 0;
             ++next;
             continue;
         }
+        if (point.kind == Waypoint::Jump) {
+            if (hero.grounded) {
+                tap(AEVK_SPACE);
+                ++next;
+            }
+            break;
+        }
+        if (point.kind == Waypoint::Wait) {
+            if (++waitedSteps < point.steps) {
+                break;
+            }
+            waitedSteps = 0;
+            ++next;
+            continue;
+        }
         const float dx = (static_cast<float>(point.column) + 0.5f) - hero.position.x / cell;
         const int rise = point.row - feetRow(hero);
-        if (std::fabs(dx) <= 1.5f && rise <= 4 && rise >= -12) {
+        if (std::fabs(dx) <= 0.6f && rise <= 4 && rise >= -12) {
             ++next;
             continue;
         }
         // Standing over the waypoint on a ledge, the hero walks on the way it came until it drops.
-        if (std::fabs(dx) > 1.5f) {
+        if (std::fabs(dx) > 0.6f) {
             headingRight = dx > 0;
         }
         right = headingRight;
         left = !headingRight;
         const bool moved = std::fabs(hero.position.x - lastX) >= 0.5f;
         stuckSteps = (left || right) && hero.grounded && !moved ? stuckSteps + 1 : 0;
-        if (hero.grounded && (stuckSteps >= stuckBeforeJump || (rise > 2 && std::fabs(dx) < 14))) {
+        const bool gap = rise > -4 && std::fabs(dx) > 4 && gapAhead(game.getGrid(), hero, right);
+        if (hero.grounded &&
+            (stuckSteps >= stuckBeforeJump || gap || (rise > 2 && std::fabs(dx) < 14))) {
             tap(AEVK_SPACE);
             stuckSteps = 0;
         }
         break;
     }
     lastX = hero.position.x;
+    lastY = hero.position.y;
     press(AEVK_A, left);
     press(AEVK_D, right);
 }
@@ -259,16 +313,21 @@ void ScriptedPlayer::fight(const BluePlayer& hero, SceneGame& game)
 {
     int weapon = -1;
     AEVec2 aim{};
-    if (!chooseTarget(hero, game, weapon, aim)) {
+    hasTarget = chooseTarget(hero, game, weapon, aim) != nullptr;
+    if (!hasTarget) {
         return;
     }
     const AEVec2 cursor = game.getCamera().worldToScreen(aim);
     headless::setCursor(static_cast<s32>(std::lround(cursor.x)),
                         static_cast<s32>(std::lround(cursor.y)));
+    // An empty pistol reloads with R or, the tazer too, with a click of its button.
     const WeaponState& state = weaponState(weapon);
-    if (state.ammo > 0 && !state.reloading && state.cooldown <= 0) {
+    const bool ready = state.ammo > 0 && !state.reloading && state.cooldown <= 0;
+    const bool empty = state.ammo <= 0 && !state.reloading;
+    if (ready || empty) {
         tap(weapon == loadout.left ? AEVK_LBUTTON : AEVK_RBUTTON);
-    } else if (state.ammo <= 0 && !state.reloading) {
+    }
+    if (empty) {
         tap(AEVK_R);
     }
 }
@@ -295,8 +354,12 @@ Enemy* ScriptedPlayer::chooseTarget(const BluePlayer& hero, SceneGame& game, int
                 (digging > cellsABulletDigs && !stopped)) {
                 continue;
             }
-            // A target in plain sight goes before one behind a wall.
-            const float cost = distance + (digging > cellsABulletDigs ? range : 0);
+            // A target in plain sight goes before one behind a wall, and a pistol ready to fire
+            // before one cooling down or reloading.
+            const WeaponState& state = weaponState(pistol);
+            const bool ready = state.ammo > 0 && !state.reloading && state.cooldown <= 0;
+            const float cost =
+                distance + (digging > cellsABulletDigs ? range : 0) + (ready ? 0 : cell);
             if (cost < bestDistance) {
                 best = enemy;
                 bestDistance = cost;
