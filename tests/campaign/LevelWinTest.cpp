@@ -135,7 +135,8 @@ TEST_P(LevelWinTest, TheScriptedPlayerWinsTheLevel)
     EXPECT_LE(heartsLost, mostHeartsLost);
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, LevelWinTest, ::testing::Range(1, 7),
+// The levels whose routes are written (tools/levels/levelN.route).
+INSTANTIATE_TEST_SUITE_P(Campaign, LevelWinTest, ::testing::Values(1, 2, 3),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
