@@ -50,9 +50,11 @@ void trace(SceneGame& game, const BluePlayer& hero, int steps,
     if (!interval || steps % interval != 0) {
         return;
     }
-    std::cout << static_cast<double>(steps) / stepsPerSecond << " s: hero (" << static_cast<int>(hero.position.x / 6)
-              << ", " << static_cast<int>(hero.bounds.min.y / 6) << ") hp " << hero.hp
-              << (hero.grounded ? " grounded" : " flying") << ", waypoint " << player.waypointsReached() << ", shots " << player.shotsFired();
+    std::cout << static_cast<double>(steps) / stepsPerSecond << " s: hero ("
+              << static_cast<int>(hero.position.x / 6) << ", "
+              << static_cast<int>(hero.bounds.min.y / 6) << ") hp " << hero.hp
+              << (hero.grounded ? " grounded" : " flying") << ", waypoint "
+              << player.waypointsReached() << ", shots " << player.shotsFired();
     for (GameObject* object : game.getObjects()) {
         Enemy* enemy = asEnemy(object);
         if (enemy && enemy->active && enemy->alive) {
