@@ -35,6 +35,7 @@ constexpr float lavaSpeed = 90.0f;
 constexpr float lavaGravity = 50.0f;
 constexpr float lavaStart = 20.0f;
 constexpr int stuckBeforeJump = 6;
+constexpr int stuckBeforeDigging = 60;
 constexpr int longestClear = 60 * 40;
 
 bool occupied(const CellularMatrix& grid, int x, int y)
@@ -221,6 +222,12 @@ void ScriptedPlayer::chooseInput(SceneGame& game)
     walk(*hero, game);
 }
 
+void ScriptedPlayer::advance()
+{
+    ++next;
+    stuckSteps = 0;
+}
+
 void ScriptedPlayer::countShots()
 {
     const int pistols[2] = {loadout.left, loadout.right};
@@ -263,13 +270,13 @@ void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
                 break;
             }
             clearSteps = 0;
-            ++next;
+            advance();
             continue;
         }
         if (point.kind == Waypoint::Jump) {
             if (hero.grounded) {
                 tap(AEVK_SPACE);
-                ++next;
+                advance();
             }
             break;
         }
@@ -278,13 +285,13 @@ void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
                 break;
             }
             waitedSteps = 0;
-            ++next;
+            advance();
             continue;
         }
         const float dx = (static_cast<float>(point.column) + 0.5f) - hero.position.x / cell;
         const int rise = point.row - feetRow(hero);
         if (std::fabs(dx) <= 0.6f && rise <= 4 && rise >= -12) {
-            ++next;
+            advance();
             continue;
         }
         // Standing over the waypoint on a ledge, the hero walks on the way it came until it drops.
@@ -294,12 +301,11 @@ void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
         right = headingRight;
         left = !headingRight;
         const bool moved = std::fabs(hero.position.x - lastX) >= 0.5f;
-        stuckSteps = (left || right) && hero.grounded && !moved ? stuckSteps + 1 : 0;
+        stuckSteps = !moved ? stuckSteps + 1 : 0;
         const bool gap = rise > -4 && std::fabs(dx) > 4 && gapAhead(game.getGrid(), hero, right);
-        if (hero.grounded &&
-            (stuckSteps >= stuckBeforeJump || gap || (rise > 2 && std::fabs(dx) < 14))) {
+        const bool stuck = stuckSteps >= stuckBeforeJump && stuckSteps < stuckBeforeDigging;
+        if (hero.grounded && (stuck || gap || (rise > 2 && std::fabs(dx) < 14))) {
             tap(AEVK_SPACE);
-            stuckSteps = 0;
         }
         break;
     }
@@ -314,7 +320,7 @@ void ScriptedPlayer::fight(const BluePlayer& hero, SceneGame& game)
     int weapon = -1;
     AEVec2 aim{};
     hasTarget = chooseTarget(hero, game, weapon, aim) != nullptr;
-    if (!hasTarget) {
+    if (!hasTarget && !digAhead(hero, weapon, aim)) {
         return;
     }
     const AEVec2 cursor = game.getCamera().worldToScreen(aim);
@@ -330,6 +336,24 @@ void ScriptedPlayer::fight(const BluePlayer& hero, SceneGame& game)
     if (empty) {
         tap(AEVK_R);
     }
+}
+
+// Stuck for a second, jumping or not, the hero shoots away the ground under its leading foot with
+// a pistol that breaks cells, and so walks on lower, under whatever caught its head.
+bool ScriptedPlayer::digAhead(const BluePlayer& hero, int& weapon, AEVec2& aim) const
+{
+    if (stuckSteps < stuckBeforeDigging) {
+        return false;
+    }
+    for (int pistol : {loadout.left, loadout.right}) {
+        if (pistol == NormalPistol || pistol == RocketPistol || pistol == LaserPistol) {
+            weapon = pistol;
+            const float side = headingRight ? 1.0f : -1.0f;
+            aim = {hero.position.x + side * cell, hero.bounds.min.y - 2 * cell};
+            return true;
+        }
+    }
+    return false;
 }
 
 // The nearest living enemy some pistol of the loadout can hurt from here, that pistol and where
@@ -350,8 +374,11 @@ Enemy* ScriptedPlayer::chooseTarget(const BluePlayer& hero, SceneGame& game, int
         for (int pistol : {loadout.left, loadout.right}) {
             AEVec2 point{};
             int digging = 0;
+            // Digging only where the route stops to fight, and never down through the hero's
+            // own floor.
+            const bool mayDig = stopped && enemy->position.y >= hero.bounds.min.y;
             if (pistol < 0 || !aimFor(pistol, hero, *enemy, game, point, digging) ||
-                (digging > cellsABulletDigs && !stopped)) {
+                (digging > cellsABulletDigs && !mayDig)) {
                 continue;
             }
             // A target in plain sight goes before one behind a wall, and a pistol ready to fire

@@ -50,8 +50,11 @@ public:
     int shotsFired() const { return shots; }
 
 private:
+    // On to the next waypoint.
+    void advance();
     void walk(const BluePlayer& hero, SceneGame& game);
     void fight(const BluePlayer& hero, SceneGame& game);
+    bool digAhead(const BluePlayer& hero, int& weapon, AEVec2& aim) const;
     Enemy* chooseTarget(const BluePlayer& hero, SceneGame& game, int& weapon, AEVec2& aim);
     // Whether the pistol can hurt the enemy from here, where to aim, and how many cells the shot
     // must dig through on its way.
