@@ -153,6 +153,10 @@ bool Enemy::inRange(float range, const GameObject& target) const
 
 AEVec2 Enemy::pickWanderTarget() const
 {
+    if (keepsToPost()) {
+        return {post.x + randomFloat(-postReach, postReach),
+                post.y + randomFloat(-postReach, postReach)};
+    }
     AEVec2 target;
     float distanceSq;
     do {
@@ -163,6 +167,16 @@ AEVec2 Enemy::pickWanderTarget() const
         distanceSq = dx * dx + dy * dy;
     } while (distanceSq < minWanderDistanceSq);
     return target;
+}
+
+void Enemy::watchFromPost(const ObjectList& objects, const CellularMatrix& grid)
+{
+    if (!keepsToPost() || objects.empty()) {
+        return;
+    }
+    const GameObject& player = *objects[0];
+    bool seen = inRange(wakeRange, player) && hasLineOfSight(position, player.position, grid);
+    roused = seen || hp < hpAtPost;
 }
 
 void Enemy::spawnCellParticle(CellParticleSystem& particles, AEVec2 p, AEVec2 velocity,
@@ -233,6 +247,13 @@ void Enemy::applyStats(const EnemyStats& stats)
     facingRight = false;
     kind = ObjectKind::Enemy;
     enemyKind = stats.kind;
+    post = position;
+    postReach = stats.postReach;
+    wakeRange = stats.wakeRange;
+    hpAtPost = hp;
+    roused = false;
+    // Until its first wander pick the enemy stays where it is.
+    wanderTarget = position;
 }
 
 void Enemy::actOnState(double dt, ObjectList& objects, CellParticleSystem& particles,

@@ -17,6 +17,12 @@ struct EnemyStats {
     float attackRange;
     float detectRange;
     EnemyKind kind;
+    // Above 0, the enemy keeps to its post (where it was placed): until roused it wanders only
+    // this far from it in x and y.
+    float postReach = 0;
+    // A post-keeping enemy is roused for good once it sees the player this close or loses a hit
+    // point; then it roams the whole world like any other.
+    float wakeRange = 0;
 };
 
 class Enemy;
@@ -47,7 +53,11 @@ public:
     void wander(float dt, CellularMatrix& grid);
     bool hasLineOfSight(AEVec2 from, AEVec2 to, const CellularMatrix& grid) const;
     bool inRange(float range, const GameObject& target) const;
+    // Within reach of the post while the enemy keeps to it, anywhere in the world otherwise.
     AEVec2 pickWanderTarget() const;
+    bool keepsToPost() const { return postReach > 0 && !roused; }
+    // Rouses a post-keeping enemy that sees the player within its wake range or has been hurt.
+    void watchFromPost(const ObjectList& objects, const CellularMatrix& grid);
     // Only sand, blood, water and lava fly; other materials make no particle.
     void spawnCellParticle(CellParticleSystem& particles, AEVec2 p, AEVec2 velocity,
                            ElementType material, int colourIndex);
@@ -55,7 +65,7 @@ public:
     // and colour.
     void bleed(double dt, CellParticleSystem& particles, AEVec2 p, ElementType material,
                int colourIndex);
-    // Takes the kind's stats and comes alive, facing left.
+    // Takes the kind's stats and comes alive, facing left, at rest where it was placed.
     void applyStats(const EnemyStats& stats);
     // Wanders, chases or attacks as the state says.
     void actOnState(double dt, ObjectList& objects, CellParticleSystem& particles,
@@ -95,6 +105,11 @@ public:
     AEVec2 wanderTarget{0, 0};
     bool canAttack = true;
     bool facingRight = false;
+    AEVec2 post{0, 0};
+    float postReach = 0;
+    float wakeRange = 0;
+    int hpAtPost = 0;
+    bool roused = false;
 
 protected:
     Enemy() { kind = ObjectKind::Enemy; }

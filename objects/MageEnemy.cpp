@@ -19,6 +19,10 @@ constexpr float degreesToRadians = 0.017453292f;
 constexpr float radiansToDegrees = 57.295784f;
 constexpr u8 killKey = AEVK_K;
 constexpr float hoverHeight = 75.0f;
+// Until the player comes this close in sight or hurts it, the mage keeps to its post, drifting
+// no farther than postDrift from it; only then does it cast and chase.
+constexpr float playerNear = 400.0f;
+constexpr float postDrift = 50.0f;
 
 constexpr float startCooldown = 1.0f;
 constexpr float blackholeDistance = 200.0f;
@@ -93,6 +97,8 @@ void MageEnemy::init()
         .attackRange = 750,
         .detectRange = 800,
         .kind = EnemyKind::Mage,
+        .postReach = postDrift,
+        .wakeRange = playerNear,
     });
     spellPosition = position;
     updateBounds();
@@ -107,6 +113,7 @@ void MageEnemy::update(double dt, ObjectList& objects, CellParticleSystem& parti
     if (AEInputCheckTriggered(killKey)) {
         hp = 0;
     }
+    watchFromPost(objects, grid);
     if (wasHit || hp < 1) {
         bleed(dt, particles, position, ElementType::Sand, palette::stone.first);
         // A hit breaks off anything but the two area spells: the mage flees.
@@ -118,7 +125,11 @@ void MageEnemy::update(double dt, ObjectList& objects, CellParticleSystem& parti
     facingRight = objects[0]->position.x > position.x;
     keepInsideWorld();
 
-    updateAIState(objects, grid);
+    if (keepsToPost()) {
+        state = EnemyState::Wander;
+    } else {
+        updateAIState(objects, grid);
+    }
     actOnState(dt, objects, particles, grid);
 }
 

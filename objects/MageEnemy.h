@@ -1,6 +1,6 @@
-// The spell caster: flies above the player and, once a second, picks a black hole, a lava stream, a
-// fireball or a teleport. The spell cooldown and the black-hole and fireball flags are shared by
-// every mage for the whole run.
+// The spell caster: keeps to its post until the player comes near or hurts it; then flies above
+// the player and, once a second, picks a black hole, a lava stream, a fireball or a teleport. The
+// spell cooldown and the black-hole and fireball flags are shared by every mage for the whole run.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr float segmentSize = 25.0f;
+constexpr float sightRange = 400.0f;
+// A worm that has not yet seen the player keeps to its lair, this far from where it was placed.
+constexpr float lairReach = 100.0f;
 constexpr float closeUpDistanceSq = 5.0f;
 constexpr float followFactor = 0.8f;
 constexpr float stateDelay = 2.0f;
@@ -36,8 +39,10 @@ void WormEnemy::init()
         .moveSpeed = 250,
         .hp = 10,
         .attackRange = 1,
-        .detectRange = 400,
+        .detectRange = sightRange,
         .kind = EnemyKind::Worm,
+        .postReach = lairReach,
+        .wakeRange = sightRange,
     });
     updateBounds();
     // The worm starts as a column hanging down from its head.
@@ -53,6 +58,7 @@ void WormEnemy::update(double dt, ObjectList& objects, CellParticleSystem& parti
     if (objects.empty()) {
         return;
     }
+    watchFromPost(objects, grid);
     const float half = segmentSize / 2;
     segmentBoxes.clear();
     for (const AEVec2& p : segments) {

@@ -1,6 +1,7 @@
 // A chain of 25 segments that flies through every material; projectiles test its segments one by
 // one, and at death every segment bursts. It is drawn as a creature: shaded plum segments and a
-// head with eyes.
+// head with eyes. It keeps to its lair until it first sees the player or is hurt, then hunts
+// through the whole world.
 #pragma once
 
 #include <vector>

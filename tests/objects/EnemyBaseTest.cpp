@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "objects/GruntEnemy.h"
 #include "tests/objects/EnemyTestSupport.h"
@@ -241,5 +243,64 @@ TEST_F(EnemyTest, SpraysStartInsideTheWorld)
     grunt.bleed(dt, particles, {-40, 2000}, ElementType::Sand, 0);
     for (const CellParticle* p : particles.getParticles()) {
         EXPECT_TRUE(grid.inBounds(p->x, p->y)) << p->x << ", " << p->y;
+    }
+}
+
+// The worm and the mage keep to where they were placed until the player comes near in sight or
+// hurts them; the mage casts nothing meanwhile, though the player stands within its casting range.
+TEST_F(EnemyTest, WormAndMageKeepToTheirPostsUntilRoused)
+{
+    struct Kind {
+        const char* name;
+        Enemy* (*make)(AEVec2);
+        float reach; // how far the post lets it stray, a step of flight included
+    };
+    const Kind kinds[] = {
+        {"worm", [](AEVec2 at) -> Enemy* { return new WormEnemy(at); }, 100 + 5},
+        {"mage", [](AEVec2 at) -> Enemy* { return new MageEnemy(at); }, 50 + 5},
+    };
+    struct Cause {
+        const char* name;
+        AEVec2 playerAt;
+        bool wallBetween;
+        int hurt;
+        bool wasHit;
+        bool roused;
+    };
+    const AEVec2 post{720, 600};
+    const Cause causes[] = {
+        {"player 620 px off in sight", {100, 600}, false, 0, false, false},
+        {"player 300 px off behind stone", {720, 300}, true, 0, false, false},
+        {"player 300 px off in sight", {720, 300}, false, 0, false, true},
+        {"a bullet from afar", {100, 600}, false, 1, true, true},
+        {"a beam from afar", {100, 600}, false, 1, false, true},
+    };
+    for (const Kind& kind : kinds) {
+        for (const Cause& cause : causes) {
+            const std::string what = std::string(kind.name) + ", " + cause.name;
+            grid.clear();
+            particles.clear();
+            if (cause.wallBetween) {
+                fillStone(100, 140, 70, 72);
+            }
+            placePlayer(cause.playerAt);
+            Enemy* enemy = add(kind.make(post));
+            enemy->hp -= cause.hurt;
+            enemy->wasHit = cause.wasHit ? 1 : 0;
+            for (int i = 0; i < 600; ++i) {
+                step(*enemy);
+                if (enemy->roused) {
+                    break;
+                }
+                ASSERT_LE(std::fabs(enemy->position.x - post.x), kind.reach) << what;
+                ASSERT_LE(std::fabs(enemy->position.y - post.y), kind.reach) << what;
+                ASSERT_EQ(enemy->state, EnemyState::Wander) << what;
+            }
+            EXPECT_EQ(enemy->roused, cause.roused) << what;
+            if (!cause.roused) {
+                EXPECT_EQ(particleCount(), 0) << what << ": nothing was cast";
+            }
+            enemy->active = false;
+        }
     }
 }

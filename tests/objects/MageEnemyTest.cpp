@@ -350,6 +350,7 @@ TEST_F(MageTest, FliesAbovePlayerWhileChasing)
 {
     placePlayer({1000, 300});
     mage->position = {200, 300}; // 800 pixels: seen but out of casting range
+    mage->roused = true;         // a mage at its post would stay there
     step(*mage);
     ASSERT_EQ(mage->state, EnemyState::Chase);
     EXPECT_GT(mage->position.x, 200);

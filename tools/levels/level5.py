@@ -1,8 +1,11 @@
 """Level 5 - "The hollow": one great open cavern with a worm in it. Normal pistol only.
 
-A worm hangs from the dark in the middle of the cavern: it flies straight through rock and earth
-at whoever it sees, so the cavern is open and wide enough to keep shooting while backing away.
-Three grunts hold the floor: by a pool in the western dip, on the sand hill, and in the east.
+A worm hangs from the dark in the middle of the cavern: it keeps to its lair until it first sees
+the hero or is shot, then flies straight through rock and earth at whoever it sees, so the cavern
+is open and wide enough to keep shooting while backing away. The hero starts in the middle of a
+broad western terrace, with room to back off toward the entrance door or to step out east, far
+beyond the worm's eyes. Three grunts hold the floor: beyond the pool in the western dip, on the
+sand hill, and in the east.
 """
 import levelkit as lk
 from levelkit import SAND, STONE, WATER, GRUNT, WORM
@@ -21,11 +24,11 @@ def build():
     rng = L.rng
 
     # The floor: a start terrace, a dip with a pool, a sand hill in the middle, the east terrace.
-    floor_keys = [(0, 36), (26, 36), (34, 30), (48, 25), (56, 21), (92, 21), (102, 28),
+    floor_keys = [(0, 36), (32, 36), (40, 30), (50, 25), (56, 21), (92, 21), (102, 28),
                   (116, 33), (150, 33), (166, 27), (196, 25), (206, 31), (239, 31)]
     noise = lk.smooth_noise(rng, lk.COLS, 10, octaves=2)
     rock = [int(round(eased(floor_keys, x) + 0.8 * noise[x])) for x in range(lk.COLS)]
-    for x in list(range(0, 27)) + list(range(207, lk.COLS)):
+    for x in list(range(0, 33)) + list(range(207, lk.COLS)):
         rock[x] = int(eased(floor_keys, x))
     for x in range(186, 201):
         rock[x] = 25
@@ -72,9 +75,11 @@ def build():
     L.settle_sand()
     L.frame(bottom=2)
 
-    L.place_start(16, 37)
+    # The entrance door stands against the west wall, a few strides behind the hero.
+    L.place_door(10, 37, exit_door=False)
+    L.place_player(24, 37)
     L.place_door(234, 32, exit_door=True)
-    L.place_enemy(GRUNT, 52, 26, ground=STONE)
+    L.place_enemy(GRUNT, 96, 24, ground=STONE)
     L.place_enemy(GRUNT, 137, 46, ground=SAND)
     L.place_enemy(GRUNT, 196, 26, ground=STONE)
     L.place_enemy(WORM, 124, 100)

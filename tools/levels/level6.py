@@ -1,11 +1,13 @@
 """Level 6 - "The wooden keep": a timber fortress over a moat of lava. Lava pistol only.
 
 The keep stands on two stone plinths between three lava pools, and every plank of it burns. The
-hero starts on the western cliff with the whole keep in range of the lava pistol's arcing spray;
-the lava sets the timber alight, floors burn away, and the grunts on them drop into the moat. A
-mage guards the battlements. The hero's own way east is stone all along: a passage under the moat
-to the eastern cliff, where the exit door waits. No lava touches any timber until the hero's
-shots start the fire: stone lips and plinths keep them apart.
+hero starts on the western cliff with the whole keep in range of the lava pistol's arcing spray,
+with room on the cliff top to step back toward the entrance door or forward to the shaft; the lava
+sets the timber alight, floors burn away, and the grunts on them drop into the moat. A mage keeps
+its post over the battlements until the hero comes near or burns it, so the hero picks the moment
+of that fight. The hero's own way east is stone all along: a passage under the moat to the eastern
+cliff, where the exit door waits. No lava touches any timber until the hero's shots start the
+fire: stone lips and plinths keep them apart.
 """
 import levelkit as lk
 from levelkit import STONE, LAVA, WOOD, GRUNT, MAGE
@@ -63,7 +65,7 @@ def build():
 
     # The passage under the moat, and the shafts down into it inside each cliff.
     L.hall(22, 222, TUNNEL[0], TUNNEL[1], rough=0.8, taper=3)
-    for x0, cliff in ((28, WEST_CLIFF), (208, EAST_CLIFF)):
+    for x0, cliff in ((31, WEST_CLIFF), (208, EAST_CLIFF)):
         L.rect(x0, TUNNEL[0], x0 + 9, cliff, lk.EMPTY)
         for i, top in enumerate(range(TUNNEL[0] + 9, cliff - 3, 10)):
             L.rect(x0 + (6 if i % 2 == 0 else 0), top - 1, x0 + (9 if i % 2 == 0 else 3), top, STONE)
@@ -82,7 +84,7 @@ def build():
     gallery(L, 153, 182, 60, hang_from=((157, 151), (165, 151)))
 
     # Stone outcrops and rubble on the cliffs.
-    for cx, cy, r in ((12, WEST_CLIFF + 1, 3), (40, WEST_CLIFF, 2), (230, EAST_CLIFF + 1, 2)):
+    for cx, cy, r in ((44, WEST_CLIFF + 1, 2), (230, EAST_CLIFF + 1, 2)):
         L.disc(cx, cy, r, STONE)
     for cx, cy, rx, ry in ((10, 30, 8, 6), (228, 28, 8, 6), (120, 6, 12, 2)):
         L.pocket(cx, cy, rx, ry)
@@ -94,7 +96,9 @@ def build():
 
     L.frame(bottom=2)
 
-    L.place_start(16, WEST_CLIFF + 1)
+    # The entrance door stands against the west wall, a few strides behind the hero.
+    L.place_door(9, WEST_CLIFF + 1, exit_door=False)
+    L.place_player(20, WEST_CLIFF + 1)
     L.place_door(233, EAST_CLIFF + 1, exit_door=True)
     L.place_enemy(GRUNT, 80, 58, ground=None)
     L.place_enemy(GRUNT, 124, 48, ground=None)
