@@ -37,6 +37,7 @@ constexpr float lavaStart = 20.0f;
 constexpr int stuckBeforeJump = 6;
 constexpr int stuckBeforeDigging = 60;
 constexpr int longestClear = 60 * 40;
+constexpr int idleBeforeMovingOn = 120;
 
 bool occupied(const CellularMatrix& grid, int x, int y)
 {
@@ -173,6 +174,9 @@ std::vector<Waypoint> readRoute(const std::string& path, std::string& error)
         } else if (kind == "clear") {
             point.kind = Waypoint::Clear;
             read = static_cast<bool>(words >> point.range);
+        } else if (kind == "hunt") {
+            point.kind = Waypoint::Hunt;
+            read = static_cast<bool>(words >> point.range);
         } else if (kind == "jump") {
             point.kind = Waypoint::Jump;
             read = true;
@@ -242,9 +246,11 @@ void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
 {
     bool left = false;
     bool right = false;
+    // Standing wedged in a slope the hero may not count as grounded, yet it no longer falls.
+    const bool airborne = !hero.grounded && std::fabs(hero.position.y - lastY) > 0.5f;
     while (next < route.size()) {
         const Waypoint& point = route[next];
-        if (point.kind == Waypoint::Clear) {
+        if (point.kind == Waypoint::Clear || point.kind == Waypoint::Hunt) {
             const Enemy* nearest = nullptr;
             float nearestDistance = static_cast<float>(point.range) * cell;
             for (GameObject* object : game.getObjects()) {
@@ -255,14 +261,19 @@ void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
                     nearestDistance = distance;
                 }
             }
-            // Only on the ground: a jump must not carry the hero out of range of the fight.
-            const bool airborne = !hero.grounded && std::fabs(hero.position.y - lastY) > 0.5f;
-            if ((nearest || airborne) && ++clearSteps < longestClear) {
+            // Standing to fight ends once nothing in range could be hit from here for a while;
+            // hunting, once nothing is left in range at all. Only on the ground: a jump must not
+            // carry the hero out of range of the fight.
+            idleSteps = hasTarget ? 0 : idleSteps + 1;
+            const bool fighting = point.kind == Waypoint::Hunt ? nearest != nullptr
+                                                               : nearest && idleSteps < idleBeforeMovingOn;
+            if ((fighting || airborne) && ++clearSteps < longestClear) {
                 // Out of every pistol's reach from here, the hero closes in on foot, never over
                 // an edge.
                 const float toward = nearest ? nearest->position.x - hero.position.x : 0;
                 const bool goRight = toward > 0;
-                if (nearest && !hasTarget && std::fabs(toward) > 2 * cell &&
+                if (point.kind == Waypoint::Hunt && nearest && !hasTarget &&
+                    std::fabs(toward) > 2 * cell &&
                     !gapAhead(game.getGrid(), hero, goRight)) {
                     right = goRight;
                     left = !goRight;
@@ -270,6 +281,7 @@ void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
                 break;
             }
             clearSteps = 0;
+            idleSteps = 0;
             advance();
             continue;
         }
@@ -290,7 +302,7 @@ void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
         }
         const float dx = (static_cast<float>(point.column) + 0.5f) - hero.position.x / cell;
         const int rise = point.row - feetRow(hero);
-        if (std::fabs(dx) <= 0.6f && rise <= 4 && rise >= -12) {
+        if (std::fabs(dx) <= 0.6f && rise <= 4 && rise >= -12 && !airborne) {
             advance();
             continue;
         }
@@ -361,7 +373,8 @@ bool ScriptedPlayer::digAhead(const BluePlayer& hero, int& weapon, AEVec2& aim) 
 Enemy* ScriptedPlayer::chooseTarget(const BluePlayer& hero, SceneGame& game, int& weapon,
                                     AEVec2& aim)
 {
-    const bool stopped = !routeDone() && route[next].kind == Waypoint::Clear;
+    const bool stopped = !routeDone() && (route[next].kind == Waypoint::Clear ||
+                                          route[next].kind == Waypoint::Hunt);
     const float range = static_cast<float>(stopped ? route[next].range : rangeOnTheWay) * cell;
     Enemy* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();

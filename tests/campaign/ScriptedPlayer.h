@@ -20,19 +20,21 @@ namespace campaign {
 // One step of a route, in cells (row 0 at the bottom). Go walks until the hero stands at the
 // column (within 0.6 cells) with its feet from four rows below the row to twelve above: it jumps
 // to climb there, and walks on to drop from a ledge higher up. Clear stays and fights until no
-// enemy is left within range cells, closing in on foot on an enemy no pistol reaches from where
-// the hero stands. Jump jumps where the hero stands (once it is on the ground); Wait lets the
-// keys go for a number of steps, to rise above a ledge before steering onto it.
+// enemy within range cells has been in its pistols' reach for two seconds; Hunt stays until no
+// enemy is left within range, closing in on foot, never over an edge, on one no pistol reaches
+// from where the hero stands. Jump jumps where the hero stands
+// (once it is on the ground); Wait lets the keys go for a number of steps, to rise above a ledge
+// before steering onto it.
 struct Waypoint {
-    enum Kind { Go, Clear, Jump, Wait } kind = Go;
+    enum Kind { Go, Clear, Hunt, Jump, Wait } kind = Go;
     int column = 0;
     int row = 0;
     int range = 0;
     int steps = 0;
 };
 
-// Reads a route file: one waypoint per line, "go COLUMN ROW", "clear RANGE", "jump" or
-// "wait STEPS"; '#' starts a
+// Reads a route file: one waypoint per line, "go COLUMN ROW", "clear RANGE", "hunt RANGE",
+// "jump" or "wait STEPS"; '#' starts a
 // comment. A malformed line fails with its number in `error`.
 std::vector<Waypoint> readRoute(const std::string& path, std::string& error);
 
@@ -69,6 +71,7 @@ private:
     size_t next = 0;
     int stuckSteps = 0;
     int clearSteps = 0;
+    int idleSteps = 0;
     int waitedSteps = 0;
     float lastX = 0;
     float lastY = 0;
