@@ -3,8 +3,9 @@
 namespace {
 
 constexpr int stepsBetweenLooks = 180;
-// A settled world still has a few cells that flicker back and forth on a liquid's surface.
-constexpr int mostChangesWhenSettled = 40;
+// A settled world still flickers where resting liquids meet: some fifty cells in three seconds,
+// where a world still draining changes hundreds.
+constexpr int mostChangesWhenSettled = 100;
 
 } // namespace
 
