@@ -4,6 +4,7 @@
 // print with the same font share one glyph atlas.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -27,10 +28,10 @@ public:
             ++entries[known->second].holds;
             return known->second;
         }
-        s8 id = static_cast<s8>(entries.size());
-        if (id == maxFonts) {
+        if (entries.size() >= maxFonts) {
             return -1;
         }
+        const auto id = static_cast<s8>(entries.size());
         std::unique_ptr<Font> font = make();
         if (!font) {
             return -1;
@@ -83,7 +84,7 @@ public:
     }
 
 private:
-    static constexpr s8 maxFonts = 127;
+    static constexpr size_t maxFonts = 127;
 
     struct Entry {
         std::unique_ptr<Font> font;

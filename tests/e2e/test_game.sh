@@ -111,7 +111,8 @@ done
 e2e_check "the grunts kill the player and YOU DIED shows" test -n "$died"
 e2e_keep_shot "$E2E_DIR/death.png" death
 shaded=$(floor_mean "$E2E_DIR/death.png")
-e2e_check "the death screen dims the world behind it (floor $lit -> $shaded)" dimmed "$lit" "$shaded"
+e2e_check "the death screen dims the world behind it (floor $lit -> $shaded)" \
+    dimmed "$lit" "$shaded"
 sleep 0.6 # the death screen takes a click only after it has shown for half a second
 e2e_click 720 450
 wait_for_count "$LEVEL_LINE" 4

@@ -91,7 +91,9 @@ for _ in $(seq 1 50); do
     [ "$(grep -cF "Setting up slider at X: 300 Y: 150" "$E2E_DIR/game.stdout")" -ge 2 ] && break
     sleep 0.1
 done
-initial=$(grep -F "Initial Value: " "$E2E_DIR/game.stdout" | tail -n 3 | head -n 1 | awk '{ print $NF }')
+# The master slider is the first of the three set up on the second visit.
+initial=$(grep -F "Initial Value: " "$E2E_DIR/game.stdout" | tail -n 3 | head -n 1 |
+    awk '{ print $NF }')
 e2e_check "the master slider comes back at 0 ($initial)" test "$initial" = "0"
 
 e2e_stop_game 15

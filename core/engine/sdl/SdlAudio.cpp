@@ -224,8 +224,8 @@ AEAudio AEAudioLoadMusic(const char* path)
         return handle;
     }
     handle.id = audio.nextId++;
-    audio.decoding[handle.id].chunk =
-        std::async(std::launch::async, [file = AENativePath(path)] { return Mix_LoadWAV(file.c_str()); });
+    auto decode = [file = AENativePath(path)] { return Mix_LoadWAV(file.c_str()); };
+    audio.decoding[handle.id].chunk = std::async(std::launch::async, decode);
     return handle;
 }
 
