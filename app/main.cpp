@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "audio/AudioManager.h"
 #include "core/FrameLoop.h"
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
@@ -33,6 +34,7 @@ int main()
 
     SceneManager::instance().shutdown();
     SceneManager::destroyInstance();
+    AudioManager::shutdown();
     Renderer::instance().freeMeshes();
     Renderer::destroyInstance();
     AESysExit();

@@ -56,6 +56,11 @@ void AudioManager::play(const std::string& name, bool isMusic, float volume, flo
     std::cout << "currently playing: " << name << std::endl;
 }
 
+void AudioManager::stopMusic()
+{
+    AEAudioStopGroup(bgmGroup);
+}
+
 void AudioManager::setMasterVolume(float value)
 {
     masterVolume = value;

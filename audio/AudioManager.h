@@ -17,10 +17,14 @@ public:
     void load(const std::string& name, const std::string& path, bool isMusic);
     // Plays in the music group when isMusic, else in the effects group.
     void play(const std::string& name, bool isMusic, float volume, float pitch, int loops);
+    // Stops whatever plays in the music group; the sounds stay loaded.
+    void stopMusic();
 
     void setMasterVolume(float value);
     void setBGMVolume(float value);
     void setSFXVolume(float value);
+    float getMasterVolume() const { return masterVolume; }
+    float getBGMVolume() const { return bgmVolume; }
     float getSFXVolume() const { return sfxVolume; }
     // The volumes last applied to the groups: master times the group's own volume.
     float getBGMGroupVolume() const { return bgmGroupVolume; }

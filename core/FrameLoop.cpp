@@ -1,6 +1,7 @@
 #include "core/FrameLoop.h"
 
 #include "core/SceneManager.h"
+#include "core/WorldClock.h"
 #include "core/engine/AEEngine.h"
 
 bool FrameLoop::runFrame()
@@ -11,14 +12,13 @@ bool FrameLoop::runFrame()
 
     // The loop's own keys count when they went down in this very frame: a press carried on from a
     // frame without a fixed step was read in that frame already.
+    WorldClock& worldClock = WorldClock::instance();
     if (AEInputCheckNewlyTriggered(debugToggleKey)) {
-        debugStepMode = !debugStepMode;
-    }
-    if (!debugStepMode) {
-        stepAccumulator += static_cast<float>(frameTime);
+        worldClock.toggleFreeze();
     } else if (AEInputCheckNewlyTriggered(singleStepKey)) {
-        stepAccumulator += fixedStep;
+        worldClock.requestStep();
     }
+    stepAccumulator += static_cast<float>(frameTime);
 
     // A press counts once: only the first fixed step of a frame sees it, so one Esc cannot open
     // the pause overlay and close it again in the next step of a slow frame, and one click cannot
@@ -32,9 +32,8 @@ bool FrameLoop::runFrame()
         }
     }
     // A key that went down in a frame without a fixed step would never reach a scene's update: the
-    // input model hands it on to the next frame (while the simulation is frozen, presses are
-    // dropped instead, so they do not pile up for the next '5').
-    if (steps == 0 && !debugStepMode) {
+    // input model hands it on to the next frame.
+    if (steps == 0) {
         AEInputKeepTriggers();
     }
     SceneManager::instance().draw(frameTime);

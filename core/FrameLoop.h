@@ -1,5 +1,6 @@
 // One pass of the frame loop: real time flows into an accumulator that is spent in fixed steps of
-// 1/60 s; F3 freezes the simulation and '5' then advances it one step per press. The real backend
+// 1/60 s. F3 freezes the game's world and '5' then advances it one step per press (WorldClock);
+// the scenes themselves keep their fixed steps, so every screen still answers. The real backend
 // reports at most 0.25 s per frame (core/engine/FrameTime.h), so a stall costs at most 15 steps;
 // the headless backend reports the frame time a test sets, uncapped.
 #pragma once
@@ -17,5 +18,4 @@ public:
     bool runFrame();
 
     float stepAccumulator = 0.0f;
-    bool debugStepMode = false;
 };

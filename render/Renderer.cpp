@@ -30,6 +30,10 @@ constexpr u32 opaqueVertex = 0xFFFFFFFF;
 constexpr float degreesToRadians = 3.1415927f / 180.0f;
 // The green and blue of the hit flash: with full red it reads as hot red-white.
 constexpr float flashGlow = 0.45f;
+// How much of the world still shows through an overlay's shade.
+constexpr float shadeOpacity = 0.6f;
+constexpr float screenWidth = 1440.0f;
+constexpr float screenHeight = 900.0f;
 
 void addSquare(float left, float right, float bottom, float top, float uLeft, float uRight,
                float vBottom, float vTop)
@@ -178,6 +182,16 @@ void Renderer::drawMesh(int meshIndex, int paletteIndex, float x, float y, float
     setColourState(paletteIndex);
     AEGfxSetBlendMode(AE_GFX_BM_NONE);
     drawWithTransform(drawableMesh(meshIndex), screenTransform(x, y, width, height));
+}
+
+void Renderer::dimScreen()
+{
+    AEGfxSetRenderMode(AE_GFX_RM_COLOR);
+    AEGfxSetColorToMultiply(0, 0, 0, 1);
+    AEGfxSetColorToAdd(0, 0, 0, 1);
+    AEGfxSetTransparency(shadeOpacity);
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    drawWithTransform(meshes[WidgetSquare], screenTransform(0, 0, screenWidth, screenHeight));
 }
 
 void Renderer::drawTexture(AEGfxTexture* texture, float x, float y, float width, float height)

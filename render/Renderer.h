@@ -39,6 +39,8 @@ public:
 
     // Screen space (origin at the window centre, y up), flat palette colour, no blending.
     void drawMesh(int meshIndex, int paletteIndex, float x, float y, float width, float height);
+    // Darkens everything drawn so far, so an overlay stands out from the world behind it.
+    void dimScreen();
     // Screen space, a picture with its own colours and transparency.
     void drawTexture(AEGfxTexture* texture, float x, float y, float width, float height);
 

@@ -1,6 +1,7 @@
 #include "scenes/SceneGame.h"
 
 #include "core/SceneManager.h"
+#include "core/WorldClock.h"
 #include "core/engine/AEEngine.h"
 #include "objects/BluePlayer.h"
 #include "objects/Door.h"
@@ -104,11 +105,13 @@ void SceneGame::update(double dt)
     if (AEInputCheckTriggered(AEVK_ESCAPE)) {
         changeScene(changed, false, new ScenePause());
     }
+    crosshair->update(dt);
+    if (!WorldClock::instance().takeStep()) {
+        return;
+    }
     secondsPlayed += dt;
     stepWorld(dt);
     CameraShake::instance().update(dt);
-    UIManager::instance().updateAll(dt);
-    crosshair->update(dt);
 
     if (isLevelComplete(objects)) {
         Scene* next = levelIndex + 1 < levelCount ? static_cast<Scene*>(new SceneTransition(levelIndex + 1))
@@ -167,7 +170,6 @@ void SceneGame::draw(double)
     if (playing) {
         crosshair->draw(animations);
     }
-    UIManager::instance().drawAll(animations);
 }
 
 // Under the pause, death and other overlays the crosshair is not drawn.

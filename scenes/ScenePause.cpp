@@ -2,6 +2,7 @@
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
+#include "render/Renderer.h"
 #include "scenes/SceneMainMenu.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
@@ -13,6 +14,7 @@ constexpr u8 restartKey = AEVK_R;
 void ScenePause::load()
 {
     loaded = true;
+    uiLayer = UIManager::instance().openLayer();
     titleLabel = new UIButton({0, 200}, "PAUSED", 1, 1, 1.5f, 700, 180);
     continueButton = new UIButton({0, 0}, "Continue...", 1, 1, 0.5f, 450, 50);
     restartButton = new UIButton({0, -150}, "Restart?", 1, 1, 0.5f, 350, 50);
@@ -22,7 +24,7 @@ void ScenePause::load()
 // Only the first of the three choices counts in a step, so a scene is never popped twice.
 void ScenePause::update(double dt)
 {
-    UIManager::instance().updateAll(dt);
+    UIManager::instance().updateLayer(uiLayer, dt);
     SceneManager& manager = SceneManager::instance();
     if (AEInputCheckTriggered(AEVK_ESCAPE) || continueButton->pressed) {
         manager.popScene();
@@ -38,12 +40,11 @@ void ScenePause::update(double dt)
 
 void ScenePause::draw(double)
 {
-    UIManager::instance().drawAll(animations);
+    Renderer::instance().dimScreen();
+    UIManager::instance().drawLayer(uiLayer, animations);
 }
 
 void ScenePause::unload()
 {
-    for (UIButton* button : {titleLabel, continueButton, restartButton, mainMenuButton}) {
-        UIManager::instance().remove(button);
-    }
+    UIManager::instance().closeLayer(uiLayer);
 }

@@ -1,4 +1,5 @@
-// The overlay over a frozen game or settings scene: continue, restart, or back to the main menu.
+// The overlay over a frozen game: continue, restart, or back to the main menu. The world behind it
+// is dimmed, and its buttons alone answer the mouse.
 #pragma once
 
 #include "core/Scene.h"
@@ -16,6 +17,7 @@ public:
 
 private:
     bool loaded = false;
+    int uiLayer = 0;
     UIButton* titleLabel = nullptr;
     UIButton* continueButton = nullptr;
     UIButton* restartButton = nullptr;

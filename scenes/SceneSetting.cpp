@@ -1,5 +1,6 @@
 #include "scenes/SceneSetting.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "audio/AudioManager.h"
@@ -7,7 +8,7 @@
 #include "objects/GameObjectManager.h"
 #include "render/CameraShake.h"
 #include "scenes/LevelLoadouts.h"
-#include "scenes/ScenePause.h"
+#include "scenes/SceneMainMenu.h"
 #include "ui/UIButton.h"
 #include "ui/UICrosshair.h"
 #include "ui/UIManager.h"
@@ -16,11 +17,18 @@
 namespace {
 
 constexpr u8 effectKey = AEVK_Q;
+const char* const demoLevelPath = "Assets\\Levels\\out-demo-level.txt";
 
 // Smoothed across frames and across visits.
 double smoothedFrameRate = 0;
 
 enum VolumeChannel { MasterChannel = 0, MusicChannel = 1, EffectsChannel = 2 };
+
+// A volume (a fraction of 1) as a slider's whole percent.
+float percent(float volume)
+{
+    return std::round(volume * 100);
+}
 
 } // namespace
 
@@ -31,8 +39,9 @@ SceneSetting::SceneSetting(int levelIndex) : levelIndex(levelIndex), loadout(lev
 void SceneSetting::load()
 {
     loaded = true;
-    stage.load("Assets\\Levels\\out-demo-level.txt");
+    stage.load(demoLevelPath);
     loadout = levelLoadout(levelIndex);
+    // The manager keeps both files for the rest of the run: only the first visit decodes them.
     AudioManager& audio = AudioManager::instance();
     audio.load("SFX", "Assets/ore.mp3", false);
     audio.load("BGM", "Assets/bouken.mp3", true);
@@ -46,33 +55,52 @@ void SceneSetting::createWidgets()
     s32 cursorX = 0;
     s32 cursorY = 0;
     AEInputGetCursorPosition(&cursorX, &cursorY);
+    const AudioManager& audio = AudioManager::instance();
+    uiLayer = UIManager::instance().openLayer();
     startLabel = new UIButton({-300, -150}, "Start Game", 1, 0, 1.0f, 400, 100);
-    masterSlider = new UISlider({300, 150}, "Master Volume", 8, MasterChannel, 400, 50, 50);
-    bgmSlider = new UISlider({300, 0}, "BGM Volume", 8, MusicChannel, 400, 50, 50);
-    sfxSlider = new UISlider({300, -150}, "SFX Volume", 8, EffectsChannel, 400, 50, 50);
+    masterSlider = new UISlider({300, 150}, "Master Volume", 8, MasterChannel, 400, 50,
+                                percent(audio.getMasterVolume()));
+    bgmSlider = new UISlider({300, 0}, "BGM Volume", 8, MusicChannel, 400, 50,
+                             percent(audio.getBGMVolume()));
+    sfxSlider = new UISlider({300, -150}, "SFX Volume", 8, EffectsChannel, 400, 50,
+                             percent(audio.getSFXVolume()));
     crosshair = new UICrosshair({static_cast<float>(cursorX), static_cast<float>(cursorY)}, 7);
 }
 
 void SceneSetting::update(double dt)
 {
     if (AEInputCheckTriggered(AEVK_ESCAPE)) {
-        SceneManager::instance().pushScene(new ScenePause());
+        SceneManager::instance().popScene();
+        SceneManager::instance().pushScene(new SceneMainMenu());
+        return;
     }
     stage.step(dt);
+    renewSettledWorld();
     updateWeapons(objects, projectiles, stage.particles(), stage.grid(), loadout, stage.camera());
     if (AEInputCheckCurr(effectKey)) {
         AudioManager& audio = AudioManager::instance();
         audio.play("SFX", false, audio.getSFXVolume(), 1.0f, 0);
     }
     CameraShake::instance().update(dt);
-    UIManager::instance().updateAll(dt);
+    UIManager::instance().updateLayer(uiLayer, dt);
+}
+
+// The demonstration is there to be watched: once its water, lava and sand have all run down and
+// nothing moves, the level starts over.
+void SceneSetting::renewSettledWorld()
+{
+    if (settleWatch.settled(stage.grid())) {
+        stage.unload();
+        stage.load(demoLevelPath);
+        settleWatch.reset();
+    }
 }
 
 void SceneSetting::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
     stage.draw();
-    UIManager::instance().drawAll(animations);
+    UIManager::instance().drawLayer(uiLayer, animations);
     smoothedFrameRate = 0.7 * smoothedFrameRate + 0.3 * AEFrameRateControllerGetFrameRate();
     char framerateText[20];
     std::snprintf(framerateText, sizeof framerateText, "%.1f", smoothedFrameRate);
@@ -85,14 +113,9 @@ void SceneSetting::unload()
 {
     deleteAllObjects(objects);
     deleteAllProjectiles(projectiles);
-    AudioManager::instance().shutdown();
+    AudioManager::instance().stopMusic();
     animations.unloadAll();
     AEGfxDestroyFont(font);
     stage.unload();
-    UIManager& ui = UIManager::instance();
-    ui.remove(startLabel);
-    ui.remove(masterSlider);
-    ui.remove(bgmSlider);
-    ui.remove(sfxSlider);
-    ui.remove(crosshair);
+    UIManager::instance().closeLayer(uiLayer);
 }

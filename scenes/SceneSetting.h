@@ -1,5 +1,6 @@
 // The settings screen: music plays, three sliders set the master, music and effect volumes, Q
-// plays the effect, and a demonstration world runs behind the widgets.
+// plays the effect, and a demonstration world runs behind the widgets. Esc goes back to the main
+// menu; the volumes stay as they were set.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "objects/GameObject.h"
 #include "objects/Projectile.h"
 #include "objects/Weapons.h"
+#include "scenes/SettleWatch.h"
 #include "scenes/WorldStage.h"
 
 class UIButton;
@@ -30,11 +32,14 @@ public:
 
 private:
     void createWidgets();
+    void renewSettledWorld();
 
     int levelIndex;
     Loadout loadout;
     bool loaded = false;
     WorldStage stage;
+    SettleWatch settleWatch;
+    int uiLayer = 0;
     s8 font = -1;
     ObjectList objects;
     ProjectileList projectiles;

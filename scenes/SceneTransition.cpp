@@ -60,8 +60,11 @@ SceneTransition::SceneTransition(int nextLevel)
 void SceneTransition::load()
 {
     loaded = true;
+    // The texts are widgets of this screen's own layer: the manager owns them and closing the
+    // layer deletes them.
+    uiLayer = UIManager::instance().openLayer();
     for (const Heading& heading : headings) {
-        widgets.push_back(new UIButton({0, heading.y}, heading.text, 1, 1, heading.scale, 0, 0));
+        new UIButton({0, heading.y}, heading.text, 1, 1, heading.scale, 0, 0);
     }
     bool single = loadout.right == -1;
     addDescription(loadout.left, single ? 0.0f : -300.0f);
@@ -79,7 +82,7 @@ void SceneTransition::addDescription(int weapon, float x)
     }
     for (int k = 0; k < 4; ++k) {
         float y = -100.0f - 30.0f * k;
-        widgets.push_back(new UIButton({x, y}, weaponCards[weapon].lines[k], 1, 1, 0.3f, 500, 30));
+        new UIButton({x, y}, weaponCards[weapon].lines[k], 1, 1, 0.3f, 500, 30);
     }
 }
 
@@ -100,14 +103,12 @@ void SceneTransition::draw(double)
         drawPicture(leftImage, -300);
         drawPicture(rightImage, 300);
     }
-    UIManager::instance().drawAll(animations);
+    UIManager::instance().drawLayer(uiLayer, animations);
 }
 
 void SceneTransition::unload()
 {
-    for (UI* widget : widgets) {
-        UIManager::instance().remove(widget);
-    }
+    UIManager::instance().closeLayer(uiLayer);
     AEGfxTextureUnload(leftImage);
     AEGfxTextureUnload(rightImage);
 }

@@ -2,14 +2,10 @@
 // click to go on.
 #pragma once
 
-#include <vector>
-
 #include "core/Scene.h"
 #include "core/engine/AEGraphics.h"
 #include "objects/AnimationManager.h"
 #include "objects/Weapons.h"
-
-class UI;
 
 class SceneTransition final : public Scene {
 public:
@@ -27,10 +23,10 @@ private:
     void addDescription(int weapon, float x);
 
     bool loaded = false;
+    int uiLayer = 0;
     int nextLevel;
     Loadout loadout;
     AnimationManager animations;
-    std::vector<UI*> widgets;
     AEGfxTexture* leftImage = nullptr;
     AEGfxTexture* rightImage = nullptr;
 };

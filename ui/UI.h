@@ -17,6 +17,8 @@ public:
     virtual int32_t getId() const = 0;
 
     bool pressed = false;
+    // The UIManager layer the widget was added to.
+    int layer = 0;
 
 protected:
     // The cursor in screen pixels.

@@ -19,8 +19,36 @@ UIManager::~UIManager()
     }
 }
 
+int UIManager::openLayer()
+{
+    openLayers.push_back(++lastLayer);
+    return lastLayer;
+}
+
+void UIManager::closeLayer(int layer)
+{
+    std::erase(openLayers, layer);
+    std::vector<UI*> closing;
+    std::erase_if(elements, [&](UI* element) {
+        if (element->layer != layer) {
+            return false;
+        }
+        closing.push_back(element);
+        return true;
+    });
+    for (UI* element : closing) {
+        delete element;
+    }
+}
+
+int UIManager::topLayer() const
+{
+    return openLayers.empty() ? baseLayer : openLayers.back();
+}
+
 void UIManager::add(UI* element)
 {
+    element->layer = topLayer();
     elements.push_back(element);
 }
 
@@ -38,16 +66,23 @@ void UIManager::release(UI* element)
     }
 }
 
-void UIManager::updateAll(double dt)
+void UIManager::updateLayer(int layer, double dt)
 {
+    if (layer != topLayer()) {
+        return;
+    }
     for (UI* element : elements) {
-        element->update(dt);
+        if (element->layer == layer) {
+            element->update(dt);
+        }
     }
 }
 
-void UIManager::drawAll(AnimationManager& animations)
+void UIManager::drawLayer(int layer, AnimationManager& animations)
 {
     for (UI* element : elements) {
-        element->draw(animations);
+        if (element->layer == layer) {
+            element->draw(animations);
+        }
     }
 }

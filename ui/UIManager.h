@@ -1,4 +1,6 @@
-// The list of every live widget, updated and drawn in one call. The list owns its widgets.
+// The list of every live widget. The list owns its widgets. Widgets belong to layers: a screen
+// opens a layer before it makes its widgets, and only the top layer answers the mouse, so an
+// overlay's widgets take the input from the screen below.
 #pragma once
 
 #include <vector>
@@ -8,20 +10,31 @@ class UI;
 
 class UIManager final {
 public:
+    // The layer of widgets made while no screen has opened one.
+    static constexpr int baseLayer = 0;
+
     // Created on first use; at process exit it deletes the widgets still listed.
     static UIManager& instance();
     ~UIManager();
     UIManager(const UIManager&) = delete;
     UIManager& operator=(const UIManager&) = delete;
 
+    // Puts a new layer on top; widgets added from now on belong to it.
+    int openLayer();
+    // Takes the layer away (wherever it lies) and deletes the widgets still in it.
+    void closeLayer(int layer);
+    int topLayer() const;
+
+    // Adds element to the top layer.
     void add(UI* element);
     // Takes element off the list if it is there and deletes it either way; null does nothing.
     void remove(UI* element);
     // Takes element off the list without deleting it: its owner now updates and draws it itself,
     // and no other screen's pass touches it.
     void release(UI* element);
-    void updateAll(double dt);
-    void drawAll(AnimationManager& animations);
+    // Updates the layer's widgets in list order, only while the layer is on top.
+    void updateLayer(int layer, double dt);
+    void drawLayer(int layer, AnimationManager& animations);
 
     const std::vector<UI*>& getElements() const { return elements; }
 
@@ -29,4 +42,6 @@ private:
     UIManager() = default;
 
     std::vector<UI*> elements;
+    std::vector<int> openLayers;
+    int lastLayer = baseLayer;
 };

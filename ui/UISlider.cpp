@@ -1,5 +1,8 @@
 #include "ui/UISlider.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <iostream>
 
 #include "audio/AudioManager.h"
@@ -15,6 +18,9 @@ constexpr int whiteColour = palette::white;
 constexpr int yellowColour = palette::sliderYellow;
 constexpr float labelScale = 0.2f;
 constexpr float labelRaise = 0.1f;
+// The percentage sits in the middle of the track, dark on its white and yellow.
+constexpr float valueScale = 0.45f;
+constexpr float valueShade = 0.1f;
 
 enum Channel { Master = 0, Music = 1, Effects = 2 };
 
@@ -42,6 +48,8 @@ UISlider::~UISlider()
     }
 }
 
+// A drag belongs to the slider it started on: it follows the pointer wherever it goes until the
+// button is released, and beyond the ends the value stays at 0 or 100.
 void UISlider::update(double)
 {
     if (!active) {
@@ -49,16 +57,22 @@ void UISlider::update(double)
     }
     AEVec2 cursor = cursorPosition();
     hovered = contains(position, width, height, cursor);
-    if (!AEInputCheckCurr(AEVK_LBUTTON) || !hovered) {
+    if (!AEInputCheckCurr(AEVK_LBUTTON)) {
+        dragging = false;
         return;
     }
-    value = (cursor.x - (position.x - width / 2)) / width * (maxValue - minValue) + minValue;
-    if (value < minValue) {
-        value = minValue;
+    if (AEInputCheckTriggered(AEVK_LBUTTON) && hovered) {
+        dragging = true;
     }
-    if (value > maxValue) {
-        value = maxValue;
+    if (!dragging) {
+        return;
     }
+    float fraction = (cursor.x - (position.x - width / 2)) / width;
+    float next = std::round(std::clamp(fraction, 0.0f, 1.0f) * (maxValue - minValue) + minValue);
+    if (next == value) {
+        return;
+    }
+    value = next;
     std::cout << "Slider Value: " << value << std::endl;
     applyVolume();
 }
@@ -99,4 +113,21 @@ void UISlider::draw(AnimationManager&)
     renderer.drawMesh(trackMesh, whiteColour, position.x, position.y, width, height);
     renderer.drawMesh(fillMesh, yellowColour, position.x - width / 2, position.y + height / 2,
                       value / maxValue * width, height);
+    drawValue();
+}
+
+void UISlider::drawValue() const
+{
+    if (font == -1) {
+        return;
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%d%%", static_cast<int>(std::lround(value)));
+    float textWidth = 0;
+    float textHeight = 0;
+    AEGfxGetPrintSize(font, text, valueScale, &textWidth, &textHeight);
+    AEVec2 centre = textPosition(position);
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    AEGfxPrint(font, text, centre.x - textWidth / 2, centre.y - textHeight / 2, valueScale,
+               valueShade, valueShade, valueShade, 1);
 }

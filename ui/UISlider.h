@@ -1,5 +1,5 @@
-// A horizontal slider from 0 to 100 that sets the master (channel 0), music (1) or effects (2)
-// volume while it is dragged.
+// A horizontal slider from 0 to 100 in whole percents that sets the master (channel 0), music (1)
+// or effects (2) volume while it is dragged, and shows its value on the track.
 #pragma once
 
 #include <string>
@@ -31,7 +31,10 @@ public:
     float minValue = 0;
     float maxValue = 100;
     int32_t channel;
+    // A press on the track started a drag that the button has not yet ended.
+    bool dragging = false;
 
 private:
     void applyVolume() const;
+    void drawValue() const;
 };

@@ -3,6 +3,7 @@
 
 #include "core/FrameLoop.h"
 #include "core/SceneManager.h"
+#include "core/WorldClock.h"
 #include "core/engine/headless/HeadlessControl.h"
 
 namespace {
@@ -11,15 +12,10 @@ class PressCountingScene : public Scene {
 public:
     bool isLoaded() override { return true; }
     void load() override {}
-    void update(double) override
-    {
-        presses += AEInputCheckTriggered(AEVK_LBUTTON) ? 1 : 0;
-        ++updates;
-    }
+    void update(double) override { presses += AEInputCheckTriggered(AEVK_LBUTTON) ? 1 : 0; }
     void draw(double) override {}
     void unload() override {}
     static inline int presses = 0;
-    static inline int updates = 0;
 };
 
 class FrameLoopCarryTest : public ::testing::Test {
@@ -28,7 +24,6 @@ protected:
     {
         headless::reset();
         PressCountingScene::presses = 0;
-        PressCountingScene::updates = 0;
         SceneManager::instance().pushScene(new PressCountingScene());
         frame(1.0 / 60 + 0.0001); // loads the scene
     }
@@ -54,31 +49,32 @@ TEST_F(FrameLoopCarryTest, F3PressedInTheFrameAfterAFrameWithoutAStepIsSeen)
     frame(shortFrame); // carries its (empty) presses on
     headless::pressKey(FrameLoop::debugToggleKey);
     frame(shortFrame);
-    EXPECT_TRUE(loop.debugStepMode);
+    EXPECT_TRUE(WorldClock::instance().frozen());
 }
 
-TEST_F(FrameLoopCarryTest, FiveStepsOnceInTheFrameAfterEnteringDebugMode)
+TEST_F(FrameLoopCarryTest, FiveInTheFrameAfterFreezingGrantsTheWorldOneStep)
 {
+    WorldClock& clock = WorldClock::instance();
     headless::pressKey(FrameLoop::debugToggleKey);
     frame(shortFrame);
     headless::releaseKey(FrameLoop::debugToggleKey);
-    ASSERT_TRUE(loop.debugStepMode);
-    int before = PressCountingScene::updates;
+    ASSERT_TRUE(clock.frozen());
     headless::pressKey(FrameLoop::singleStepKey);
     frame(shortFrame);
-    EXPECT_EQ(PressCountingScene::updates - before, 1);
+    EXPECT_TRUE(clock.takeStep());
+    EXPECT_FALSE(clock.takeStep());
 }
 
 TEST_F(FrameLoopCarryTest, ACarriedF3DoesNotToggleAgain)
 {
     headless::pressKey(FrameLoop::debugToggleKey);
-    frame(shortFrame); // debug mode on: frozen, nothing carried
+    frame(shortFrame); // frozen; no step in this frame, so its presses are carried
     headless::releaseKey(FrameLoop::debugToggleKey);
     headless::pressKey(FrameLoop::debugToggleKey);
-    frame(shortFrame); // off again; no step in this frame, so its presses are carried
-    ASSERT_FALSE(loop.debugStepMode);
+    frame(shortFrame); // running again; carried on as well
+    ASSERT_FALSE(WorldClock::instance().frozen());
     frame(shortFrame);
-    EXPECT_FALSE(loop.debugStepMode);
+    EXPECT_FALSE(WorldClock::instance().frozen());
 }
 
 TEST_F(FrameLoopCarryTest, AClickReleasedBeforeAFrameWithoutAStepStillReachesTheNextStep)

@@ -2,6 +2,7 @@
 
 #include "core/FrameLoop.h"
 #include "core/SceneManager.h"
+#include "core/WorldClock.h"
 #include "core/engine/headless/HeadlessControl.h"
 
 namespace {
@@ -58,19 +59,30 @@ TEST_F(FrameLoopTest, OneSecondStallRunsSixtyStepsBeforeDrawing)
     EXPECT_EQ(CountingScene::draws, 1);
 }
 
-TEST_F(FrameLoopTest, DebugModeFreezesTimeAndFiveStepsOnce)
+// F3 freezes the game's world, not the loop: every scene keeps its fixed steps and answers.
+TEST_F(FrameLoopTest, F3FreezesOnlyTheWorldClockAndFiveGrantsItOneStepPerPress)
 {
+    WorldClock& clock = WorldClock::instance();
     headless::pressKey(FrameLoop::debugToggleKey);
-    EXPECT_EQ(stepsFor(0.5), 0); // the frame that enters debug mode adds no time
+    EXPECT_EQ(stepsFor(0.51), 30);
     headless::releaseKey(FrameLoop::debugToggleKey);
-    EXPECT_EQ(stepsFor(0.5), 0);
+    ASSERT_TRUE(clock.frozen());
+    EXPECT_FALSE(clock.takeStep());
+
     headless::pressKey(FrameLoop::singleStepKey);
-    EXPECT_EQ(stepsFor(0.5), 1);
-    EXPECT_EQ(stepsFor(0.5), 0); // held, not pressed again
+    stepsFor(0.02);
+    EXPECT_TRUE(clock.takeStep());
+    EXPECT_FALSE(clock.takeStep());
+    stepsFor(0.02); // held, not pressed again
+    EXPECT_FALSE(clock.takeStep());
+
     headless::releaseKey(FrameLoop::singleStepKey);
     headless::pressKey(FrameLoop::debugToggleKey);
     headless::pressKey(FrameLoop::singleStepKey);
-    EXPECT_EQ(stepsFor(0.02), 1); // leaving debug mode: real time counts, '5' is ignored
+    stepsFor(0.02); // leaving the freeze: '5' in the same frame is ignored
+    EXPECT_FALSE(clock.frozen());
+    EXPECT_TRUE(clock.takeStep());
+    EXPECT_TRUE(clock.takeStep());
 }
 
 TEST_F(FrameLoopTest, ClosingTheWindowFinishesThePass)

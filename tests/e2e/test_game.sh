@@ -52,12 +52,24 @@ after=$(e2e_region_mean "$shot" $((walked_x + 40)) 760 200 40)
 e2e_check "the bullet dug into the floor (mean $before -> $after)" e2e_at_most "$after" "$(awk -v b="$before" 'BEGIN { print b - 0.02 }')"
 
 # --- the pause overlay and "Restart?" ----------------------------------------------------------------
+# floor_mean FILE: brightness of a patch of the stone floor at the left, clear of every button.
+floor_mean() {
+    e2e_region_mean "$1" 40 800 200 80
+}
+# dimmed BEFORE AFTER: an overlay darkened the world to at most 70 % of its brightness.
+dimmed() {
+    e2e_at_most "$2" "$(awk -v b="$1" 'BEGIN { print 0.7 * b }')"
+}
+lit=$(floor_mean "$shot")
 e2e_key Escape
 e2e_wait_for_line "setting up button at X: 0 Y: 200"
 sleep 0.5
 e2e_screenshot "$E2E_DIR/pause.png"
+e2e_keep_shot "$E2E_DIR/pause.png" pause
 title=$(e2e_region_mean "$E2E_DIR/pause.png" 420 200 600 100)
 e2e_check "the pause overlay shows its PAUSED box (mean $title)" e2e_at_least "$title" 0.4
+shaded=$(floor_mean "$E2E_DIR/pause.png")
+e2e_check "the pause dims the world behind it (floor $lit -> $shaded)" dimmed "$lit" "$shaded"
 e2e_click 720 600
 wait_for_count "$LEVEL_LINE" 2
 sleep 0.5
@@ -85,6 +97,7 @@ sleep 1
 e2e_screenshot "$shot"
 read -r _ _ level2_x _ <<<"$(player_box "$shot")"
 e2e_log "level 2: player at ${level2_x:-none}"
+lit=$(floor_mean "$shot")
 e2e_key_hold d 0.5
 died=""
 for _ in $(seq 1 60); do
@@ -96,6 +109,10 @@ for _ in $(seq 1 60); do
     sleep 0.25
 done
 e2e_check "the grunts kill the player and YOU DIED shows" test -n "$died"
+e2e_keep_shot "$E2E_DIR/death.png" death
+shaded=$(floor_mean "$E2E_DIR/death.png")
+e2e_check "the death screen dims the world behind it (floor $lit -> $shaded)" \
+    dimmed "$lit" "$shaded"
 sleep 0.6 # the death screen takes a click only after it has shown for half a second
 e2e_click 720 450
 wait_for_count "$LEVEL_LINE" 4

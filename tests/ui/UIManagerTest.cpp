@@ -57,7 +57,7 @@ TEST_F(UIManagerTest, WidgetsRegisterThemselvesInConstructionOrder)
     EXPECT_EQ(UIManager::instance().getElements(), expected);
 }
 
-TEST_F(UIManagerTest, UpdatesAndDrawsEveryWidgetInListOrder)
+TEST_F(UIManagerTest, UpdatesAndDrawsTheLayersWidgetsInListOrder)
 {
     UIManager& manager = UIManager::instance();
     auto* first = new ProbeWidget(1);
@@ -65,11 +65,36 @@ TEST_F(UIManagerTest, UpdatesAndDrawsEveryWidgetInListOrder)
     manager.add(first);
     manager.add(second);
 
-    manager.updateAll(1.0 / 60);
-    manager.drawAll(animations);
+    manager.updateLayer(UIManager::baseLayer, 1.0 / 60);
+    manager.drawLayer(UIManager::baseLayer, animations);
     std::vector<std::string> expected = {"update 1", "update 2", "draw 1", "draw 2"};
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(second->seen, &animations);
+}
+
+// An overlay's layer takes the mouse from the screen below until it closes; each screen still
+// draws its own widgets.
+TEST_F(UIManagerTest, OnlyTheTopLayerAnswersAndClosingALayerDeletesItsWidgets)
+{
+    UIManager& manager = UIManager::instance();
+    const int below = manager.openLayer();
+    manager.add(new ProbeWidget(1));
+    const int overlay = manager.openLayer();
+    manager.add(new ProbeWidget(2));
+
+    manager.updateLayer(below, 1.0 / 60);
+    manager.updateLayer(overlay, 1.0 / 60);
+    manager.drawLayer(below, animations);
+    manager.closeLayer(overlay);
+    manager.updateLayer(below, 1.0 / 60);
+    manager.add(new ProbeWidget(3));
+    manager.closeLayer(below);
+
+    std::vector<std::string> expected = {"update 2", "draw 1",   "delete 2",
+                                         "update 1", "delete 1", "delete 3"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_TRUE(manager.getElements().empty());
+    EXPECT_EQ(manager.topLayer(), UIManager::baseLayer);
 }
 
 TEST_F(UIManagerTest, RemoveDeletesListedAndUnlistedWidgetsAndIgnoresNull)

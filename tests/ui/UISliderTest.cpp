@@ -12,30 +12,56 @@ protected:
         return new UISlider({0, 0}, "Master", 3, channel, 400, 40, initialValue);
     }
 
-    static void holdAt(UISlider* slider, int screenX, int screenY = 0)
+    // The left button goes down at the point.
+    static void press(UISlider* slider, int screenX, int screenY = 0)
     {
         moveCursor(screenX, screenY);
         pressMouse();
         slider->update(1.0 / 60);
         headless::nextFrame();
     }
+
+    // The pointer moves to the point; the button stays as it was.
+    static void drag(UISlider* slider, int screenX, int screenY = 0)
+    {
+        moveCursor(screenX, screenY);
+        slider->update(1.0 / 60);
+        headless::nextFrame();
+    }
 };
 
-TEST_F(UISliderTest, StrictTrackKeepsTheValueInsideAQuarterOfTheEnds)
+// The slider spans x -200..200 and y -20..20; a drag that starts on it follows the pointer off the
+// track in any direction and stops at exactly 0 and 100.
+TEST_F(UISliderTest, ADragStartedOnTheTrackFollowsThePointerAnywhereAndReachesTheEnds)
 {
     UISlider* slider = makeSlider();
+    press(slider, -100);
+    EXPECT_FLOAT_EQ(slider->value, 25.0f);
     struct Case {
-        int x;
+        int x, y;
         float value;
     };
-    const Case cases[] = {{-199, 0.25f}, {199, 99.75f}, {0, 50.0f}, {-200, 50.0f}, {200, 50.0f}};
+    const Case cases[] = {{150, 60, 88},   {-350, -300, 0}, {-199, 0, 0},
+                          {199, 0, 100},   {400, 200, 100}, {101, 0, 75}};
     for (const Case& c : cases) {
-        slider->value = 50;
-        holdAt(slider, c.x);
-        EXPECT_FLOAT_EQ(slider->value, c.value) << c.x;
+        drag(slider, c.x, c.y);
+        EXPECT_FLOAT_EQ(slider->value, c.value) << c.x << ", " << c.y;
     }
     AudioManager& audio = AudioManager::instance();
-    EXPECT_FLOAT_EQ(headless::groupVolume(audio.getSFXGroup()), 0.5f);
+    EXPECT_FLOAT_EQ(headless::groupVolume(audio.getSFXGroup()), 0.75f);
+
+    releaseMouse();
+    drag(slider, -100, 0); // the button is up: the drag is over
+    EXPECT_FLOAT_EQ(slider->value, 75.0f);
+}
+
+TEST_F(UISliderTest, APressOffTheTrackDoesNotCatchTheSliderWhenItIsDraggedOnto)
+{
+    UISlider* slider = makeSlider();
+    press(slider, 0, 100);
+    drag(slider, 100, 0);
+    EXPECT_FLOAT_EQ(slider->value, 50.0f);
+    EXPECT_TRUE(slider->hovered);
 }
 
 TEST_F(UISliderTest, ChannelChoosesTheVolumeAndPassesAHundredth)
@@ -48,10 +74,12 @@ TEST_F(UISliderTest, ChannelChoosesTheVolumeAndPassesAHundredth)
     for (const Case& c : cases) {
         AudioManager::shutdown();
         UISlider* slider = makeSlider(c.channel);
-        holdAt(slider, 100);
+        press(slider, 100);
         AudioManager& audio = AudioManager::instance();
         EXPECT_FLOAT_EQ(headless::groupVolume(audio.getBGMGroup()), c.bgmGroup) << c.channel;
         EXPECT_FLOAT_EQ(headless::groupVolume(audio.getSFXGroup()), c.sfxGroup) << c.channel;
+        releaseMouse();
+        headless::nextFrame();
         UIManager::instance().remove(slider);
     }
 }
@@ -60,37 +88,25 @@ TEST_F(UISliderTest, OtherChannelsSetNothing)
 {
     UISlider* slider = makeSlider(3);
     headless::clearRecords();
-    holdAt(slider, 100);
+    press(slider, 100);
     EXPECT_FLOAT_EQ(slider->value, 75.0f);
     EXPECT_TRUE(headless::audioLog().empty());
 }
 
-TEST_F(UISliderTest, LeavingTheTrackOrReleasingKeepsTheLastValue)
-{
-    UISlider* slider = makeSlider(1);
-    holdAt(slider, 100);
-    holdAt(slider, 150, 60);
-    EXPECT_FLOAT_EQ(slider->value, 75.0f);
-    EXPECT_FALSE(slider->hovered);
-
-    releaseMouse();
-    moveCursor(-100, 0);
-    slider->update(1.0 / 60);
-    EXPECT_FLOAT_EQ(slider->value, 75.0f);
-    EXPECT_TRUE(slider->hovered);
-}
-
-TEST_F(UISliderTest, PrintsItsSetUpAndEveryValueWhileHeld)
+// Whole percents: a pointer that moves less than half a percent changes nothing and says nothing.
+TEST_F(UISliderTest, PrintsItsSetUpAndEachNewValueOnce)
 {
     testing::internal::CaptureStdout();
-    UISlider* slider = makeSlider(0, 62.5f);
-    holdAt(slider, 100);
-    holdAt(slider, 100);
+    UISlider* slider = makeSlider(0, 62);
+    press(slider, 100);
+    drag(slider, 100);
+    drag(slider, 101);
+    drag(slider, 104);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Setting up slider at X: 0 Y: 0\n"
-              "Width: 400 Height: 40 Initial Value: 62.5\n"
+              "Width: 400 Height: 40 Initial Value: 62\n"
               "Slider Value: 75\n"
-              "Slider Value: 75\n");
+              "Slider Value: 76\n");
 }
 
 TEST_F(UISliderTest, DrawsLabelTrackAndAFillInProportionToTheValue)
@@ -108,14 +124,25 @@ TEST_F(UISliderTest, DrawsLabelTrackAndAFillInProportionToTheValue)
     float width = 0;
     float height = 0;
     AEGfxGetPrintSize(slider->font, "Music", 0.2f, &width, &height);
-    ASSERT_EQ(headless::prints().size(), 1u);
+    ASSERT_EQ(headless::prints().size(), 2u);
     const headless::PrintCall& text = headless::prints()[0];
     EXPECT_NEAR(text.x, 100.0f / 720 - width / 2, 1e-6);
     EXPECT_NEAR(text.y, -90.0f / 450 - (height - 0.1f), 1e-6);
     EXPECT_FLOAT_EQ(text.scale, 0.2f);
+
+    // The value, dark, centred on the track.
+    const headless::PrintCall& value = headless::prints()[1];
+    EXPECT_EQ(value.text, "25%");
+    AEGfxGetPrintSize(slider->font, "25%", value.scale, &width, &height);
+    EXPECT_NEAR(value.x + width / 2, 100.0f / 720, 1e-6);
+    EXPECT_NEAR(value.y + height / 2, -90.0f / 450, 1e-6);
+    EXPECT_LT(value.colour[0], 0.3f);
+    // Capitals at least 14 pixels high: digits stand as tall as capitals, about 70 % of the
+    // font's ascent.
+    EXPECT_GE(0.7f * height * 450, 14.0f);
 }
 
-TEST_F(UISliderTest, OwnFontIsReleasedWithTheSliderAndAMissingOneOnlySkipsTheLabel)
+TEST_F(UISliderTest, OwnFontIsReleasedWithTheSliderAndAMissingOneOnlySkipsTheTexts)
 {
     UISlider* slider = makeSlider();
     EXPECT_EQ(headless::fontsLoaded(), 1);

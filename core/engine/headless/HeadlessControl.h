@@ -66,6 +66,7 @@ f32 backgroundColour(int channel);
 // "group 2 volume 0.4", "unload 1", "unload group 2", "stop group 2".
 const std::vector<std::string>& audioLog();
 f32 groupVolume(AEAudioGroup group);
-int fontsLoaded();
+int fontsLoaded(); // fonts someone holds now
+int fontsMade();   // fonts made since the last reset: once per file and pixel size
 
 } // namespace headless

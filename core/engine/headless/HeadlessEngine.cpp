@@ -12,6 +12,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
+#include "core/engine/FontRegistry.h"
 #include "core/engine/InputModel.h"
 #include "core/engine/MeshData.h"
 #include "core/engine/headless/HeadlessControl.h"
@@ -45,7 +46,7 @@ struct State {
     std::vector<headless::PrintCall> prints;
     std::vector<std::unique_ptr<AEGfxTexture>> textures;
     int textureLoads = 0;
-    std::map<s8, std::unique_ptr<Font>> fonts;
+    FontRegistry<Font> fonts;
     std::vector<std::string> audioLog;
     std::map<s32, f32> groupVolumes;
     s32 nextAudioId = 1;
@@ -67,10 +68,27 @@ AEGfxTexture* keepTexture(headless::TextureInfo info)
     return state.textures.back().get();
 }
 
-Font* findFont(s8 font)
+const Font* findFont(s8 font)
 {
-    auto it = state.fonts.find(font);
-    return it == state.fonts.end() ? nullptr : it->second.get();
+    return state.fonts.find(font);
+}
+
+std::unique_ptr<Font> makeFont(const std::string& native, s32 pixelSize)
+{
+    std::ifstream file(native, std::ios::binary);
+    if (!file) {
+        return nullptr;
+    }
+    auto font = std::make_unique<Font>();
+    font->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (font->data.empty() || !stbtt_InitFont(&font->info, font->data.data(), 0)) {
+        return nullptr;
+    }
+    font->pixelScale = stbtt_ScaleForPixelHeight(&font->info, static_cast<float>(pixelSize));
+    int descent = 0;
+    int lineGap = 0;
+    stbtt_GetFontVMetrics(&font->info, &font->ascent, &descent, &lineGap);
+    return font;
 }
 
 f32 textPixelWidth(const Font& font, const char* text)
@@ -188,7 +206,12 @@ f32 groupVolume(AEAudioGroup group)
 
 int fontsLoaded()
 {
-    return static_cast<int>(state.fonts.size());
+    return state.fonts.heldCount();
+}
+
+int fontsMade()
+{
+    return state.fonts.madeCount();
 }
 
 } // namespace headless
@@ -327,31 +350,16 @@ void AEGfxTextureUnload(AEGfxTexture* texture)
 
 s8 AEGfxCreateFont(const char* path, s32 pixelSize)
 {
-    std::ifstream file(AENativePath(path), std::ios::binary);
-    if (!file) {
+    if (!path || pixelSize <= 0) {
         return -1;
     }
-    auto font = std::make_unique<Font>();
-    font->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (font->data.empty() || !stbtt_InitFont(&font->info, font->data.data(), 0)) {
-        return -1;
-    }
-    font->pixelScale = stbtt_ScaleForPixelHeight(&font->info, static_cast<float>(pixelSize));
-    int descent = 0;
-    int lineGap = 0;
-    stbtt_GetFontVMetrics(&font->info, &font->ascent, &descent, &lineGap);
-    for (s8 id = 0; id < 127; ++id) {
-        if (!state.fonts.count(id)) {
-            state.fonts[id] = std::move(font);
-            return id;
-        }
-    }
-    return -1;
+    std::string native = AENativePath(path);
+    return state.fonts.acquire(native, pixelSize, [&] { return makeFont(native, pixelSize); });
 }
 
 void AEGfxDestroyFont(s8 font)
 {
-    state.fonts.erase(font);
+    state.fonts.release(font);
 }
 
 void AEGfxPrint(s8 font, const char* text, f32 x, f32 y, f32 scale, f32 r, f32 g, f32 b, f32 a)

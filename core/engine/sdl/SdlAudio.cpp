@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "core/engine/AEAudio.h"
 #include "core/engine/AEPath.h"
@@ -21,9 +25,22 @@ struct Channel {
     f32 volume = 1; // the volume the sound was played at, before its group's
 };
 
+struct Play {
+    s32 group;
+    f32 volume;
+    s32 loops;
+};
+
+// Music still being decoded on a worker thread, and the play asked for meanwhile.
+struct Decoding {
+    std::future<Mix_Chunk*> chunk;
+    std::optional<Play> waitingPlay;
+};
+
 struct AudioState {
     bool open = false;
     std::map<s32, Mix_Chunk*> sounds;
+    std::map<s32, Decoding> decoding;
     std::map<s32, f32> groupVolumes;
     Channel channels[channelCount];
     s32 nextId = 1;
@@ -94,6 +111,41 @@ AEAudio loadChunk(const char* path)
     return handle;
 }
 
+void playChunk(Mix_Chunk* chunk, const Play& play)
+{
+    // Every channel busy: the sound is dropped, as a full mixer would.
+    int channel = freeChannel();
+    if (channel < 0) {
+        return;
+    }
+    audio.channels[channel] = {play.group, play.volume};
+    Mix_Volume(channel, mixerVolume(play.volume * groupVolume(play.group)));
+    Mix_PlayChannel(channel, chunk, play.loops < 0 ? -1 : play.loops);
+}
+
+// Keeps the decoded music (a file that failed leaves nothing) and starts the play that waited.
+void finishDecoding(s32 id, Decoding& decoding)
+{
+    Mix_Chunk* chunk = decoding.chunk.get();
+    if (!chunk) {
+        return;
+    }
+    audio.sounds[id] = chunk;
+    if (decoding.waitingPlay) {
+        playChunk(chunk, *decoding.waitingPlay);
+    }
+}
+
+void waitForDecoding(s32 id)
+{
+    auto it = audio.decoding.find(id);
+    if (it != audio.decoding.end()) {
+        it->second.waitingPlay.reset();
+        finishDecoding(id, it->second);
+        audio.decoding.erase(it);
+    }
+}
+
 bool openDefaultDevice()
 {
     StderrSilencer silencer;
@@ -126,6 +178,9 @@ void audioClose()
         return;
     }
     Mix_HaltChannel(-1);
+    while (!audio.decoding.empty()) {
+        waitForDecoding(audio.decoding.begin()->first);
+    }
     for (const auto& [id, chunk] : audio.sounds) {
         Mix_FreeChunk(chunk);
     }
@@ -147,25 +202,44 @@ AEAudio AEAudioLoadSound(const char* path)
     return loadChunk(path);
 }
 
+void audioFinishDecoding()
+{
+    for (auto it = audio.decoding.begin(); it != audio.decoding.end();) {
+        if (it->second.chunk.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            finishDecoding(it->first, it->second);
+            it = audio.decoding.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// Music lasts minutes and takes a good part of a second to decode: it is decoded on a worker
+// thread so that the screen that asked for it appears at once, and its first play starts as soon
+// as it is ready.
 AEAudio AEAudioLoadMusic(const char* path)
 {
-    return loadChunk(path);
+    AEAudio handle;
+    if (!audio.open || !path) {
+        return handle;
+    }
+    handle.id = audio.nextId++;
+    auto decode = [file = AENativePath(path)] { return Mix_LoadWAV(file.c_str()); };
+    audio.decoding[handle.id].chunk = std::async(std::launch::async, decode);
+    return handle;
 }
 
 void AEAudioPlay(AEAudio sound, AEAudioGroup group, f32 volume, f32, s32 loops)
 {
+    const Play play{group.id, volume, loops};
+    if (auto decoding = audio.decoding.find(sound.id); decoding != audio.decoding.end()) {
+        decoding->second.waitingPlay = play;
+        return;
+    }
     auto it = audio.sounds.find(sound.id);
-    if (it == audio.sounds.end()) {
-        return;
+    if (it != audio.sounds.end()) {
+        playChunk(it->second, play);
     }
-    // Every channel busy: the sound is dropped, as a full mixer would.
-    int channel = freeChannel();
-    if (channel < 0) {
-        return;
-    }
-    audio.channels[channel] = {group.id, volume};
-    Mix_Volume(channel, mixerVolume(volume * groupVolume(group.id)));
-    Mix_PlayChannel(channel, it->second, loops < 0 ? -1 : loops);
 }
 
 void AEAudioSetGroupVolume(AEAudioGroup group, f32 volume)
@@ -180,11 +254,17 @@ void AEAudioSetGroupVolume(AEAudioGroup group, f32 volume)
 
 void AEAudioStopGroup(AEAudioGroup group)
 {
+    for (auto& [id, decoding] : audio.decoding) {
+        if (decoding.waitingPlay && decoding.waitingPlay->group == group.id) {
+            decoding.waitingPlay.reset();
+        }
+    }
     haltChannels([&](int channel) { return audio.channels[channel].group == group.id; });
 }
 
 void AEAudioUnloadAudio(AEAudio sound)
 {
+    waitForDecoding(sound.id);
     auto it = audio.sounds.find(sound.id);
     if (it == audio.sounds.end()) {
         return;

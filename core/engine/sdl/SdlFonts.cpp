@@ -12,6 +12,7 @@
 
 #include "core/engine/AEGraphics.h"
 #include "core/engine/AEPath.h"
+#include "core/engine/FontRegistry.h"
 #include "core/engine/sdl/GlRenderer.h"
 #include "core/engine/sdl/SdlTextures.h"
 
@@ -34,23 +35,15 @@ struct Font {
     AEGfxTexture* atlas = nullptr;
 };
 
-std::map<s8, std::unique_ptr<Font>> fonts;
+FontRegistry<Font> fonts;
 
-Font* findFont(s8 font)
+const Font* findFont(s8 font)
 {
-    auto it = fonts.find(font);
-    return it == fonts.end() ? nullptr : it->second.get();
+    return fonts.find(font);
 }
 
-// Screens open their fonts again each time they come back (the pause overlay's buttons), and a font
-// file can be megabytes: each file is read once and its bytes kept for the rest of the run.
-FontFile readFontFile(const char* path)
+FontFile readFontFile(const std::string& native)
 {
-    static std::map<std::string, FontFile> files;
-    std::string native = AENativePath(path);
-    if (auto cached = files.find(native); cached != files.end()) {
-        return cached->second;
-    }
     std::ifstream file(native, std::ios::binary | std::ios::ate);
     if (!file) {
         return nullptr;
@@ -61,7 +54,6 @@ FontFile readFontFile(const char* path)
                                     static_cast<std::streamsize>(data->size()))) {
         return nullptr;
     }
-    files[native] = data;
     return data;
 }
 
@@ -123,13 +115,26 @@ void addGlyphQuad(std::span<BatchVertex> out, const stbtt_packedchar& glyph, f32
     std::copy(std::begin(corners), std::end(corners), out.begin());
 }
 
+// Builds the font and its atlas; null when the file cannot be read or packed.
+std::unique_ptr<Font> makeFont(const std::string& native, s32 pixelSize)
+{
+    auto font = std::make_unique<Font>();
+    font->data = readFontFile(native);
+    if (!font->data || !stbtt_InitFont(&font->info, font->data->data(), 0)) {
+        return nullptr;
+    }
+    font->pixelScale = stbtt_ScaleForPixelHeight(&font->info, static_cast<float>(pixelSize));
+    int descent = 0;
+    int lineGap = 0;
+    stbtt_GetFontVMetrics(&font->info, &font->ascent, &descent, &lineGap);
+    return buildAtlas(*font, pixelSize) ? std::move(font) : nullptr;
+}
+
 } // namespace
 
 void releaseAllFonts()
 {
-    for (const auto& [id, font] : fonts) {
-        releaseTexture(font->atlas);
-    }
+    fonts.forEachFont([](const Font& font) { releaseTexture(font.atlas); });
     fonts.clear();
 }
 
@@ -138,34 +143,13 @@ s8 AEGfxCreateFont(const char* path, s32 pixelSize)
     if (!glRenderer() || !path || pixelSize <= 0) {
         return -1;
     }
-    auto font = std::make_unique<Font>();
-    font->data = readFontFile(path);
-    if (!font->data || !stbtt_InitFont(&font->info, font->data->data(), 0)) {
-        return -1;
-    }
-    font->pixelScale = stbtt_ScaleForPixelHeight(&font->info, static_cast<float>(pixelSize));
-    int descent = 0;
-    int lineGap = 0;
-    stbtt_GetFontVMetrics(&font->info, &font->ascent, &descent, &lineGap);
-    for (s8 id = 0; id < 127; ++id) {
-        if (!fonts.count(id)) {
-            if (!buildAtlas(*font, pixelSize)) {
-                return -1;
-            }
-            fonts[id] = std::move(font);
-            return id;
-        }
-    }
-    return -1;
+    std::string native = AENativePath(path);
+    return fonts.acquire(native, pixelSize, [&] { return makeFont(native, pixelSize); });
 }
 
 void AEGfxDestroyFont(s8 font)
 {
-    auto it = fonts.find(font);
-    if (it != fonts.end()) {
-        releaseTexture(it->second->atlas);
-        fonts.erase(it);
-    }
+    fonts.release(font);
 }
 
 void AEGfxPrint(s8 font, const char* text, f32 x, f32 y, f32 scale, f32 r, f32 g, f32 b, f32 a)

@@ -242,6 +242,7 @@ void AESysFrameStart()
         handleEvent(event);
     }
     inputStartFrame(windowLetterbox());
+    audioFinishDecoding();
     beginDrawing();
 }
 
