@@ -101,7 +101,7 @@ def build():
     L.place_enemy(TURRET, 201, 82)
     L.place_enemy(INSECT, 106, 84)
     L.place_enemy(INSECT, 182, 92)
-    L.place_enemy(MAGE, 146, 128)
+    L.place_enemy(MAGE, 146, 104)
     return L
 
 
