@@ -23,6 +23,8 @@ constexpr u32 paletteConstants[Renderer::paletteSize] = {
     0x6E2A52FF, 0x9C3D72FF, 0xC8689CFF,
     // The faint reach of the laser and the tazer while aiming.
     0xFF303060, 0x74D9ED60,
+    // A widget's face under the pointer, and the frame that marks a hovered or chosen one.
+    0x4A4A5CFF, 0xFFD23CFF,
 };
 
 constexpr u32 plainVertex = 0x00FFFFFF;

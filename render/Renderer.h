@@ -18,7 +18,7 @@ public:
         Disc = 6,
     };
     static constexpr int meshCount = 7;
-    static constexpr int paletteSize = 59;
+    static constexpr int paletteSize = 61;
 
     static Renderer& instance();
     static void destroyInstance();

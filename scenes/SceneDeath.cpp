@@ -2,7 +2,7 @@
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
-#include "scenes/TextDrawing.h"
+#include "ui/TextDrawing.h"
 
 void SceneDeath::load()
 {
@@ -30,7 +30,7 @@ void SceneDeath::update(double dt)
 void SceneDeath::draw(double)
 {
     printCentred(font, "YOU DIED", 0.0f, 1.0f, {1, 1, 1, 1});
-    printCentred(font, "click to try again", -0.25f, 0.3f, {0.8f, 0.8f, 0.8f, 1});
+    printCentred(font, "click to try again", -0.25f, 0.4f, {1, 1, 1, 1});
 }
 
 void SceneDeath::unload()

@@ -32,9 +32,11 @@ private:
     };
 
     void paint();
+    void paintDab(AEVec2 world, const PaintColours& colours);
     void paintCell(int cx, int cy, const PaintColours& colours);
     void clickPalette();
     void drawWorld();
+    void drawPalette() const;
 
     bool loaded = false;
     int brushSize = 1;
@@ -42,4 +44,7 @@ private:
     bool quadView = true;
     WorldStage stage;
     s8 font = -1;
+    // Where the stroke under way reached at the last step, in world pixels.
+    bool strokeGoing = false;
+    AEVec2 strokeEnd{0, 0};
 };

@@ -6,7 +6,7 @@
 #include "objects/BluePlayer.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
-#include "scenes/TextDrawing.h"
+#include "ui/TextDrawing.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void WeaponDisplay::drawPanel(int weapon, const char* button, float centreX) con
                          pictureSize);
 
     const float textX = left + 16 + pictureSize;
-    print(font, button, textX, panelY + 8, 0.7f, {0.75f, 0.75f, 0.8f, 1});
+    print(font, button, textX, panelY + 8, 0.9f, {0.75f, 0.75f, 0.8f, 1});
     char shots[16];
     std::snprintf(shots, sizeof shots, "%d/%d", state.ammo, magazineSize(weapon));
     const bool empty = state.ammo <= 0;

@@ -107,12 +107,13 @@ TEST_F(UISliderTest, DrawsLabelTrackAndAFillInProportionToTheValue)
 
     float width = 0;
     float height = 0;
-    AEGfxGetPrintSize(slider->font, "Music", 0.2f, &width, &height);
-    ASSERT_EQ(headless::prints().size(), 1u);
-    const headless::PrintCall& text = headless::prints()[0];
+    AEGfxGetPrintSize(slider->font, "Music", 0.4f, &width, &height);
+    ASSERT_EQ(headless::prints().size(), 2u); // a shadow, then the white label
+    const headless::PrintCall& text = headless::prints()[1];
     EXPECT_NEAR(text.x, 100.0f / 720 - width / 2, 1e-6);
-    EXPECT_NEAR(text.y, -90.0f / 450 - (height - 0.1f), 1e-6);
-    EXPECT_FLOAT_EQ(text.scale, 0.2f);
+    // Centred over the track, its baseline 10 pixels above the track's top edge.
+    EXPECT_NEAR(text.y, (-90.0f + 20 + 10) / 450, 1e-6);
+    EXPECT_FLOAT_EQ(text.scale, 0.4f);
 }
 
 TEST_F(UISliderTest, OwnFontIsReleasedWithTheSliderAndAMissingOneOnlySkipsTheLabel)
