@@ -140,7 +140,8 @@ AEGfxVertexList* Renderer::drawableMesh(int index) const
     return found ? found : meshes[CentredSquare];
 }
 
-void Renderer::setColourState(int paletteIndex)
+// Every draw sets the whole state it relies on, so nothing drawn before it can tint it.
+void Renderer::setColourState(int paletteIndex, s32 blendMode)
 {
     const u32 colour = paletteColour(paletteIndex);
     const u8* bytes = reinterpret_cast<const u8*>(&colour);
@@ -153,6 +154,7 @@ void Renderer::setColourState(int paletteIndex)
                            bytes[3] / 255.0f);
     }
     AEGfxSetTransparency(1);
+    AEGfxSetBlendMode(blendMode);
 }
 
 void Renderer::setTextureState(AEGfxTexture* texture)
@@ -166,6 +168,7 @@ void Renderer::setTextureState(AEGfxTexture* texture)
     }
     AEGfxTextureSet(texture, 0, 0);
     AEGfxSetTransparency(1);
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
 }
 
 void Renderer::drawWithTransform(AEGfxVertexList* mesh, const AEMtx33& transform)
@@ -177,15 +180,13 @@ void Renderer::drawWithTransform(AEGfxVertexList* mesh, const AEMtx33& transform
 void Renderer::drawMesh(int meshIndex, int paletteIndex, float x, float y, float width,
                         float height)
 {
-    setColourState(paletteIndex);
-    AEGfxSetBlendMode(AE_GFX_BM_NONE);
+    setColourState(paletteIndex, AE_GFX_BM_NONE);
     drawWithTransform(drawableMesh(meshIndex), screenTransform(x, y, width, height));
 }
 
 void Renderer::drawTexture(AEGfxTexture* texture, float x, float y, float width, float height)
 {
     setTextureState(texture);
-    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     drawWithTransform(meshes[CentredSquare], screenTransform(x, y, width, height));
 }
 
@@ -212,8 +213,7 @@ AEMtx33 Renderer::worldTransform(float x, float y, float width, float height, co
 void Renderer::drawMeshInWorld(int meshIndex, int paletteIndex, float x, float y, float width,
                                float height, const Camera& camera)
 {
-    setColourState(paletteIndex);
-    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    setColourState(paletteIndex, AE_GFX_BM_BLEND);
     drawWithTransform(drawableMesh(meshIndex), worldTransform(x, y, width, height, camera));
 }
 
@@ -221,7 +221,6 @@ void Renderer::drawTextureInWorld(AEGfxVertexList* mesh, AEGfxTexture* texture, 
                                   float width, float height, const Camera& camera)
 {
     setTextureState(texture);
-    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     drawWithTransform(mesh, worldTransform(x, y, width, height, camera));
 }
 
@@ -236,7 +235,6 @@ void Renderer::drawTextureInWorldRotated(AEGfxVertexList* mesh, AEGfxTexture* te
                                          float angleDegrees)
 {
     setTextureState(texture);
-    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     AEMtx33Scale(&scale, width, height);
     AEMtx33 spin;
     AEMtx33Rot(&spin, angleDegrees * degreesToRadians);

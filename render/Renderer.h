@@ -63,7 +63,7 @@ private:
     void buildMeshes();
     void buildPalette();
     AEGfxVertexList* drawableMesh(int index) const;
-    void setColourState(int paletteIndex);
+    void setColourState(int paletteIndex, s32 blendMode);
     void setTextureState(AEGfxTexture* texture);
     void drawWithTransform(AEGfxVertexList* mesh, const AEMtx33& transform);
     AEMtx33 screenTransform(float x, float y, float width, float height);

@@ -58,9 +58,10 @@ constexpr float frameRateX = -1 + 14.0f / 720;
 constexpr float materialX = 0.5f;
 constexpr float statusScale = 0.6f;
 
-// A stroke is painted as brush dabs this far apart at most (world pixels), so it stays whole
-// however fast the cursor moves; half a cell keeps even the one-cell brush gapless.
-constexpr float smallestDabSpacing = 3;
+// A stroke is painted as brush dabs half a brush apart, so it stays whole however fast the
+// cursor moves; the one-pixel brush dabs every half pixel, so it touches every cell the line
+// crosses, even one it only clips at a corner.
+constexpr float smallestDabSpacing = 0.5f;
 
 bool isChosen(const PaletteButton& button, ElementType selected, int brushSize)
 {
