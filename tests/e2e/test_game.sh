@@ -56,6 +56,7 @@ e2e_key Escape
 e2e_wait_for_line "setting up button at X: 0 Y: 200"
 sleep 0.5
 e2e_screenshot "$E2E_DIR/pause.png"
+e2e_keep_shot "$E2E_DIR/pause.png" pause
 title=$(e2e_region_mean "$E2E_DIR/pause.png" 420 200 600 100)
 e2e_check "the pause overlay shows its PAUSED box (mean $title)" e2e_at_least "$title" 0.4
 e2e_click 720 600
@@ -71,6 +72,7 @@ sleep 0.5
 hold_until_line d "$TRANSITION_LINE" 1
 sleep 0.5
 e2e_screenshot "$E2E_DIR/transition.png"
+e2e_keep_shot "$E2E_DIR/transition.png" transition
 picture_left=$(e2e_region_mean "$E2E_DIR/transition.png" 340 370 160 160)
 picture_right=$(e2e_region_mean "$E2E_DIR/transition.png" 940 370 160 160)
 e2e_check "the transition shows the two pistols of level 2 ($picture_left, $picture_right)" \
@@ -96,6 +98,7 @@ for _ in $(seq 1 60); do
     sleep 0.25
 done
 e2e_check "the grunts kill the player and YOU DIED shows" test -n "$died"
+e2e_keep_shot "$E2E_DIR/death.png" death
 sleep 0.6 # the death screen takes a click only after it has shown for half a second
 e2e_click 720 450
 wait_for_count "$LEVEL_LINE" 4
