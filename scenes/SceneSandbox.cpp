@@ -39,7 +39,8 @@ constexpr float labelScale = 0.5f;
 constexpr float frameWidth = 3;
 
 const PaletteButton paletteButtons[] = {
-    {0.85f, "WATER", {0.45f, 0.7f, 1, 1}, BrushAction::Select, static_cast<int>(ElementType::Water)},
+    {0.85f, "WATER", {0.45f, 0.7f, 1, 1}, BrushAction::Select,
+     static_cast<int>(ElementType::Water)},
     {0.70f, "SAND", {1, 1, 0.3f, 1}, BrushAction::Select, static_cast<int>(ElementType::Sand)},
     {0.55f, "STONE", {0.75f, 0.75f, 0.75f, 1}, BrushAction::Select,
      static_cast<int>(ElementType::Stone)},

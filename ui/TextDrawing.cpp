@@ -6,21 +6,27 @@ namespace {
 
 constexpr float halfWindowWidth = 720.0f;
 constexpr float halfWindowHeight = 450.0f;
-constexpr float shadowOpacity = 0.85f;
+constexpr float outlineOpacity = 0.9f;
 
-// Larger text casts a longer shadow: about a tenth of its capitals' height.
-float shadowPixels(float scale)
+// The outline's width grows with the text: thin strokes of small text need only a pixel or two.
+float outlinePixels(float scale)
 {
-    return 1.5f + 2.0f * scale;
+    return 1.5f + scale;
 }
 
 } // namespace
 
+// The text is printed dark four times, shifted diagonally each way, then once in its colour on
+// top: a dark rim all round that reads on light stone as well as on black.
 void printText(s8 font, const char* text, float x, float y, float scale, TextColour colour)
 {
-    const float offset = shadowPixels(scale);
-    AEGfxPrint(font, text, x + offset / halfWindowWidth, y - offset / halfWindowHeight, scale, 0, 0,
-               0, colour.a * shadowOpacity);
+    const float dx = outlinePixels(scale) / halfWindowWidth;
+    const float dy = outlinePixels(scale) / halfWindowHeight;
+    for (float sx : {-dx, dx}) {
+        for (float sy : {-dy, dy}) {
+            AEGfxPrint(font, text, x + sx, y + sy, scale, 0, 0, 0, colour.a * outlineOpacity);
+        }
+    }
     AEGfxPrint(font, text, x, y, scale, colour.r, colour.g, colour.b, colour.a);
 }
 

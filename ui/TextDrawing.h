@@ -1,5 +1,5 @@
 // Text helpers shared by the screens and widgets that print their own lines. Every line gets a
-// dark drop shadow, so it reads over black, over a grey box or over any part of the world.
+// dark outline, so it reads over black, over a grey box or over any part of the world.
 #pragma once
 
 #include "core/engine/AETypes.h"

@@ -57,8 +57,9 @@ e2e_wait_for_line "setting up button at X: 0 Y: 200"
 sleep 0.5
 e2e_screenshot "$E2E_DIR/pause.png"
 e2e_keep_shot "$E2E_DIR/pause.png" pause
-title=$(e2e_region_mean "$E2E_DIR/pause.png" 420 200 600 100)
-e2e_check "the pause overlay shows its PAUSED box (mean $title)" e2e_at_least "$title" 0.4
+read -r title_width _ <<<"$(e2e_bright_box "$E2E_DIR/pause.png" 420 200 600 100)"
+e2e_check "the pause overlay shows PAUSED in its box (${title_width:-no}px of bright text)" \
+    e2e_at_least "${title_width:-0}" 150
 e2e_click 720 600
 wait_for_count "$LEVEL_LINE" 2
 sleep 0.5

@@ -108,8 +108,8 @@ TEST_F(UISliderTest, DrawsLabelTrackAndAFillInProportionToTheValue)
     float width = 0;
     float height = 0;
     AEGfxGetPrintSize(slider->font, "Music", 0.4f, &width, &height);
-    ASSERT_EQ(headless::prints().size(), 2u); // a shadow, then the white label
-    const headless::PrintCall& text = headless::prints()[1];
+    ASSERT_EQ(headless::prints().size(), 5u); // a dark outline, then the white label on top
+    const headless::PrintCall& text = headless::prints().back();
     EXPECT_NEAR(text.x, 100.0f / 720 - width / 2, 1e-6);
     // Centred over the track, its baseline 10 pixels above the track's top edge.
     EXPECT_NEAR(text.y, (-90.0f + 20 + 10) / 450, 1e-6);
