@@ -11,6 +11,9 @@ namespace {
 constexpr int pushButton = 1;
 constexpr int boxMesh = Renderer::WidgetSquare;
 constexpr float frameWidth = 2;
+// The UI font's capitals reach about two thirds of its ascent: a label is centred by its
+// capitals, so it sits in the middle of its box rather than low in it.
+constexpr float capitalShare = 0.68f;
 
 // Shared by every button. It is released with the last button rather than the first one
 // destroyed, so a label box that outlives its neighbours never prints with a released font.
@@ -104,6 +107,6 @@ void UIButton::draw(AnimationManager&)
     float textHeight = 0;
     AEGfxGetPrintSize(uiFont, label.c_str(), textScale, &textWidth, &textHeight);
     AEVec2 centre = textPosition(position);
-    AEGfxPrint(uiFont, label.c_str(), centre.x - textWidth / 2, centre.y - textHeight / 2,
-               textScale, 1, 1, 1, 1);
+    AEGfxPrint(uiFont, label.c_str(), centre.x - textWidth / 2,
+               centre.y - textHeight * capitalShare / 2, textScale, 1, 1, 1, 1);
 }

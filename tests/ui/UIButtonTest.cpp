@@ -91,7 +91,8 @@ TEST_F(UIButtonTest, DrawsAFramedDarkBoxWithTheLabelCentredInWhite)
     const headless::PrintCall& text = headless::prints()[0];
     EXPECT_EQ(text.text, "Restart");
     EXPECT_NEAR(text.x, -300.0f / 720 - width / 2, 1e-6);
-    EXPECT_NEAR(text.y, 120.0f / 450 - height / 2, 1e-6);
+    // Centred by its capitals, two thirds of the font's ascent.
+    EXPECT_NEAR(text.y, 120.0f / 450 - height * 0.68f / 2, 1e-6);
     EXPECT_FLOAT_EQ(text.scale, 0.5f);
     for (float channel : text.colour) {
         EXPECT_FLOAT_EQ(channel, 1.0f);
