@@ -12,7 +12,7 @@ namespace {
 
 // Screen pixels, origin at the window's centre: the panels sit in the top-right corner, clear of
 // the hearts in the top-left one.
-constexpr float panelWidth = 190;
+constexpr float panelWidth = 204;
 constexpr float panelHeight = 64;
 constexpr float panelGap = 12;
 constexpr float rightPanelX = 720 - 16 - panelWidth / 2;

@@ -291,7 +291,7 @@ TEST_F(SceneGameTest, WeaponDisplayCountsShotsShowsTheReloadAndAClickThatFiresNo
         const auto* bytes = reinterpret_cast<const u8*>(&packed);
         int count = 0;
         for (const headless::DrawCall& call : headless::draws()) {
-            bool panel = call.renderMode == AE_GFX_RM_COLOR && call.transform.m[0][0] == 190.0f;
+            bool panel = call.renderMode == AE_GFX_RM_COLOR && call.transform.m[0][0] == 204.0f;
             count += panel && std::fabs(call.add[0] - bytes[0] / 255.0f) < 1e-6f ? 1 : 0;
         }
         return count;
