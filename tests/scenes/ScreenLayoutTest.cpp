@@ -28,7 +28,11 @@ protected:
     void SetUp() override
     {
         SceneTest::SetUp();
-        level(1, {{20, 10, 100}, {12, 10, 102}, {200, 10, 101}, {120, 10, 110}});
+        const std::vector<Marker> level = {{20, 10, 100}, {12, 10, 102}, {200, 10, 101},
+                                           {120, 10, 110}};
+        this->level(1, level);
+        this->level(2, level); // two pistols: both weapon panels show
+
         writeLevel(root / "Assets" / "Levels" / "out-demo-level.txt", {});
     }
 
