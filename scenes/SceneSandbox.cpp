@@ -6,8 +6,8 @@
 
 #include "core/FrameLoop.h"
 #include "core/SceneManager.h"
-#include "render/Renderer.h"
 #include "render/Palette.h"
+#include "render/Renderer.h"
 #include "scenes/SceneMainMenu.h"
 #include "ui/TextDrawing.h"
 #include "world/ElementFactory.h"
@@ -133,12 +133,7 @@ void SceneSandbox::paint()
     AEInputGetCursorPosition(&cursorX, &cursorY);
     const AEVec2 cursor{static_cast<float>(cursorX), static_cast<float>(cursorY)};
     const AEVec2 world = stage.camera().screenToWorld(cursor);
-    PaintColours colours{};
-    colours.water = randomColour(palette::paintedWater);
-    colours.sand = randomColour(palette::sand);
-    colours.stone = randomColour(palette::stone);
-    colours.wood = randomColour(palette::wood);
-    colours.lava = randomColour(palette::lava);
+    const PaintColours colours = PaintColours::drawn();
     // A press that went down this step starts a new stroke, even if no step saw the release.
     const bool continues = strokeGoing && !AEInputCheckTriggered(AEVK_LBUTTON);
     const AEVec2 from = continues ? strokeEnd : world;
@@ -179,6 +174,17 @@ void SceneSandbox::paintCell(int cx, int cy, const PaintColours& colours)
     CellularMatrix& grid = stage.grid();
     delete grid.getElement(cx, cy);
     grid.placeElement(cx, cy, painted);
+}
+
+SceneSandbox::PaintColours SceneSandbox::PaintColours::drawn()
+{
+    PaintColours colours{};
+    colours.water = randomColour(palette::paintedWater);
+    colours.sand = randomColour(palette::sand);
+    colours.stone = randomColour(palette::stone);
+    colours.wood = randomColour(palette::wood);
+    colours.lava = randomColour(palette::lava);
+    return colours;
 }
 
 int SceneSandbox::PaintColours::of(ElementType type) const

@@ -24,10 +24,11 @@ public:
     CellularMatrix& getGrid() { return stage.grid(); }
 
 private:
-    // One colour of each material, drawn afresh for every stroke.
+    // One colour of each material, drawn afresh for every step of a stroke.
     struct PaintColours {
         int water, sand, stone, wood, lava;
 
+        static PaintColours drawn();
         int of(ElementType type) const;
     };
 
