@@ -233,8 +233,9 @@ void SceneSandbox::drawWorld()
 }
 
 // Each button is a dark face under its label; the material and the brush in use are lit and
-// framed in yellow.
-void SceneSandbox::drawPalette() const
+// framed in yellow. All faces go first and all text after them, so the frame takes a few draw
+// calls rather than two for every button.
+void SceneSandbox::drawPaletteFaces() const
 {
     Renderer& renderer = Renderer::instance();
     const float width = paletteWidth * 720;
@@ -251,9 +252,6 @@ void SceneSandbox::drawPalette() const
             renderer.drawMesh(Renderer::WidgetSquare, palette::panel, centreX, centreY, width,
                               height);
         }
-        AEGfxSetBlendMode(AE_GFX_BM_BLEND);
-        printText(font, button.label, paletteLeft + labelInset, button.y + labelRaise, labelScale,
-                  button.colour);
     }
 }
 
@@ -261,12 +259,17 @@ void SceneSandbox::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
     drawWorld();
+    drawPaletteFaces();
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     char frameRate[20];
     std::snprintf(frameRate, sizeof frameRate, "%.1f", AEFrameRateControllerGetFrameRate());
     const TextColour white{1, 1, 1, 1};
     printText(font, frameRate, frameRateX, statusY, statusScale, white);
     printText(font, materialName(selectedType), materialX, statusY, statusScale, white);
-    drawPalette();
+    for (const PaletteButton& button : paletteButtons) {
+        printText(font, button.label, paletteLeft + labelInset, button.y + labelRaise, labelScale,
+                  button.colour);
+    }
     stage.drawParticles();
 }
 

@@ -37,7 +37,7 @@ private:
     void paintCell(int cx, int cy, const PaintColours& colours);
     void clickPalette();
     void drawWorld();
-    void drawPalette() const;
+    void drawPaletteFaces() const;
 
     bool loaded = false;
     int brushSize = 1;
