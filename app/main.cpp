@@ -19,7 +19,8 @@ int main()
     if (!AESysInit(nullptr, 1, 1440, 900, 0, 60, false, nullptr)) {
         return 1;
     }
-    AESysSetWindowTitle("My New Demo!");
+    AESysSetWindowTitle("Grainfire");
+    AESysSetWindowIcon("Assets\\player.png");
     AESysReset();
     AEGfxSetBackgroundColor(0, 0, 0);
     std::cout << "Hello World\n";

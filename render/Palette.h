@@ -35,5 +35,7 @@ constexpr int wormLight = 56;
 constexpr int laserReach = 57;
 constexpr int tazerReach = 58;
 constexpr int sliderYellow = 52;
+constexpr int panelLit = 59;  // a widget's face under the pointer or chosen
+constexpr int highlight = 60; // the frame around a hovered or chosen widget
 
 } // namespace palette

@@ -23,6 +23,8 @@ constexpr u32 paletteConstants[Renderer::paletteSize] = {
     0x6E2A52FF, 0x9C3D72FF, 0xC8689CFF,
     // The faint reach of the laser and the tazer while aiming.
     0xFF303060, 0x74D9ED60,
+    // A widget's face under the pointer, and the frame that marks a hovered or chosen one.
+    0x4A4A5CFF, 0xFFD23CFF,
 };
 
 constexpr u32 plainVertex = 0x00FFFFFF;
@@ -142,7 +144,8 @@ AEGfxVertexList* Renderer::drawableMesh(int index) const
     return found ? found : meshes[CentredSquare];
 }
 
-void Renderer::setColourState(int paletteIndex)
+// Every draw sets the whole state it relies on, so nothing drawn before it can tint it.
+void Renderer::setColourState(int paletteIndex, s32 blendMode)
 {
     const u32 colour = paletteColour(paletteIndex);
     const u8* bytes = reinterpret_cast<const u8*>(&colour);
@@ -155,6 +158,7 @@ void Renderer::setColourState(int paletteIndex)
                            bytes[3] / 255.0f);
     }
     AEGfxSetTransparency(1);
+    AEGfxSetBlendMode(blendMode);
 }
 
 void Renderer::setTextureState(AEGfxTexture* texture)
@@ -168,6 +172,7 @@ void Renderer::setTextureState(AEGfxTexture* texture)
     }
     AEGfxTextureSet(texture, 0, 0);
     AEGfxSetTransparency(1);
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
 }
 
 void Renderer::drawWithTransform(AEGfxVertexList* mesh, const AEMtx33& transform)
@@ -179,8 +184,7 @@ void Renderer::drawWithTransform(AEGfxVertexList* mesh, const AEMtx33& transform
 void Renderer::drawMesh(int meshIndex, int paletteIndex, float x, float y, float width,
                         float height)
 {
-    setColourState(paletteIndex);
-    AEGfxSetBlendMode(AE_GFX_BM_NONE);
+    setColourState(paletteIndex, AE_GFX_BM_NONE);
     drawWithTransform(drawableMesh(meshIndex), screenTransform(x, y, width, height));
 }
 
@@ -197,7 +201,6 @@ void Renderer::dimScreen()
 void Renderer::drawTexture(AEGfxTexture* texture, float x, float y, float width, float height)
 {
     setTextureState(texture);
-    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     drawWithTransform(meshes[CentredSquare], screenTransform(x, y, width, height));
 }
 
@@ -224,8 +227,7 @@ AEMtx33 Renderer::worldTransform(float x, float y, float width, float height, co
 void Renderer::drawMeshInWorld(int meshIndex, int paletteIndex, float x, float y, float width,
                                float height, const Camera& camera)
 {
-    setColourState(paletteIndex);
-    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    setColourState(paletteIndex, AE_GFX_BM_BLEND);
     drawWithTransform(drawableMesh(meshIndex), worldTransform(x, y, width, height, camera));
 }
 
@@ -233,7 +235,6 @@ void Renderer::drawTextureInWorld(AEGfxVertexList* mesh, AEGfxTexture* texture, 
                                   float width, float height, const Camera& camera)
 {
     setTextureState(texture);
-    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     drawWithTransform(mesh, worldTransform(x, y, width, height, camera));
 }
 
@@ -248,7 +249,6 @@ void Renderer::drawTextureInWorldRotated(AEGfxVertexList* mesh, AEGfxTexture* te
                                          float angleDegrees)
 {
     setTextureState(texture);
-    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     AEMtx33Scale(&scale, width, height);
     AEMtx33 spin;
     AEMtx33Rot(&spin, angleDegrees * degreesToRadians);

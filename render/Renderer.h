@@ -18,7 +18,7 @@ public:
         Disc = 6,
     };
     static constexpr int meshCount = 7;
-    static constexpr int paletteSize = 59;
+    static constexpr int paletteSize = 61;
 
     static Renderer& instance();
     static void destroyInstance();
@@ -65,7 +65,7 @@ private:
     void buildMeshes();
     void buildPalette();
     AEGfxVertexList* drawableMesh(int index) const;
-    void setColourState(int paletteIndex);
+    void setColourState(int paletteIndex, s32 blendMode);
     void setTextureState(AEGfxTexture* texture);
     void drawWithTransform(AEGfxVertexList* mesh, const AEMtx33& transform);
     AEMtx33 screenTransform(float x, float y, float width, float height);

@@ -3,7 +3,7 @@
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
 #include "render/Renderer.h"
-#include "scenes/TextDrawing.h"
+#include "ui/TextDrawing.h"
 
 void SceneDeath::load()
 {
@@ -32,7 +32,7 @@ void SceneDeath::draw(double)
 {
     Renderer::instance().dimScreen();
     printCentred(font, "YOU DIED", 0.0f, 1.0f, {1, 1, 1, 1});
-    printCentred(font, "click to try again", -0.25f, 0.3f, {0.8f, 0.8f, 0.8f, 1});
+    printCentred(font, "click to try again", -0.25f, 0.4f, {1, 1, 1, 1});
 }
 
 void SceneDeath::unload()

@@ -7,15 +7,24 @@
 #include "scenes/SceneGame.h"
 #include "scenes/SceneSandbox.h"
 #include "scenes/SceneSetting.h"
-#include "scenes/TextDrawing.h"
+#include "ui/TextDrawing.h"
+#include "ui/UIButton.h"
+#include "ui/UIManager.h"
 
 namespace {
-
-const char* const menuItems[] = {"Start Game"};
 
 constexpr u8 startKey = AEVK_1;
 constexpr u8 sandboxKey = AEVK_2;
 constexpr u8 settingsKey = AEVK_3;
+constexpr u8 quitKey = AEVK_ESCAPE;
+constexpr int32_t pushButton = 1;
+
+// A button acts on the click that goes down over it, not on a button still held from the screen
+// before.
+bool clicked(const UIButton* button)
+{
+    return button->pressed && AEInputCheckTriggered(AEVK_LBUTTON);
+}
 
 } // namespace
 
@@ -33,52 +42,53 @@ void SceneMainMenu::load()
 {
     loaded = true;
     font = AEGfxCreateFont("Assets/liberation-mono.ttf", 72);
+    uiLayer = UIManager::instance().openLayer();
+    startButton = new UIButton({0, 0}, "Start Game", 1, pushButton, 1.0f, 450, 80);
+    sandboxButton = new UIButton({0, -90}, "Sandbox", 2, pushButton, 0.6f, 340, 56);
+    settingsButton = new UIButton({0, -160}, "Settings", 3, pushButton, 0.6f, 340, 56);
+    quitButton = new UIButton({0, -230}, "Quit", 4, pushButton, 0.6f, 340, 56);
 }
 
-bool SceneMainMenu::cursorOnStart() const
+// The first of the choices made in a step wins, so the menu leaves at most once.
+Scene* SceneMainMenu::chosenScene() const
 {
-    s32 x = 0;
-    s32 y = 0;
-    AEInputGetCursorPosition(&x, &y);
-    const ClickArea& area = startButton;
-    return x >= area.x - area.width / 2 && x <= area.x + area.width / 2 &&
-           y >= area.y - area.height / 2 && y <= area.y + area.height / 2;
-}
-
-// The menu leaves at most once per step: the first of the choices made in a step wins.
-void SceneMainMenu::update(double)
-{
-    Scene* next = nullptr;
-    if (AEInputCheckTriggered(startKey) || (AEInputCheckTriggered(AEVK_LBUTTON) && cursorOnStart())) {
+    if (AEInputCheckTriggered(startKey) || clicked(startButton)) {
         SceneGame::resetRunTime();
-        next = new SceneGame(0);
-    } else if (AEInputCheckTriggered(sandboxKey)) {
-        next = new SceneSandbox();
-    } else if (AEInputCheckTriggered(settingsKey)) {
-        next = new SceneSetting(0);
+        return new SceneGame(0);
     }
-    if (next) {
+    if (AEInputCheckTriggered(sandboxKey) || clicked(sandboxButton)) {
+        return new SceneSandbox();
+    }
+    if (AEInputCheckTriggered(settingsKey) || clicked(settingsButton)) {
+        return new SceneSetting(0);
+    }
+    return nullptr;
+}
+
+void SceneMainMenu::update(double dt)
+{
+    UIManager::instance().updateLayer(uiLayer, dt);
+    if (Scene* next = chosenScene()) {
         SceneManager::instance().popScene();
         SceneManager::instance().pushScene(next);
+    } else if (AEInputCheckTriggered(quitKey) || clicked(quitButton)) {
+        AESysRequestExit();
     }
 }
 
 void SceneMainMenu::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
-    int index = 0;
-    for (const char* item : menuItems) {
-        printCentred(font, item, -0.2f * index, 1.0f, {1, 1, 1, 1});
-        ++index;
-    }
     printCentred(font, "GRAINFIRE", 0.55f, 1.6f, {1.0f, 0.9f, 0.16f, 1});
-    printCentred(font, "[1] play   [2] sandbox   [3] settings", -0.45f, 0.35f,
+    UIManager::instance().drawLayer(uiLayer, animations);
+    printCentred(font, "[1] play   [2] sandbox   [3] settings", -310.0f / 450, 0.36f,
                  {0.6f, 0.6f, 0.6f, 1});
-    printCentred(font, "A/D run  SPACE jump  mouse aim+fire  R reload  ESC pause", -0.6f, 0.3f,
-                 {0.45f, 0.45f, 0.45f, 1});
+    printCentred(font, "A/D run  SPACE jump  mouse aim+fire  R reload  ESC pause", -360.0f / 450,
+                 0.36f, {0.5f, 0.5f, 0.5f, 1});
 }
 
 void SceneMainMenu::unload()
 {
     AEGfxDestroyFont(font);
+    UIManager::instance().closeLayer(uiLayer);
 }

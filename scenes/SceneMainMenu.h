@@ -1,9 +1,13 @@
-// The first screen: "Start Game" on black; '1' or a click starts the first level, '2' opens the
-// sandbox and '3' the settings.
+// The first screen: the game's name over four buttons. "Start Game" or '1' starts the first level,
+// "Sandbox" or '2' opens the sandbox, "Settings" or '3' the settings, and "Quit" or Esc closes the
+// game.
 #pragma once
 
 #include "core/Scene.h"
 #include "core/engine/AETypes.h"
+#include "objects/AnimationManager.h"
+
+class UIButton;
 
 class SceneMainMenu final : public Scene {
 public:
@@ -17,13 +21,14 @@ public:
     void unload() override;
 
 private:
-    bool cursorOnStart() const;
-
-    struct ClickArea {
-        float x, y, width, height;
-    };
+    Scene* chosenScene() const;
 
     bool loaded = false;
     s8 font = -1;
-    ClickArea startButton{720, 450, 450, 80};
+    UIButton* startButton = nullptr;
+    UIButton* sandboxButton = nullptr;
+    UIButton* settingsButton = nullptr;
+    UIButton* quitButton = nullptr;
+    int uiLayer = 0;
+    AnimationManager animations; // stays empty; the widgets' draw takes one
 };

@@ -15,7 +15,8 @@ void ScenePause::load()
 {
     loaded = true;
     uiLayer = UIManager::instance().openLayer();
-    titleLabel = new UIButton({0, 200}, "PAUSED", 1, 1, 1.5f, 700, 180);
+    // The title is a label box: it does not light up under the pointer like the buttons below it.
+    titleLabel = new UIButton({0, 200}, "PAUSED", 1, 0, 1.5f, 700, 180);
     continueButton = new UIButton({0, 0}, "Continue...", 1, 1, 0.5f, 450, 50);
     restartButton = new UIButton({0, -150}, "Restart?", 1, 1, 0.5f, 350, 50);
     mainMenuButton = new UIButton({0, -300}, "Back to main", 1, 1, 0.5f, 500, 50);

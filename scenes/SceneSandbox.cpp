@@ -1,11 +1,15 @@
 #include "scenes/SceneSandbox.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/FrameLoop.h"
 #include "core/SceneManager.h"
+#include "render/Palette.h"
 #include "render/Renderer.h"
 #include "scenes/SceneMainMenu.h"
+#include "ui/TextDrawing.h"
 #include "world/ElementFactory.h"
 #include "world/Random.h"
 
@@ -16,38 +20,57 @@ constexpr int paintedMesh = 7;
 
 enum class BrushAction { Select, Size };
 
+// A palette button spans [left, left + 0.2] x [y, y + 0.1] in normalised coordinates; its label
+// sits inside it in a lighter shade of the material it paints, so it reads on the dark face.
 struct PaletteButton {
-    float x, y;
+    float y;
     const char* label;
+    TextColour colour;
     BrushAction action;
     int value; // the material for Select, the brush size for Size
 };
 
+constexpr float paletteLeft = -1;
+constexpr float paletteWidth = 0.2f;
+constexpr float paletteHeight = 0.1f;
+constexpr float labelInset = 14.0f / 720;
+constexpr float labelRaise = 12.0f / 450;
+constexpr float labelScale = 0.5f;
+constexpr float frameWidth = 3;
+
 const PaletteButton paletteButtons[] = {
-    {-1, 0.85f, "Water", BrushAction::Select, static_cast<int>(ElementType::Water)},
-    {-1, 0.70f, "Sand", BrushAction::Select, static_cast<int>(ElementType::Sand)},
-    {-1, 0.55f, "Stone", BrushAction::Select, static_cast<int>(ElementType::Stone)},
-    {-1, 0.40f, "Wood", BrushAction::Select, static_cast<int>(ElementType::Wood)},
-    {-1, 0.25f, "Lava", BrushAction::Select, static_cast<int>(ElementType::Lava)},
-    {-1, -0.20f, "Small Brush", BrushAction::Size, 10},
-    {-1, -0.35f, "Medium Brush", BrushAction::Size, 30},
-    {-1, -0.50f, "Large Brush", BrushAction::Size, 60},
-    {-1, -0.65f, "Erase", BrushAction::Select, static_cast<int>(ElementType::None)},
+    {0.85f, "WATER", {0.45f, 0.7f, 1, 1}, BrushAction::Select,
+     static_cast<int>(ElementType::Water)},
+    {0.70f, "SAND", {1, 1, 0.3f, 1}, BrushAction::Select, static_cast<int>(ElementType::Sand)},
+    {0.55f, "STONE", {0.75f, 0.75f, 0.75f, 1}, BrushAction::Select,
+     static_cast<int>(ElementType::Stone)},
+    {0.40f, "WOOD", {0.85f, 0.55f, 0.3f, 1}, BrushAction::Select,
+     static_cast<int>(ElementType::Wood)},
+    {0.25f, "LAVA", {1, 0.45f, 0.2f, 1}, BrushAction::Select, static_cast<int>(ElementType::Lava)},
+    {-0.20f, "SMALL", {1, 1, 1, 1}, BrushAction::Size, 10},
+    {-0.35f, "MEDIUM", {1, 1, 1, 1}, BrushAction::Size, 30},
+    {-0.50f, "LARGE", {1, 1, 1, 1}, BrushAction::Size, 60},
+    {-0.65f, "ERASE", {1, 0.4f, 0.4f, 1}, BrushAction::Select, static_cast<int>(ElementType::None)},
 };
 
-struct PaletteLabel {
-    const char* text;
-    float r, g, b, a;
-    float offset;
-};
+// The status texts along the bottom: the frame rate at the left, the material further right.
+constexpr float statusY = -1 + 16.0f / 450;
+constexpr float frameRateX = -1 + 14.0f / 720;
+constexpr float materialX = 0.5f;
+constexpr float statusScale = 0.6f;
 
-const PaletteLabel paletteLabels[] = {
-    {"WATER", 0, 0, 1, 1, 0},          {"SAND", 1, 1, 0, 1, -0.15f},
-    {"STONE", 0.5f, 0.5f, 0.5f, 1, -0.30f}, {"WOOD", 0.6f, 0.3f, 0.1f, 1, -0.45f},
-    {"LAVA", 0.7f, 0.1f, 0.1f, 1, -0.60f},  {"SMALL", 1, 1, 1, 1, -1.05f},
-    {"MEDIUM", 1, 1, 1, 1, -1.20f},    {"LARGE", 1, 1, 1, 1, -1.35f},
-    {"ERASE", 1, 0, 0, 1, -1.50f},
-};
+// A stroke is painted as brush dabs half a brush apart, so it stays whole however fast the
+// cursor moves; the one-pixel brush dabs every half pixel, so it touches every cell the line
+// crosses, even one it only clips at a corner.
+constexpr float smallestDabSpacing = 0.5f;
+
+bool isChosen(const PaletteButton& button, ElementType selected, int brushSize)
+{
+    if (button.action == BrushAction::Size) {
+        return button.value == brushSize;
+    }
+    return button.value == static_cast<int>(selected);
+}
 
 const char* materialName(ElementType type)
 {
@@ -87,6 +110,8 @@ void SceneSandbox::update(double dt)
     }
     if (AEInputCheckCurr(AEVK_LBUTTON)) {
         paint();
+    } else {
+        strokeGoing = false;
     }
     if (AEInputCheckTriggered(AEVK_LBUTTON)) {
         clickPalette();
@@ -99,22 +124,35 @@ void SceneSandbox::update(double dt)
     stage.stepParticles(dt);
 }
 
-// The brush covers every cell that a pixel of its square falls in; the part outside the grid is
-// simply not painted.
+// A stroke joins the cursor's positions of consecutive steps with dabs of the brush, so a fast
+// stroke paints a line, not a trail of separate dabs.
 void SceneSandbox::paint()
 {
     s32 cursorX = 0;
     s32 cursorY = 0;
     AEInputGetCursorPosition(&cursorX, &cursorY);
-    CellularMatrix& grid = stage.grid();
     const AEVec2 cursor{static_cast<float>(cursorX), static_cast<float>(cursorY)};
-    AEVec2 world = stage.camera().screenToWorld(cursor);
-    PaintColours colours{};
-    colours.water = randomColour(palette::paintedWater);
-    colours.sand = randomColour(palette::sand);
-    colours.stone = randomColour(palette::stone);
-    colours.wood = randomColour(palette::wood);
-    colours.lava = randomColour(palette::lava);
+    const AEVec2 world = stage.camera().screenToWorld(cursor);
+    const PaintColours colours = PaintColours::drawn();
+    // A press that went down this step starts a new stroke, even if no step saw the release.
+    const bool continues = strokeGoing && !AEInputCheckTriggered(AEVK_LBUTTON);
+    const AEVec2 from = continues ? strokeEnd : world;
+    const AEVec2 along{world.x - from.x, world.y - from.y};
+    const float spacing = std::max(smallestDabSpacing, static_cast<float>(brushSize) / 2);
+    const int dabs = static_cast<int>(std::ceil(AEVec2Length(&along) / spacing));
+    for (int dab = 0; dab <= dabs; ++dab) {
+        const float t = dabs == 0 ? 1.0f : static_cast<float>(dab) / static_cast<float>(dabs);
+        paintDab({from.x + along.x * t, from.y + along.y * t}, colours);
+    }
+    strokeEnd = world;
+    strokeGoing = true;
+}
+
+// The brush covers every cell that a pixel of its square falls in; the part outside the grid is
+// simply not painted.
+void SceneSandbox::paintDab(AEVec2 world, const PaintColours& colours)
+{
+    CellularMatrix& grid = stage.grid();
     int half = brushSize / 2;
     int left = grid.toCellX(world.x - static_cast<float>(half));
     int right = grid.toCellX(world.x + static_cast<float>(half));
@@ -138,6 +176,17 @@ void SceneSandbox::paintCell(int cx, int cy, const PaintColours& colours)
     grid.placeElement(cx, cy, painted);
 }
 
+SceneSandbox::PaintColours SceneSandbox::PaintColours::drawn()
+{
+    PaintColours colours{};
+    colours.water = randomColour(palette::paintedWater);
+    colours.sand = randomColour(palette::sand);
+    colours.stone = randomColour(palette::stone);
+    colours.wood = randomColour(palette::wood);
+    colours.lava = randomColour(palette::lava);
+    return colours;
+}
+
 int SceneSandbox::PaintColours::of(ElementType type) const
 {
     switch (type) {
@@ -158,8 +207,8 @@ void SceneSandbox::clickPalette()
     float nx = static_cast<float>(cursorX) / 1440.0f * 2.0f - 1.0f;
     float ny = -(static_cast<float>(cursorY) / 900.0f * 2.0f - 1.0f);
     for (const PaletteButton& button : paletteButtons) {
-        bool inside = nx >= button.x && nx <= button.x + 0.2f && ny >= button.y &&
-                      ny <= button.y + 0.1f;
+        bool inside = nx >= paletteLeft && nx <= paletteLeft + paletteWidth && ny >= button.y &&
+                      ny <= button.y + paletteHeight;
         if (!inside) {
             continue;
         }
@@ -183,17 +232,43 @@ void SceneSandbox::drawWorld()
     }
 }
 
+// Each button is a dark face under its label; the material and the brush in use are lit and
+// framed in yellow. All faces go first and all text after them, so the frame takes a few draw
+// calls rather than two for every button.
+void SceneSandbox::drawPaletteFaces() const
+{
+    Renderer& renderer = Renderer::instance();
+    const float width = paletteWidth * 720;
+    const float height = paletteHeight * 450;
+    const float centreX = (paletteLeft + paletteWidth / 2) * 720;
+    for (const PaletteButton& button : paletteButtons) {
+        const float centreY = (button.y + paletteHeight / 2) * 450;
+        if (isChosen(button, selectedType, brushSize)) {
+            renderer.drawMesh(Renderer::WidgetSquare, palette::highlight, centreX, centreY, width,
+                              height);
+            renderer.drawMesh(Renderer::WidgetSquare, palette::panelLit, centreX, centreY,
+                              width - 2 * frameWidth, height - 2 * frameWidth);
+        } else {
+            renderer.drawMesh(Renderer::WidgetSquare, palette::panel, centreX, centreY, width,
+                              height);
+        }
+    }
+}
+
 void SceneSandbox::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
     drawWorld();
+    drawPaletteFaces();
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     char frameRate[20];
     std::snprintf(frameRate, sizeof frameRate, "%.1f", AEFrameRateControllerGetFrameRate());
-    AEGfxPrint(font, frameRate, -1, -1, 1, 1, 1, 1, 1);
-    AEGfxPrint(font, materialName(selectedType), 0.5f, -1, 1, 1, 1, 1, 1);
-    for (const PaletteLabel& label : paletteLabels) {
-        AEGfxPrint(font, label.text, -1, 0.85f + label.offset, 0.5f, label.r, label.g, label.b,
-                   label.a);
+    const TextColour white{1, 1, 1, 1};
+    printText(font, frameRate, frameRateX, statusY, statusScale, white);
+    printText(font, materialName(selectedType), materialX, statusY, statusScale, white);
+    for (const PaletteButton& button : paletteButtons) {
+        printText(font, button.label, paletteLeft + labelInset, button.y + labelRaise, labelScale,
+                  button.colour);
     }
     stage.drawParticles();
 }

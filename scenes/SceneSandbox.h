@@ -24,17 +24,20 @@ public:
     CellularMatrix& getGrid() { return stage.grid(); }
 
 private:
-    // One colour of each material, drawn afresh for every stroke.
+    // One colour of each material, drawn afresh for every step of a stroke.
     struct PaintColours {
         int water, sand, stone, wood, lava;
 
+        static PaintColours drawn();
         int of(ElementType type) const;
     };
 
     void paint();
+    void paintDab(AEVec2 world, const PaintColours& colours);
     void paintCell(int cx, int cy, const PaintColours& colours);
     void clickPalette();
     void drawWorld();
+    void drawPaletteFaces() const;
 
     bool loaded = false;
     int brushSize = 1;
@@ -42,4 +45,7 @@ private:
     bool quadView = true;
     WorldStage stage;
     s8 font = -1;
+    // Where the stroke under way reached at the last step, in world pixels.
+    bool strokeGoing = false;
+    AEVec2 strokeEnd{0, 0};
 };

@@ -12,12 +12,20 @@
 #include "ui/UIButton.h"
 #include "ui/UICrosshair.h"
 #include "ui/UIManager.h"
+#include "ui/TextDrawing.h"
 #include "ui/UISlider.h"
 
 namespace {
 
 constexpr u8 effectKey = AEVK_Q;
 const char* const demoLevelPath = "Assets\\Levels\\out-demo-level.txt";
+
+// The frame rate in the bottom-left corner, clear of the window's edges, the mode text above it.
+constexpr float cornerTextX = -1 + 14.0f / 720;
+constexpr float cornerTextY = -1 + 16.0f / 450;
+constexpr float cornerTextScale = 0.6f;
+constexpr float modeTextY = cornerTextY + 40.0f / 450;
+constexpr float modeTextScale = 0.4f;
 
 // Smoothed across frames and across visits.
 double smoothedFrameRate = 0;
@@ -104,9 +112,9 @@ void SceneSetting::draw(double)
     smoothedFrameRate = 0.7 * smoothedFrameRate + 0.3 * AEFrameRateControllerGetFrameRate();
     char framerateText[20];
     std::snprintf(framerateText, sizeof framerateText, "%.1f", smoothedFrameRate);
-    AEGfxPrint(font, framerateText, -1, -1, 1.0f, 1, 1, 1, 1);
+    printText(font, framerateText, cornerTextX, cornerTextY, cornerTextScale, {1, 1, 1, 1});
     char renderModeText[20] = "TEX MODE";
-    AEGfxPrint(font, renderModeText, -1, -0.8f, 0.2f, 1, 1, 1, 1);
+    printText(font, renderModeText, cornerTextX, modeTextY, modeTextScale, {1, 1, 1, 1});
 }
 
 void SceneSetting::unload()

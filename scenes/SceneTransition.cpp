@@ -32,7 +32,7 @@ const Heading headings[] = {
     {"Wahoo!", 350, 0.7f},
     {"Now onto the next level..", 290, 0.7f},
     {"Your weapons are:", 230, 0.7f},
-    {"click anywhere to proceed...", -400, 0.2f},
+    {"click anywhere to proceed...", -390, 0.45f},
 };
 
 bool isWeapon(int index)
@@ -82,7 +82,7 @@ void SceneTransition::addDescription(int weapon, float x)
     }
     for (int k = 0; k < 4; ++k) {
         float y = -100.0f - 30.0f * k;
-        new UIButton({x, y}, weaponCards[weapon].lines[k], 1, 1, 0.3f, 500, 30);
+        new UIButton({x, y}, weaponCards[weapon].lines[k], 1, 1, 0.4f, 500, 30);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "core/engine/AEEngine.h"
 #include "scenes/LevelLoadouts.h"
 #include "scenes/SceneMainMenu.h"
-#include "scenes/TextDrawing.h"
+#include "ui/TextDrawing.h"
 
 SceneVictory::SceneVictory(double secondsPlayed)
 {
@@ -36,7 +36,7 @@ void SceneVictory::draw(double)
     AEGfxSetBackgroundColor(0, 0, 0);
     printCentred(font, "You won!", 0.3f, 1.4f, {1.0f, 0.9f, 0.16f, 1});
     printCentred(font, timeText.c_str(), 0.0f, 0.45f, {1, 1, 1, 1});
-    printCentred(font, "click to return to the main menu", -0.4f, 0.3f, {0.7f, 0.7f, 0.7f, 1});
+    printCentred(font, "click to return to the main menu", -0.4f, 0.4f, {0.8f, 0.8f, 0.8f, 1});
 }
 
 void SceneVictory::unload()

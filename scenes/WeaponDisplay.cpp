@@ -6,13 +6,13 @@
 #include "objects/BluePlayer.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
-#include "scenes/TextDrawing.h"
+#include "ui/TextDrawing.h"
 
 namespace {
 
 // Screen pixels, origin at the window's centre: the panels sit in the top-right corner, clear of
 // the hearts in the top-left one.
-constexpr float panelWidth = 190;
+constexpr float panelWidth = 204;
 constexpr float panelHeight = 64;
 constexpr float panelGap = 12;
 constexpr float rightPanelX = 720 - 16 - panelWidth / 2;
@@ -97,7 +97,7 @@ void WeaponDisplay::drawPanel(int weapon, const char* button, float centreX) con
                          pictureSize);
 
     const float textX = left + 16 + pictureSize;
-    print(font, button, textX, panelY + 8, 0.7f, {0.75f, 0.75f, 0.8f, 1});
+    print(font, button, textX, panelY + 8, 0.9f, {0.75f, 0.75f, 0.8f, 1});
     char shots[16];
     std::snprintf(shots, sizeof shots, "%d/%d", state.ammo, magazineSize(weapon));
     const bool empty = state.ammo <= 0;

@@ -10,7 +10,10 @@ namespace {
 
 constexpr int pushButton = 1;
 constexpr int boxMesh = Renderer::WidgetSquare;
-constexpr int greyColour = palette::grey;
+constexpr float frameWidth = 2;
+// The UI font's capitals reach about two thirds of its ascent: a label is centred by its
+// capitals, so it sits in the middle of its box rather than low in it.
+constexpr float capitalShare = 0.68f;
 
 // Shared by every button. It is released with the last button rather than the first one
 // destroyed, so a label box that outlives its neighbours never prints with a released font.
@@ -75,12 +78,27 @@ void UIButton::update(double)
     }
 }
 
+// A dark face keeps the white label readable; a push button under the pointer lights up and gets
+// a yellow frame. A box without area (a heading) draws only its label.
+void UIButton::drawBox() const
+{
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    const bool lit = hovered && type == pushButton;
+    Renderer& renderer = Renderer::instance();
+    renderer.drawMesh(boxMesh, lit ? palette::highlight : palette::grey, position.x, position.y,
+                      width + 2 * frameWidth, height + 2 * frameWidth);
+    renderer.drawMesh(boxMesh, lit ? palette::panelLit : palette::panel, position.x, position.y,
+                      width, height);
+}
+
 void UIButton::draw(AnimationManager&)
 {
     if (!active) {
         return;
     }
-    Renderer::instance().drawMesh(boxMesh, greyColour, position.x, position.y, width, height);
+    drawBox();
     AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     if (uiFont == -1) {
         return;
@@ -89,6 +107,6 @@ void UIButton::draw(AnimationManager&)
     float textHeight = 0;
     AEGfxGetPrintSize(uiFont, label.c_str(), textScale, &textWidth, &textHeight);
     AEVec2 centre = textPosition(position);
-    AEGfxPrint(uiFont, label.c_str(), centre.x - textWidth / 2, centre.y - textHeight / 2,
-               textScale, 1, 1, 1, 1);
+    AEGfxPrint(uiFont, label.c_str(), centre.x - textWidth / 2,
+               centre.y - textHeight * capitalShare / 2, textScale, 1, 1, 1, 1);
 }

@@ -1,5 +1,5 @@
-// A push button (type 1) or an inert label box (any other type), drawn as a grey box with its
-// label centred in white.
+// A push button (type 1) or an inert label box (any other type), drawn as a dark framed box with
+// its label centred in white.
 #pragma once
 
 #include <string>
@@ -31,4 +31,7 @@ public:
     int32_t id;
     bool hovered = false;
     bool active = true;
+
+private:
+    void drawBox() const;
 };

@@ -8,6 +8,7 @@
 #include "audio/AudioManager.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
+#include "ui/TextDrawing.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -16,8 +17,8 @@ constexpr int trackMesh = Renderer::WidgetSquare;
 constexpr int fillMesh = Renderer::HangingSquare;
 constexpr int whiteColour = palette::white;
 constexpr int yellowColour = palette::sliderYellow;
-constexpr float labelScale = 0.2f;
-constexpr float labelRaise = 0.1f;
+constexpr float labelScale = 0.4f;
+constexpr float labelGap = 10; // pixels between the track's top and the label's baseline
 // The percentage sits in the middle of the track, dark on its white and yellow.
 constexpr float valueScale = 0.45f;
 constexpr float valueShade = 0.1f;
@@ -105,9 +106,9 @@ void UISlider::draw(AnimationManager&)
         float textWidth = 0;
         float textHeight = 0;
         AEGfxGetPrintSize(font, label.c_str(), labelScale, &textWidth, &textHeight);
-        AEVec2 centre = textPosition(position);
-        AEGfxPrint(font, label.c_str(), centre.x - textWidth / 2,
-                   centre.y - (textHeight - labelRaise), labelScale, 1, 1, 1, 1);
+        AEVec2 baseline = textPosition({position.x, position.y + height / 2 + labelGap});
+        printText(font, label.c_str(), baseline.x - textWidth / 2, baseline.y, labelScale,
+                  {1, 1, 1, 1});
     }
     Renderer& renderer = Renderer::instance();
     renderer.drawMesh(trackMesh, whiteColour, position.x, position.y, width, height);

@@ -9,7 +9,7 @@ set -u
 
 E2E_LOGICAL_WIDTH=1440
 E2E_LOGICAL_HEIGHT=900
-E2E_TITLE="My New Demo!"
+E2E_TITLE="Grainfire"
 
 E2E_GAME=""
 E2E_DIR=""
@@ -192,10 +192,15 @@ e2e_window_geometry() {
 
 # e2e_stop_game [SECONDS]: SIGTERM, then waits for the exit; its code is left in E2E_GAME_STATUS.
 e2e_stop_game() {
-    local seconds=${1:-15}
     [ -n "$E2E_GAME_PID" ] || e2e_fail "no game to stop"
     kill -TERM "$E2E_GAME_PID" 2>/dev/null
-    for _ in $(seq 1 $((seconds * 10))); do
+    e2e_wait_for_exit "${1:-15}" || e2e_fail "the game did not end within ${1:-15}s of SIGTERM"
+}
+
+# e2e_wait_for_exit SECONDS: waits for the game to end by itself; its code is left in
+# E2E_GAME_STATUS. Fails (returns 1) when it is still running after that long.
+e2e_wait_for_exit() {
+    for _ in $(seq 1 $(($1 * 10))); do
         if ! kill -0 "$E2E_GAME_PID" 2>/dev/null; then
             wait "$E2E_GAME_PID"
             E2E_GAME_STATUS=$?
@@ -204,7 +209,7 @@ e2e_stop_game() {
         fi
         sleep 0.1
     done
-    e2e_fail "the game did not end within ${seconds}s of SIGTERM"
+    return 1
 }
 
 e2e_kill_game() {

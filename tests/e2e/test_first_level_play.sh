@@ -37,7 +37,7 @@ e2e_check "the weapon panel sits in the top-right corner ($red $green $blue)" \
     e2e_near "$blue" 0.22 0.1
 text=$(white_pixels "$shot" 1330 25 90 30)
 e2e_check "the panel prints the shots left ($text white pixels)" e2e_at_least "$text" 40
-pistol=$(e2e_region_mean "$shot" 1258 24 52 52)
+pistol=$(e2e_region_mean "$shot" 1228 24 48 52)
 e2e_check "the panel shows the pistol's picture (mean $pistol)" e2e_at_least "$pistol" 0.2
 # The crosshair's four white bars around the cursor, in the black sky.
 bars=$(white_pixels "$shot" 670 220 60 60)

@@ -66,8 +66,9 @@ e2e_wait_for_line "setting up button at X: 0 Y: 200"
 sleep 0.5
 e2e_screenshot "$E2E_DIR/pause.png"
 e2e_keep_shot "$E2E_DIR/pause.png" pause
-title=$(e2e_region_mean "$E2E_DIR/pause.png" 420 200 600 100)
-e2e_check "the pause overlay shows its PAUSED box (mean $title)" e2e_at_least "$title" 0.4
+read -r title_width _ <<<"$(e2e_bright_box "$E2E_DIR/pause.png" 420 200 600 100)"
+e2e_check "the pause overlay shows PAUSED in its box (${title_width:-no}px of bright text)" \
+    e2e_at_least "${title_width:-0}" 150
 shaded=$(floor_mean "$E2E_DIR/pause.png")
 e2e_check "the pause dims the world behind it (floor $lit -> $shaded)" dimmed "$lit" "$shaded"
 e2e_click 720 600
@@ -83,6 +84,7 @@ sleep 0.5
 hold_until_line d "$TRANSITION_LINE" 1
 sleep 0.5
 e2e_screenshot "$E2E_DIR/transition.png"
+e2e_keep_shot "$E2E_DIR/transition.png" transition
 picture_left=$(e2e_region_mean "$E2E_DIR/transition.png" 340 370 160 160)
 picture_right=$(e2e_region_mean "$E2E_DIR/transition.png" 940 370 160 160)
 e2e_check "the transition shows the two pistols of level 2 ($picture_left, $picture_right)" \

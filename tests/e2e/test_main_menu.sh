@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The game starts into its main menu: the start-up lines, "Start Game" in white at the centre of a
-# black screen, a clean exit on SIGTERM, and a window that fits a smaller screen with the menu whole.
+# black screen, a window titled Grainfire with the hero as its icon, a button that lights up under
+# the pointer, Esc that quits, a clean exit on SIGTERM, and a window that fits a smaller screen with
+# the menu whole.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -40,7 +42,9 @@ e2e_wait_for_bright "$shot" 520 420 400 60 0.05
 e2e_keep_shot "$shot" main-menu
 check_centred_text "$shot" 1440 900
 
-read -r red green blue <<<"$(e2e_region_rgb "$shot" 520 420 400 60)"
+# Only the white of the label is above half brightness on the slate face of the button.
+read -r red green blue <<<"$(convert "$shot" -crop 400x60+520+420 +repage -threshold 50% \
+    -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:)"
 e2e_check "the centre text is white (red $red, green $green, blue $blue)" is_grey "$red" "$green" "$blue"
 for corner in "0 0" "1400 0" "0 860" "1400 860"; do
     read -r x y <<<"$corner"
@@ -48,8 +52,29 @@ for corner in "0 0" "1400 0" "0 860" "1400 860"; do
     e2e_check "corner at $x,$y is black (mean $mean)" e2e_at_most "$mean" 0.02
 done
 
-e2e_stop_game 15
-e2e_check "SIGTERM ends the game with exit code 0 (got $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0
+e2e_check "the window has a 128 x 128 icon" bash -c \
+    "xprop -id '$E2E_WINDOW' _NET_WM_ICON | grep -qF 'Icon (128 x 128)'"
+
+# "Sandbox" (centre 720, 540) lights up under the pointer: a yellow frame around a lighter face.
+e2e_move 720 330
+sleep 0.3
+e2e_screenshot "$shot"
+read -r red_before _ blue_before <<<"$(e2e_region_rgb "$shot" 548 515 2 50)"
+e2e_move 800 540
+sleep 0.3
+hover="$E2E_DIR/menu-hover.png"
+e2e_screenshot "$hover"
+e2e_keep_shot "$hover" main-menu
+read -r red _ blue <<<"$(e2e_region_rgb "$hover" 548 515 2 50)"
+e2e_log "the Sandbox button's left frame: red $red_before blue $blue_before, hovered red $red blue $blue"
+e2e_check "the hovered button's frame turns yellow" \
+    e2e_at_least "$(awk -v r="$red" -v b="$blue" 'BEGIN { print r - b }')" 0.4
+e2e_check "the frame was not yellow before" \
+    e2e_at_most "$(awk -v r="$red_before" -v b="$blue_before" 'BEGIN { print r - b }')" 0.1
+
+e2e_key Escape
+e2e_check "Esc on the main menu ends the game" e2e_wait_for_exit 10
+e2e_check "Esc quits with exit code 0 (got $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0
 e2e_check "the menu scene is destroyed on the way out" grep -qF "scene Main menu destructor" \
     "$E2E_DIR/game.stdout"
 e2e_stop_xvfb

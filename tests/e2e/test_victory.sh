@@ -26,6 +26,7 @@ sleep 0.5
 e2e_key_hold d 2.5
 sleep 0.5
 e2e_screenshot "$E2E_DIR/victory.png"
+e2e_keep_shot "$E2E_DIR/victory.png" victory
 read -r red green blue <<<"$(e2e_region_rgb "$E2E_DIR/victory.png" 520 260 400 80)"
 e2e_check "the victory screen shows \"You won!\" in yellow ($red $green $blue)" \
     e2e_at_least "$(awk -v r="$red" -v b="$blue" 'BEGIN { print r - b }')" 0.05

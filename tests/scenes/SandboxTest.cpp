@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "render/Palette.h"
 #include "scenes/SceneSandbox.h"
 #include "tests/scenes/SceneTestSupport.h"
 
@@ -145,4 +148,61 @@ TEST_F(SandboxTest, TheWorldIsDrawnInEveryFrameAndPaintedCellsUseTheSquare)
         quads += call.mesh == Renderer::instance().mesh(0) ? 1 : 0;
     }
     EXPECT_EQ(quads, 2u * (776 + 1));
+}
+
+TEST_F(SandboxTest, AFastStrokePaintsAContinuousLineAtEveryBrushSize)
+{
+    // From window (301, 452) to (1100, 251) in one step: world (298, 445) to (1097, 646).
+    const AEVec2 from{298, 445};
+    const AEVec2 to{1097, 646};
+    for (float brushButtonY : {0.0f, -0.15f, -0.30f, -0.45f}) { // none: the one-pixel brush
+        SceneSandbox* sandbox = open();
+        clickAt(-0.9f, 0.60f); // Stone
+        if (brushButtonY != 0.0f) {
+            clickAt(-0.9f, brushButtonY);
+        }
+        headless::setCursor(301, 452);
+        headless::pressKey(AEVK_LBUTTON);
+        step();
+        headless::setCursor(1100, 251);
+        step();
+        headless::releaseKey(AEVK_LBUTTON);
+        CellularMatrix& grid = sandbox->getGrid();
+        // The line is flatter than 45 degrees: whole, it holds a stone in every column it spans,
+        // where it crosses that column's centre.
+        int gaps = 0;
+        for (int cx = grid.toCellX(from.x); cx <= grid.toCellX(to.x); ++cx) {
+            const float t = (static_cast<float>(cx) * 6 - from.x) / (to.x - from.x);
+            const int cy = grid.toCellY(from.y + (to.y - from.y) * std::clamp(t, 0.0f, 1.0f));
+            const Element* cell = grid.getElement(cx, cy);
+            gaps += cell && cell->type == ElementType::Stone ? 0 : 1;
+        }
+        EXPECT_EQ(gaps, 0) << "brush " << sandbox->getBrushSize();
+        SceneManager::instance().shutdown();
+    }
+}
+
+TEST_F(SandboxTest, TheMaterialAndTheBrushInUseAreMarked)
+{
+    SceneSandbox* sandbox = open();
+    clickAt(-0.9f, 0.60f);  // Stone
+    clickAt(-0.9f, -0.30f); // Medium brush
+    ASSERT_EQ(sandbox->getSelectedType(), ElementType::Stone);
+    headless::clearRecords();
+    SceneManager::instance().draw(1.0 / 60);
+    const u32 lit = Renderer::instance().paletteColour(palette::panelLit);
+    const auto* litBytes = reinterpret_cast<const u8*>(&lit);
+    std::vector<float> markedCentres;
+    for (const auto& call : headless::draws()) {
+        bool litFace = call.renderMode == AE_GFX_RM_COLOR &&
+                       call.mesh == Renderer::instance().mesh(Renderer::WidgetSquare) &&
+                       call.add[0] == litBytes[0] / 255.0f && call.add[2] == litBytes[2] / 255.0f;
+        if (litFace) {
+            markedCentres.push_back(call.transform.m[1][2]);
+        }
+    }
+    // The buttons' centres: Stone spans 0.55..0.65, Medium -0.35..-0.25 of the half height 450.
+    ASSERT_EQ(markedCentres.size(), 2u);
+    EXPECT_NEAR(markedCentres[0], 0.60f * 450, 0.01f);
+    EXPECT_NEAR(markedCentres[1], -0.30f * 450, 0.01f);
 }

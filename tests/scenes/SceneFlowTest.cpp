@@ -10,6 +10,7 @@
 #include "scenes/SceneSetting.h"
 #include "scenes/SceneTransition.h"
 #include "tests/scenes/SceneTestSupport.h"
+#include "ui/UIButton.h"
 #include "ui/UIManager.h"
 
 using namespace scenetest;
@@ -70,17 +71,55 @@ TEST_F(SceneFlowTest, MainMenuKeysLeadToTheirScenesAndOnlyTheFirstChoiceOfAStepC
     }
 }
 
-TEST_F(SceneFlowTest, ClickOnTheEdgeOfStartGameStartsTheGame)
+TEST_F(SceneFlowTest, MainMenuButtonsLightUpUnderThePointerAndAClickChooses)
 {
+    struct Case {
+        int screenY; // the button's centre, screen pixels
+        bool (*isExpected)();
+    };
+    const Case cases[] = {
+        {0, [] { return top<SceneGame>() != nullptr; }},
+        {-90, [] { return top<SceneSandbox>() != nullptr; }},
+        {-160, [] { return top<SceneSetting>() != nullptr; }},
+        {-230, [] { return AESysDoesWindowExist() == 0; }},
+        {-400, [] { return top<SceneMainMenu>() != nullptr && AESysDoesWindowExist() != 0; }},
+    };
     level(1, {{20, 10, 100}});
+    writeLevel(root / "Assets" / "Levels" / "out-demo-level.txt", {});
+    for (const Case& c : cases) {
+        SceneManager::instance().pushScene(new SceneMainMenu());
+        step();
+        headless::setCursor(720 + 150, 450 - c.screenY);
+        step();
+        int lit = 0;
+        for (UI* widget : UIManager::instance().getElements()) {
+            const auto* button = static_cast<UIButton*>(widget);
+            lit += button->hovered ? 1 : 0;
+            EXPECT_EQ(button->hovered, button->position.y == static_cast<float>(c.screenY));
+        }
+        EXPECT_EQ(lit, c.screenY == -400 ? 0 : 1) << c.screenY;
+        headless::pressKey(AEVK_LBUTTON);
+        step();
+        headless::releaseKey(AEVK_LBUTTON);
+        step();
+        EXPECT_TRUE(c.isExpected()) << c.screenY;
+        SceneManager::instance().shutdown();
+        headless::reset();
+    }
+}
+
+TEST_F(SceneFlowTest, AMouseButtonHeldFromTheScreenBeforeChoosesNothingAndEscQuits)
+{
     SceneManager::instance().pushScene(new SceneMainMenu());
-    step();
-    headless::setCursor(720 - 225, 450 + 40);
+    headless::setCursor(720, 450); // over "Start Game"
     headless::pressKey(AEVK_LBUTTON);
-    step();
+    headless::nextFrame();
+    step(3);
+    EXPECT_NE(top<SceneMainMenu>(), nullptr);
     headless::releaseKey(AEVK_LBUTTON);
+    headless::pressKey(AEVK_ESCAPE);
     step();
-    EXPECT_NE(top<SceneGame>(), nullptr);
+    EXPECT_EQ(AESysDoesWindowExist(), 0);
 }
 
 TEST_F(SceneFlowTest, BackToMainDeletesPauseAndGameAndShowsANewMenu)
@@ -101,7 +140,7 @@ TEST_F(SceneFlowTest, BackToMainDeletesPauseAndGameAndShowsANewMenu)
     step();
     EXPECT_NE(top<SceneMainMenu>(), nullptr);
     EXPECT_EQ(stackSize(), 1u);
-    EXPECT_EQ(UIManager::instance().getElements().size(), 0u);
+    EXPECT_EQ(UIManager::instance().getElements().size(), 4u) << "the menu's own four buttons";
 }
 
 TEST_F(SceneFlowTest, TransitionShowsThePicturesAndLinesOfTheNextLoadout)

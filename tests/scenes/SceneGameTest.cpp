@@ -6,6 +6,8 @@
 #include "objects/BluePlayer.h"
 #include "objects/Door.h"
 #include "objects/Enemy.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Projectile.h"
 #include "objects/Weapons.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
@@ -178,6 +180,48 @@ TEST_F(SceneGameTest, HeartsShowOneTwentyPixelHeartPerHitPoint)
     }
 }
 
+TEST_F(SceneGameTest, HeartsSetTheirWholeLookWhileThePlayerBlinksAndAShotFlies)
+{
+    level(1, smallLevel);
+    SceneGame* game = startLevel(0);
+    player(game)->takeDamage(1);
+    for (int i = 0; i < 60 && !player(game)->isBlinkedOut(); ++i) {
+        step();
+    }
+    ASSERT_TRUE(player(game)->isBlinkedOut());
+    // A bullet high over the level, drawn as a flat-coloured quad just before the hearts.
+    addProjectile(game->getProjectiles(),
+                  new Projectile({700, 700}, {0, 0}, static_cast<int>(ProjectileType::Bullet),
+                                 player(game)));
+
+    headless::clearRecords();
+    SceneManager::instance().draw(1.0 / 60);
+    int hearts = 0;
+    bool flatDrawBefore = false;
+    for (const auto& call : headless::draws()) {
+        // A heart is known by its place and size alone, whatever state it was drawn with.
+        const bool heart = call.transform.m[1][2] == 430.0f && call.transform.m[0][0] == 20.0f &&
+                           call.transform.m[0][2] < -500.0f;
+        if (!heart) {
+            flatDrawBefore = flatDrawBefore || (call.renderMode == AE_GFX_RM_COLOR && hearts == 0);
+            continue;
+        }
+        ++hearts;
+        const auto* info = headless::textureInfo(call.texture);
+        ASSERT_NE(info, nullptr);
+        EXPECT_NE(info->path.find("playerhp"), std::string::npos);
+        EXPECT_EQ(call.renderMode, AE_GFX_RM_TEXTURE);
+        EXPECT_EQ(call.blendMode, AE_GFX_BM_BLEND);
+        EXPECT_FLOAT_EQ(call.transparency, 1.0f);
+        for (int channel = 0; channel < 4; ++channel) {
+            EXPECT_FLOAT_EQ(call.multiply[channel], 1.0f);
+            EXPECT_FLOAT_EQ(call.add[channel], 0.0f);
+        }
+    }
+    EXPECT_TRUE(flatDrawBefore) << "a flat-coloured quad was drawn before the hearts";
+    EXPECT_EQ(hearts, 4);
+}
+
 TEST_F(SceneGameTest, RestartRebuildsTheLevelFromItsFileAndKeepsTheAnimations)
 {
     level(1, smallLevel);
@@ -247,7 +291,7 @@ TEST_F(SceneGameTest, WeaponDisplayCountsShotsShowsTheReloadAndAClickThatFiresNo
         const auto* bytes = reinterpret_cast<const u8*>(&packed);
         int count = 0;
         for (const headless::DrawCall& call : headless::draws()) {
-            bool panel = call.renderMode == AE_GFX_RM_COLOR && call.transform.m[0][0] == 190.0f;
+            bool panel = call.renderMode == AE_GFX_RM_COLOR && call.transform.m[0][0] == 204.0f;
             count += panel && std::fabs(call.add[0] - bytes[0] / 255.0f) < 1e-6f ? 1 : 0;
         }
         return count;

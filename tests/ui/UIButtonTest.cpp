@@ -64,22 +64,24 @@ TEST_F(UIButtonTest, OnlyTypeOneBecomesPressedButEveryTypeIsDrawn)
 
         headless::clearRecords();
         button->draw(animations);
-        ASSERT_EQ(headless::draws().size(), 1u) << type;
+        ASSERT_EQ(headless::draws().size(), 2u) << type; // frame and face
         ASSERT_EQ(headless::prints().size(), 1u) << type;
         UIManager::instance().remove(button);
     }
 }
 
-TEST_F(UIButtonTest, DrawsAGreyBoxWithTheLabelCentredInWhite)
+TEST_F(UIButtonTest, DrawsAFramedDarkBoxWithTheLabelCentredInWhite)
 {
     UIButton* button = new UIButton({-300, 120}, "Restart", 1, 1, 0.5f, 240, 60);
     headless::clearRecords();
     button->draw(animations);
 
-    ASSERT_EQ(headless::draws().size(), 1u);
-    const headless::DrawCall& box = headless::draws()[0];
+    ASSERT_EQ(headless::draws().size(), 2u);
+    expectRectangle(headless::draws()[0], -422, 88, -178, 152, 4);
+    expectFlatColour(headless::draws()[0], 0x8B8589FF);
+    const headless::DrawCall& box = headless::draws()[1];
     expectRectangle(box, -420, 90, -180, 150, 4);
-    expectFlatColour(box, 0x8B8589FF);
+    expectFlatColour(box, 0x2E2E37FF);
 
     float width = 0;
     float height = 0;
@@ -89,10 +91,43 @@ TEST_F(UIButtonTest, DrawsAGreyBoxWithTheLabelCentredInWhite)
     const headless::PrintCall& text = headless::prints()[0];
     EXPECT_EQ(text.text, "Restart");
     EXPECT_NEAR(text.x, -300.0f / 720 - width / 2, 1e-6);
-    EXPECT_NEAR(text.y, 120.0f / 450 - height / 2, 1e-6);
+    // Centred by its capitals, two thirds of the font's ascent.
+    EXPECT_NEAR(text.y, 120.0f / 450 - height * 0.68f / 2, 1e-6);
     EXPECT_FLOAT_EQ(text.scale, 0.5f);
     for (float channel : text.colour) {
         EXPECT_FLOAT_EQ(channel, 1.0f);
+    }
+}
+
+TEST_F(UIButtonTest, APushButtonUnderThePointerLightsUpAndAHeadingDrawsNoBox)
+{
+    struct Case {
+        int type;
+        int cursorX;
+        float width;
+        u32 frame, face;
+    };
+    const Case cases[] = {
+        {1, 0, 200, 0xFFD23CFF, 0x4A4A5CFF},
+        {1, 300, 200, 0x8B8589FF, 0x2E2E37FF},
+        {0, 0, 200, 0x8B8589FF, 0x2E2E37FF}, // a label box never lights up
+        {1, 0, 0, 0, 0},                     // a heading: its text alone
+    };
+    for (const Case& c : cases) {
+        auto* button = new UIButton({0, 0}, "Start Game", 1, c.type, 0.5f, c.width, 100);
+        moveCursor(c.cursorX, 0);
+        button->update(1.0 / 60);
+        headless::clearRecords();
+        button->draw(animations);
+        if (c.width == 0) {
+            EXPECT_TRUE(headless::draws().empty());
+        } else {
+            ASSERT_EQ(headless::draws().size(), 2u);
+            expectFlatColour(headless::draws()[0], c.frame);
+            expectFlatColour(headless::draws()[1], c.face);
+        }
+        EXPECT_EQ(headless::prints().size(), 1u);
+        UIManager::instance().remove(button);
     }
 }
 
@@ -151,7 +186,7 @@ TEST_F(UIButtonTest, MissingFontIsReportedAndTheBoxIsDrawnWithoutText)
     EXPECT_EQ(errors, "Failed to load UI font!\n");
     EXPECT_EQ(UIManager::instance().getElements().size(), 1u);
     button->draw(animations);
-    EXPECT_EQ(headless::draws().size(), 1u);
+    EXPECT_EQ(headless::draws().size(), 2u);
     EXPECT_TRUE(headless::prints().empty());
 }
 

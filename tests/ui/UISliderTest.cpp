@@ -123,15 +123,17 @@ TEST_F(UISliderTest, DrawsLabelTrackAndAFillInProportionToTheValue)
 
     float width = 0;
     float height = 0;
-    AEGfxGetPrintSize(slider->font, "Music", 0.2f, &width, &height);
-    ASSERT_EQ(headless::prints().size(), 2u);
-    const headless::PrintCall& text = headless::prints()[0];
+    AEGfxGetPrintSize(slider->font, "Music", 0.4f, &width, &height);
+    // A dark outline, then the white label on top, then the value.
+    ASSERT_EQ(headless::prints().size(), 6u);
+    const headless::PrintCall& text = headless::prints()[4];
     EXPECT_NEAR(text.x, 100.0f / 720 - width / 2, 1e-6);
-    EXPECT_NEAR(text.y, -90.0f / 450 - (height - 0.1f), 1e-6);
-    EXPECT_FLOAT_EQ(text.scale, 0.2f);
+    // Centred over the track, its baseline 10 pixels above the track's top edge.
+    EXPECT_NEAR(text.y, (-90.0f + 20 + 10) / 450, 1e-6);
+    EXPECT_FLOAT_EQ(text.scale, 0.4f);
 
     // The value, dark, centred on the track.
-    const headless::PrintCall& value = headless::prints()[1];
+    const headless::PrintCall& value = headless::prints()[5];
     EXPECT_EQ(value.text, "25%");
     AEGfxGetPrintSize(slider->font, "25%", value.scale, &width, &height);
     EXPECT_NEAR(value.x + width / 2, 100.0f / 720, 1e-6);

@@ -20,11 +20,18 @@ struct DrawCall {
     const AEGfxTexture* texture;
 };
 
+// Where printed ink lands, in screen pixels (origin at the window centre, y up).
+struct TextBox {
+    f32 left, right, bottom, top;
+    f32 capitalHeight; // of the font at the printed scale, whatever the text holds
+};
+
 struct PrintCall {
     s8 font;
     std::string text;
     f32 x, y, scale;
     f32 colour[4];
+    TextBox box;
 };
 
 struct TextureInfo {

@@ -103,6 +103,40 @@ f32 textPixelWidth(const Font& font, const char* text)
     return width;
 }
 
+headless::TextBox inkBox(const Font& font, const char* text, f32 x, f32 y, f32 scale)
+{
+    const f32 toPixels = font.pixelScale * scale;
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int capTop = 0;
+    stbtt_GetCodepointBox(&font.info, 'H', &x0, &y0, &x1, &capTop);
+    headless::TextBox box{0, 0, 0, 0, static_cast<f32>(capTop) * toPixels};
+    bool inked = false;
+    f32 pen = x * 720.0f;
+    const f32 baseline = y * 450.0f;
+    for (const char* c = text; *c; ++c) {
+        const int code = static_cast<unsigned char>(*c);
+        int top = 0;
+        if (stbtt_GetCodepointBox(&font.info, code, &x0, &y0, &x1, &top) && x1 > x0) {
+            const f32 left = pen + static_cast<f32>(x0) * toPixels;
+            const f32 right = pen + static_cast<f32>(x1) * toPixels;
+            const f32 bottom = baseline + static_cast<f32>(y0) * toPixels;
+            const f32 high = baseline + static_cast<f32>(top) * toPixels;
+            box.left = inked ? std::min(box.left, left) : left;
+            box.right = inked ? std::max(box.right, right) : right;
+            box.bottom = inked ? std::min(box.bottom, bottom) : bottom;
+            box.top = inked ? std::max(box.top, high) : high;
+            inked = true;
+        }
+        int advance = 0;
+        int bearing = 0;
+        stbtt_GetCodepointHMetrics(&font.info, code, &advance, &bearing);
+        pen += static_cast<f32>(advance) * toPixels;
+    }
+    return box;
+}
+
 bool fileExists(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -227,6 +261,12 @@ s32 AESysInit(void*, s32, s32, s32, s32, u32, bool, void*)
 }
 
 void AESysSetWindowTitle(const char*) {}
+void AESysSetWindowIcon(const char*) {}
+
+void AESysRequestExit()
+{
+    state.windowOpen = false;
+}
 void AESysReset() {}
 
 void AESysFrameStart()
@@ -364,10 +404,12 @@ void AEGfxDestroyFont(s8 font)
 
 void AEGfxPrint(s8 font, const char* text, f32 x, f32 y, f32 scale, f32 r, f32 g, f32 b, f32 a)
 {
-    if (!findFont(font) || !text) {
+    const Font* found = findFont(font);
+    if (!found || !text) {
         return;
     }
-    state.prints.push_back({font, text, x, y, scale, {r, g, b, a}});
+    state.prints.push_back(
+        {font, text, x, y, scale, {r, g, b, a}, inkBox(*found, text, x, y, scale)});
 }
 
 void AEGfxGetPrintSize(s8 font, const char* text, f32 scale, f32* width, f32* height)

@@ -2,13 +2,18 @@
 // stops in.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include <stb_image.h>
+
+#include "core/engine/AEPath.h"
 #include "core/engine/AESystem.h"
 #include "core/engine/FrameTime.h"
 #include "core/engine/Letterbox.h"
@@ -223,6 +228,57 @@ void AESysSetWindowTitle(const char* title)
     if (sys.window) {
         SDL_SetWindowTitle(sys.window, sys.title.c_str());
     }
+}
+
+namespace {
+
+// The window manager shows an icon at many sizes: a pixel-art sprite is centred on a square and
+// each of its pixels made a block, so it stays crisp rather than blurred.
+constexpr int iconSide = 128;
+
+std::vector<u32> squareIcon(const u8* rgba, int width, int height)
+{
+    const int factor = std::max(1, iconSide / std::max(width, height));
+    const int left = (iconSide - width * factor) / 2;
+    const int top = (iconSide - height * factor) / 2;
+    std::vector<u32> icon(iconSide * iconSide, 0);
+    for (int y = 0; y < height * factor && top + y < iconSide; ++y) {
+        for (int x = 0; x < width * factor && left + x < iconSide; ++x) {
+            const u8* texel = rgba + 4 * ((y / factor) * width + x / factor);
+            icon[(top + y) * iconSide + left + x] =
+                static_cast<u32>(texel[0]) | static_cast<u32>(texel[1]) << 8 |
+                static_cast<u32>(texel[2]) << 16 | static_cast<u32>(texel[3]) << 24;
+        }
+    }
+    return icon;
+}
+
+} // namespace
+
+void AESysSetWindowIcon(const char* path)
+{
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const std::string native = AENativePath(path);
+    u8* rgba = stbi_load(native.c_str(), &width, &height, &channels, 4);
+    if (!rgba) {
+        std::fprintf(stderr, "Grainfire: no window icon in %s\n", native.c_str());
+        return;
+    }
+    std::vector<u32> icon = squareIcon(rgba, width, height);
+    stbi_image_free(rgba);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.data(), iconSide, iconSide, 32, iconSide * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface && sys.window) {
+        SDL_SetWindowIcon(sys.window, surface);
+    }
+    SDL_FreeSurface(surface);
+}
+
+void AESysRequestExit()
+{
+    stopRequested = 1;
 }
 
 void AESysReset()

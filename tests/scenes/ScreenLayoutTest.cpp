@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "objects/BluePlayer.h"
+#include "scenes/SceneGame.h"
+#include "scenes/SceneMainMenu.h"
+#include "scenes/SceneSandbox.h"
+#include "scenes/SceneSetting.h"
+#include "scenes/SceneTransition.h"
+#include "scenes/SceneVictory.h"
+#include "tests/scenes/SceneTestSupport.h"
+
+using namespace scenetest;
+
+namespace {
+
+// Every text on every screen stays clear of the window's edges and has capitals a player can read
+// at the game's own window size.
+constexpr float edgeMargin = 8;
+constexpr float smallestCapitals = 14;
+constexpr float halfWidth = 720;
+constexpr float halfHeight = 450;
+
+class ScreenLayoutTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        const std::vector<Marker> level = {{20, 10, 100}, {12, 10, 102}, {200, 10, 101},
+                                           {120, 10, 110}};
+        this->level(1, level);
+        this->level(2, level); // two pistols: both weapon panels show
+
+        writeLevel(root / "Assets" / "Levels" / "out-demo-level.txt", {});
+    }
+
+    static void press(u8 key)
+    {
+        headless::pressKey(key);
+        step();
+        headless::releaseKey(key);
+        step();
+    }
+
+    // Draws one frame of whatever the stack holds and checks every line printed in it.
+    static void expectLegible(const std::string& screen)
+    {
+        headless::clearRecords();
+        SceneManager::instance().draw(1.0 / 60);
+        EXPECT_FALSE(headless::prints().empty()) << screen << " prints nothing";
+        for (const headless::PrintCall& print : headless::prints()) {
+            const headless::TextBox& box = print.box;
+            const std::string where = screen + ": \"" + print.text + "\"";
+            EXPECT_GE(box.capitalHeight, smallestCapitals) << where;
+            EXPECT_GE(box.left, -halfWidth + edgeMargin) << where;
+            EXPECT_LE(box.right, halfWidth - edgeMargin) << where;
+            EXPECT_GE(box.bottom, -halfHeight + edgeMargin) << where;
+            EXPECT_LE(box.top, halfHeight - edgeMargin) << where;
+        }
+    }
+};
+
+SceneGame* game()
+{
+    for (Scene* scene : SceneManager::instance().scenes()) {
+        if (auto* found = dynamic_cast<SceneGame*>(scene)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSize)
+{
+    struct Screen {
+        std::string name;
+        std::function<void()> open;
+    };
+    const Screen screens[] = {
+        {"main menu", [] { SceneManager::instance().pushScene(new SceneMainMenu()); }},
+        {"game", [] { SceneManager::instance().pushScene(new SceneGame(1)); }},
+        {"pause over the game",
+         [] {
+             SceneManager::instance().pushScene(new SceneGame(0));
+             step();
+             press(AEVK_ESCAPE);
+         }},
+        {"death",
+         [] {
+             SceneManager::instance().pushScene(new SceneGame(0));
+             step();
+             static_cast<BluePlayer*>(game()->getObjects()[0])->hp = 0;
+             step();
+         }},
+        {"transition to two weapons",
+         [] { SceneManager::instance().pushScene(new SceneTransition(1)); }},
+        {"transition to one weapon",
+         [] { SceneManager::instance().pushScene(new SceneTransition(2)); }},
+        {"victory", [] { SceneManager::instance().pushScene(new SceneVictory(3725.0)); }},
+        {"sandbox", [] { SceneManager::instance().pushScene(new SceneSandbox()); }},
+        {"settings", [] { SceneManager::instance().pushScene(new SceneSetting(0)); }},
+        {"pause over the settings",
+         [] {
+             SceneManager::instance().pushScene(new SceneSetting(0));
+             step();
+             press(AEVK_ESCAPE);
+         }},
+    };
+    for (const Screen& screen : screens) {
+        screen.open();
+        step(2);
+        expectLegible(screen.name);
+        SceneManager::instance().shutdown();
+    }
+}
