@@ -53,7 +53,7 @@ def well_house(L, x0, cliff):
     Lava the mage or the hero throws runs off its roof instead of pouring down the shaft into the
     passage, the only way east, and nobody strolls into the shaft by accident.
     """
-    L.rect(x0 - 1, cliff + 1, x0 + 10, cliff + 11, STONE)
+    L.rect(x0 - 2, cliff + 1, x0 + 10, cliff + 12, STONE)
     L.rect(x0, cliff + 1, x0 + 9, cliff + 9, lk.EMPTY)
     L.rect(x0 + 10, cliff + 2, x0 + 10, cliff + 9, lk.EMPTY)
 
@@ -80,7 +80,7 @@ def build():
     # The passage under the moat, and the shafts down into it inside each cliff, between the
     # door and the hero's ground.
     L.hall(6, 222, TUNNEL[0], TUNNEL[1], rough=0.8, taper=3)
-    for x0, cliff in ((11, WEST_CLIFF), (208, EAST_CLIFF)):
+    for x0, cliff in ((12, WEST_CLIFF), (208, EAST_CLIFF)):
         L.rect(x0, TUNNEL[0], x0 + 9, cliff, lk.EMPTY)
         for i, top in enumerate(range(TUNNEL[0] + 9, cliff - 3, 10)):
             L.rect(x0 + (6 if i % 2 == 0 else 0), top - 1, x0 + (9 if i % 2 == 0 else 3), top, STONE)
@@ -111,7 +111,7 @@ def build():
     # The entrance door stands against the west wall, beyond the shaft; the hero starts with
     # room to step back toward the shaft or forward to the cliff's edge.
     L.place_door(9, WEST_CLIFF + 1, exit_door=False)
-    L.place_player(33, WEST_CLIFF + 1)
+    L.place_player(34, WEST_CLIFF + 1)
     L.place_door(233, EAST_CLIFF + 1, exit_door=True)
     L.place_enemy(GRUNT, 80, 58, ground=None)
     L.place_enemy(GRUNT, 124, 48, ground=None)
