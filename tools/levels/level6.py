@@ -50,10 +50,12 @@ def gallery(L, x0, x1, y, hang_from=None):
 def well_house(L, x0, cliff):
     """A stone hut over the shaft at x0, open only on the east behind a sill a step high.
 
-    Lava the mage or the hero throws runs off its roof instead of pouring down the shaft into the
-    passage, the only way east, and nobody strolls into the shaft by accident.
+    Lava the mage or the hero throws runs off its roof, whose eave drips it a few steps from the
+    door, instead of pouring down the shaft into the passage, the only way east; and nobody
+    strolls into the shaft by accident.
     """
     L.rect(x0 - 2, cliff + 1, x0 + 10, cliff + 12, STONE)
+    L.rect(x0 + 11, cliff + 10, x0 + 13, cliff + 12, STONE)
     L.rect(x0, cliff + 1, x0 + 9, cliff + 9, lk.EMPTY)
     L.rect(x0 + 10, cliff + 2, x0 + 10, cliff + 9, lk.EMPTY)
 
@@ -65,11 +67,13 @@ def build():
     # Rock: the floor of the moat, the two cliffs, the plinths, and the passage under it all.
     L.rect(0, 0, lk.COLS - 1, POOL_BED, STONE)
     noise = lk.smooth_noise(rng, lk.COLS, 9, octaves=2)
-    # The west cliff is flat, so lava spilt on it runs off its edge into the moat.
-    L.columns(0, [WEST_CLIFF] * 47, STONE)
+    # Beyond the shaft the west cliff steps down toward its edge, so lava spilt on it runs off
+    # into the moat instead of lying where the hero stands.
+    west_top = [WEST_CLIFF - max(0, x - 23) // 4 for x in range(47)]
+    L.columns(0, west_top, STONE)
     L.columns(196, [EAST_CLIFF + (int(round(2 * noise[x])) if x > 206 else 0) for x in range(196, 240)], STONE)
     L.polygon([(197, EAST_CLIFF + 1), (187, 40), (185, POOL_BED), (197, POOL_BED)], STONE)
-    L.polygon([(47, WEST_CLIFF + 1), (47, POOL_BED), (52, POOL_BED), (50, 40)], STONE)
+    L.polygon([(47, west_top[-1] + 1), (47, POOL_BED), (52, POOL_BED), (50, 40)], STONE)
     for x0, x1 in ((88, 99), (141, 152)):
         L.polygon([(x0 - 3, POOL_BED), (x1 + 4, POOL_BED), (x1 + 1, PLINTH + 1), (x0, PLINTH + 1)], STONE)
 
@@ -111,7 +115,7 @@ def build():
     # The entrance door stands against the west wall, beyond the shaft; the hero starts with
     # room to step back toward the shaft or forward to the cliff's edge.
     L.place_door(9, WEST_CLIFF + 1, exit_door=False)
-    L.place_player(34, WEST_CLIFF + 1)
+    L.place_player(34, west_top[32] + 1)
     L.place_door(233, EAST_CLIFF + 1, exit_door=True)
     L.place_enemy(GRUNT, 80, 58, ground=None)
     L.place_enemy(GRUNT, 124, 48, ground=None)
