@@ -2,12 +2,14 @@
 
 The keep stands on two stone plinths between three lava pools, and every plank of it burns. The
 hero starts on the western cliff with the whole keep in range of the lava pistol's arcing spray,
-with room on the cliff top to step back toward the entrance door or forward to the shaft; the lava
-sets the timber alight, floors burn away, and the grunts on them drop into the moat. A mage keeps
-its post over the battlements until the hero comes near or burns it, so the hero picks the moment
-of that fight. The hero's own way east is stone all along: a passage under the moat to the eastern
-cliff, where the exit door waits. No lava touches any timber until the hero's shots start the
-fire: stone lips and plinths keep them apart.
+with room to step back toward the shaft and the entrance door beyond it, or forward to the cliff's
+edge; the lava sets the timber alight, floors burn away, and the grunts on them drop into the moat.
+A mage keeps its post over the battlements until the hero comes near or burns it, so the hero
+picks the moment of that fight. The hero's own way east is stone all along: a shaft under a stone
+hut down to a passage under the moat, and up another to the eastern cliff, where the exit door
+waits. The cliff top drains spilt lava over its edge into the moat, and the huts keep it out of
+the shafts. No lava touches any timber until the hero's shots start the fire: stone lips and
+plinths keep them apart.
 """
 import levelkit as lk
 from levelkit import STONE, LAVA, WOOD, GRUNT, MAGE
@@ -45,6 +47,19 @@ def gallery(L, x0, x1, y, hang_from=None):
         L.brace(bx, y - 1, tx, y - 9)
 
 
+def well_house(L, x0, cliff):
+    """A stone hut over the shaft at x0, open only on the east behind a sill a step high.
+
+    Lava the mage or the hero throws runs off its roof, whose eave drips it a few steps from the
+    door, instead of pouring down the shaft into the passage, the only way east; and nobody
+    strolls into the shaft by accident.
+    """
+    L.rect(x0 - 2, cliff + 1, x0 + 10, cliff + 12, STONE)
+    L.rect(x0 + 11, cliff + 10, x0 + 13, cliff + 12, STONE)
+    L.rect(x0, cliff + 1, x0 + 9, cliff + 9, lk.EMPTY)
+    L.rect(x0 + 10, cliff + 2, x0 + 10, cliff + 9, lk.EMPTY)
+
+
 def build():
     L = lk.Level("level6", seed=606)
     rng = L.rng
@@ -52,10 +67,13 @@ def build():
     # Rock: the floor of the moat, the two cliffs, the plinths, and the passage under it all.
     L.rect(0, 0, lk.COLS - 1, POOL_BED, STONE)
     noise = lk.smooth_noise(rng, lk.COLS, 9, octaves=2)
-    L.columns(0, [WEST_CLIFF + (int(round(2 * noise[x])) if x < 30 else 0) for x in range(47)], STONE)
+    # Beyond the shaft the west cliff steps down toward its edge, so lava spilt on it runs off
+    # into the moat instead of lying where the hero stands.
+    west_top = [WEST_CLIFF - max(0, x - 23) // 4 for x in range(47)]
+    L.columns(0, west_top, STONE)
     L.columns(196, [EAST_CLIFF + (int(round(2 * noise[x])) if x > 206 else 0) for x in range(196, 240)], STONE)
     L.polygon([(197, EAST_CLIFF + 1), (187, 40), (185, POOL_BED), (197, POOL_BED)], STONE)
-    L.polygon([(47, WEST_CLIFF + 1), (47, POOL_BED), (52, POOL_BED), (50, 40)], STONE)
+    L.polygon([(47, west_top[-1] + 1), (47, POOL_BED), (52, POOL_BED), (50, 40)], STONE)
     for x0, x1 in ((88, 99), (141, 152)):
         L.polygon([(x0 - 3, POOL_BED), (x1 + 4, POOL_BED), (x1 + 1, PLINTH + 1), (x0, PLINTH + 1)], STONE)
 
@@ -63,15 +81,14 @@ def build():
     for seed_x in (70, 120, 170):
         L.pool(seed_x, POOL_BED + 1, LAVA_TOP, LAVA)
 
-    # The passage under the moat, and the shafts down into it inside each cliff.
-    L.hall(22, 222, TUNNEL[0], TUNNEL[1], rough=0.8, taper=3)
-    for x0, cliff in ((31, WEST_CLIFF), (208, EAST_CLIFF)):
+    # The passage under the moat, and the shafts down into it inside each cliff, between the
+    # door and the hero's ground.
+    L.hall(6, 222, TUNNEL[0], TUNNEL[1], rough=0.8, taper=3)
+    for x0, cliff in ((12, WEST_CLIFF), (208, EAST_CLIFF)):
         L.rect(x0, TUNNEL[0], x0 + 9, cliff, lk.EMPTY)
         for i, top in enumerate(range(TUNNEL[0] + 9, cliff - 3, 10)):
             L.rect(x0 + (6 if i % 2 == 0 else 0), top - 1, x0 + (9 if i % 2 == 0 else 3), top, STONE)
-        # a kerb at the shaft's mouth, so nobody strolls into it by accident
-        L.put(x0 - 1, cliff + 1, STONE)
-        L.put(x0 + 10, cliff + 1, STONE)
+        well_house(L, x0, cliff)
 
     # The keep: two towers on the plinths, galleries between them, wings over the outer pools.
     tower(L, 89, 98, PLINTH + 1, 98, floors=(46, 70))
@@ -83,10 +100,9 @@ def build():
     gallery(L, 62, 88, 56, hang_from=((84, 89), (76, 89)))
     gallery(L, 153, 182, 60, hang_from=((157, 151), (165, 151)))
 
-    # Stone outcrops and rubble on the cliffs.
-    for cx, cy, r in ((44, WEST_CLIFF + 1, 2), (230, EAST_CLIFF + 1, 2)):
-        L.disc(cx, cy, r, STONE)
-    for cx, cy, rx, ry in ((10, 30, 8, 6), (228, 28, 8, 6), (120, 6, 12, 2)):
+    # An outcrop and rubble on the cliffs.
+    L.disc(230, EAST_CLIFF + 1, 2, STONE)
+    for cx, cy, rx, ry in ((32, 30, 8, 6), (228, 28, 8, 6), (120, 6, 12, 2)):
         L.pocket(cx, cy, rx, ry)
 
     # Overhanging crags frame the sky.
@@ -96,9 +112,10 @@ def build():
 
     L.frame(bottom=2)
 
-    # The entrance door stands against the west wall, a few strides behind the hero.
+    # The entrance door stands against the west wall, beyond the shaft; the hero starts with
+    # room to step back toward the shaft or forward to the cliff's edge.
     L.place_door(9, WEST_CLIFF + 1, exit_door=False)
-    L.place_player(20, WEST_CLIFF + 1)
+    L.place_player(34, west_top[32] + 1)
     L.place_door(233, EAST_CLIFF + 1, exit_door=True)
     L.place_enemy(GRUNT, 80, 58, ground=None)
     L.place_enemy(GRUNT, 124, 48, ground=None)
