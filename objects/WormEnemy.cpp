@@ -88,7 +88,18 @@ void WormEnemy::update(double dt, ObjectList& objects, CellParticleSystem& parti
     actOnState(dt, objects, particles, grid);
     if (touchesPlayer(objects)) {
         hitPlayer(objects, 1);
+        turnAway();
     }
+}
+
+// A bite sends the worm off to a new place for two seconds before it hunts again: a worm that kept
+// chasing would sit on the player, biting again each time the last bite's grace ran out.
+void WormEnemy::turnAway()
+{
+    wormTimer = 0;
+    state = EnemyState::Wander;
+    wanderTimer = 0;
+    wanderTarget = pickWanderTarget();
 }
 
 // The worm chases only after the shared timer has run two seconds; with its one-pixel attack

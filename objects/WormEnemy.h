@@ -32,5 +32,6 @@ public:
     std::vector<AEVec2> segments; // element 0 is the head
 
 private:
+    void turnAway();
     void drawHead(Camera& camera) const;
 };

@@ -138,7 +138,7 @@ TEST_P(LevelWinTest, TheScriptedPlayerWinsTheLevel)
 }
 
 // The levels whose routes are written (tools/levels/levelN.route).
-INSTANTIATE_TEST_SUITE_P(Campaign, LevelWinTest, ::testing::Values(1, 2, 3, 4),
+INSTANTIATE_TEST_SUITE_P(Campaign, LevelWinTest, ::testing::Values(1, 2, 3, 4, 5),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });

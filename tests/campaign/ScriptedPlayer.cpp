@@ -10,6 +10,7 @@
 #include "objects/BluePlayer.h"
 #include "objects/Enemy.h"
 #include "objects/Projectile.h"
+#include "objects/WormEnemy.h"
 #include "scenes/SceneGame.h"
 #include "world/CellularMatrix.h"
 #include "world/WorldSize.h"
@@ -34,6 +35,10 @@ constexpr int rangeOnTheWay = 60;
 constexpr float lavaSpeed = 90.0f;
 constexpr float lavaGravity = 50.0f;
 constexpr float lavaStart = 20.0f;
+// Beyond this many pixels a bullet or rocket is not spent on an enemy moving faster than
+// slowestMover pixels a second.
+constexpr float longestMovingShot = 400.0f;
+constexpr float slowestMover = 20.0f;
 constexpr int stuckBeforeJump = 6;
 constexpr int stuckBeforeDigging = 60;
 constexpr int longestClear = 60 * 40;
@@ -114,6 +119,25 @@ bool lavaLandsOn(const CellularMatrix& grid, AEVec2 from, AEVec2 direction, cons
         y = ny;
     }
     return false;
+}
+
+// The box a shot should be aimed at: a worm's segment nearest to the hero (any segment is hurt),
+// any other enemy's own box.
+Box nearestPart(const Enemy& enemy, AEVec2 from)
+{
+    const auto* worm = dynamic_cast<const WormEnemy*>(&enemy);
+    if (!worm || worm->segments.empty()) {
+        return enemy.bounds;
+    }
+    AEVec2 nearest = worm->segments.front();
+    for (const AEVec2& segment : worm->segments) {
+        if (std::hypot(segment.x - from.x, segment.y - from.y) <
+            std::hypot(nearest.x - from.x, nearest.y - from.y)) {
+            nearest = segment;
+        }
+    }
+    const float half = worm->size.x / 2;
+    return {{nearest.x + half, nearest.y + half}, {nearest.x - half, nearest.y - half}};
 }
 
 float boxDistance(AEVec2 p, const Box& box)
@@ -306,8 +330,9 @@ void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
             advance();
             continue;
         }
-        // Standing over the waypoint on a ledge, the hero walks on the way it came until it drops.
-        if (std::fabs(dx) > 0.6f) {
+        // Standing high over the waypoint, the hero walks on the way it came until it drops.
+        const bool overhead = rise < -12 && !airborne;
+        if (std::fabs(dx) > 0.6f && !overhead) {
             headingRight = dx > 0;
         }
         right = headingRight;
@@ -433,21 +458,33 @@ bool ScriptedPlayer::aimFor(int weapon, const BluePlayer& hero, const Enemy& ene
         }
         return false;
     default: {
-        aim = lead(enemy, hero.position, shotSpeed);
-        digging = cellsInTheWay(grid, hero.position, aim, enemy.bounds);
+        const Box target = nearestPart(enemy, hero.position);
+        const AEVec2 centre{(target.min.x + target.max.x) / 2, (target.min.y + target.max.y) / 2};
+        const float distance = std::hypot(centre.x - hero.position.x, centre.y - hero.position.y);
+        aim = lead(enemy, centre, distance / shotSpeed);
+        // Far off, a moving target dodges a shot this slow: hold fire until it comes closer.
+        if (distance > longestMovingShot && speedOf(enemy) > slowestMover) {
+            return false;
+        }
+        digging = cellsInTheWay(grid, hero.position, aim, target);
         const int canDig = weapon == RocketPistol ? cellsARocketDigs : cellsABulletDigs;
         return digging >= 0 && digging <= canDig;
     }
     }
 }
 
-// Where a shot of this speed fired now meets the enemy, if it keeps its present velocity.
-AEVec2 ScriptedPlayer::lead(const Enemy& enemy, AEVec2 from, float speed) const
+// Where a point of the enemy will be after this many seconds, if it keeps its present velocity.
+AEVec2 ScriptedPlayer::lead(const Enemy& enemy, AEVec2 point, float seconds) const
 {
     auto known = velocityOf.find(&enemy);
     const AEVec2 velocity = known == velocityOf.end() ? AEVec2{0, 0} : known->second;
-    const float time = std::hypot(enemy.position.x - from.x, enemy.position.y - from.y) / speed;
-    return {enemy.position.x + velocity.x * time, enemy.position.y + velocity.y * time};
+    return {point.x + velocity.x * seconds, point.y + velocity.y * seconds};
+}
+
+float ScriptedPlayer::speedOf(const Enemy& enemy) const
+{
+    auto known = velocityOf.find(&enemy);
+    return known == velocityOf.end() ? 0 : std::hypot(known->second.x, known->second.y);
 }
 
 void ScriptedPlayer::press(unsigned char key, bool down)

@@ -62,7 +62,8 @@ private:
     // must dig through on its way.
     bool aimFor(int weapon, const BluePlayer& hero, const Enemy& enemy, SceneGame& game,
                 AEVec2& aim, int& digging);
-    AEVec2 lead(const Enemy& enemy, AEVec2 from, float speed) const;
+    AEVec2 lead(const Enemy& enemy, AEVec2 point, float seconds) const;
+    float speedOf(const Enemy& enemy) const;
     void press(unsigned char key, bool down);
     void tap(unsigned char key);
 
