@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "objects/WormEnemy.h"
@@ -151,6 +152,25 @@ TEST_F(WormTest, HeadHurtsAndPushesThePlayer)
     EXPECT_EQ(player->hp, 4);
     EXPECT_FLOAT_EQ(player->velocity.x, 220);
     EXPECT_FLOAT_EQ(player->velocity.y, 180);
+}
+
+// A player who cannot get away (held in place here) loses one heart to a bite, not one every time
+// the bite's grace runs out: the worm flies off and leaves the player alone until it hunts again.
+TEST_F(WormTest, ABiteSendsTheWormAwayBeforeItHuntsAgain)
+{
+    WormEnemy* worm = spawn({600, 600});
+    worm->roused = true;
+    step(*worm, 120); // the shared timer runs its two seconds while the player is far off
+    const AEVec2 held{worm->position.x + 60, worm->position.y};
+    float farthest = 0;
+    for (int i = 0; i < 110; ++i) {
+        placePlayer(held);
+        step(*worm);
+        farthest = std::max(farthest, std::hypot(worm->position.x - held.x,
+                                                 worm->position.y - held.y));
+    }
+    EXPECT_EQ(player->hp, 4) << "one bite in the first two seconds";
+    EXPECT_GT(farthest, 150) << "the worm flew off after its bite";
 }
 
 // The worm reads as a creature, not a vein of sand: every segment drawn (rim and back), a head with
