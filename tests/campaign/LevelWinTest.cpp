@@ -137,8 +137,7 @@ TEST_P(LevelWinTest, TheScriptedPlayerWinsTheLevel)
     EXPECT_LE(heartsLost, mostHeartsLost);
 }
 
-// The levels whose routes are written (tools/levels/levelN.route).
-INSTANTIATE_TEST_SUITE_P(Campaign, LevelWinTest, ::testing::Values(1, 2, 3, 4, 5),
+INSTANTIATE_TEST_SUITE_P(Campaign, LevelWinTest, ::testing::Range(1, 7),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
