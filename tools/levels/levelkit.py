@@ -695,10 +695,12 @@ def bullet_path_clear(level, p, e, half):
     return True
 
 
-def lava_throw_hits(level, p, target_cells, timber_burnt=False):
+def lava_throw_hits(level, p, target_cells, timber_burnt=False, beside=True):
     """Does some aim of the lava pistol from p land its lava on or beside the target box?
 
     timber_burnt: treat wood as gone, as it is once the fire the earlier shots started has eaten it.
+    beside: lava landing in the cells around the box counts (it flows into an enemy that stands
+    on the ground); a flying enemy is hurt only by lava that runs into its box.
     """
     g = level.grid
     if timber_burnt:
@@ -706,7 +708,8 @@ def lava_throw_hits(level, p, target_cells, timber_burnt=False):
             level.burnt_grid = [[EMPTY if v == WOOD else v for v in row] for row in g]
         g = level.burnt_grid
     (c0, c1), (r0, r1) = target_cells
-    near = lambda x, y: c0 - 1 <= x <= c1 + 1 and r0 - 1 <= y <= r1 + 1
+    m = 1 if beside else 0
+    near = lambda x, y: c0 - m <= x <= c1 + m and r0 - m <= y <= r1 + m
     for a in range(0, 360, 3):
         ang = math.radians(a)
         dx, dy = math.cos(ang), math.sin(ang)
@@ -775,6 +778,7 @@ def can_kill(level, nodes, kind, c, r, weapons, outside_px=0.0):
     face proves nothing; for a turret its detection range).
     """
     outside_px = max(outside_px, 60.0)
+    grounded = kind not in (INSECT, MAGE, WORM)
     e = object_centre(kind, c, r)
     half = object_half_size(kind)
     def preference(n):
@@ -796,13 +800,14 @@ def can_kill(level, nodes, kind, c, r, weapons, outside_px=0.0):
                 tried += 1
                 if tried > 250:
                     break
-                if lava_throw_hits(level, p, enemy_cells(kind, c, r)):
+                if lava_throw_hits(level, p, enemy_cells(kind, c, r), beside=grounded):
                     return weapon, n
             elif bullet_path_clear(level, p, e, half):
                 return weapon, n
         if weapon == "lava":
             for n in ordered[:120]:
-                if lava_throw_hits(level, player_centre(n), enemy_cells(kind, c, r), timber_burnt=True):
+                if lava_throw_hits(level, player_centre(n), enemy_cells(kind, c, r), timber_burnt=True,
+                                   beside=grounded):
                     return "lava once the timber around it has burnt", n
         if weapon == "rocket":
             for n in ordered:

@@ -60,6 +60,17 @@ class ReachTest(unittest.TestCase):
         self.assertTrue(any("cannot be hit" in e for e in self.check(L, ["bullet"])))
         self.assertFalse(any("grunt" in e for e in self.check(L, ["bullet", "rocket"])))
 
+    def test_lava_beside_a_box_counts_only_for_an_enemy_on_the_ground(self):
+        # The box's cells wrapped in a shell of stone one cell thick: lava can land beside the box
+        # but never run into it.
+        L = flat_level()
+        box = ((100, 108), (30, 38))
+        L.rect(box[0][0] - 1, box[1][0] - 1, box[0][1] + 1, box[1][1] + 1, STONE)
+        L.rect(box[0][0], box[1][0], box[0][1], box[1][1], lk.EMPTY)
+        p = (60 * 6, 12 * 6)
+        self.assertTrue(lk.lava_throw_hits(L, p, box, beside=True))
+        self.assertFalse(lk.lava_throw_hits(L, p, box, beside=False))
+
 
 class ValidateTest(unittest.TestCase):
     def test_a_pool_without_walls_leaks(self):
