@@ -43,13 +43,13 @@ e2e_check "Space jumps ($walked_y -> $jump_y)" test "$jump_y" -lt $((walked_y - 
 sleep 1
 
 # --- firing into the floor digs a crater -------------------------------------------------------------
-e2e_screenshot "$shot"
-before=$(e2e_region_mean "$shot" $((walked_x + 40)) 760 200 40)
+# Counted as floor pixels turned dark: the crosshair drawn over the crater only brightens pixels.
+e2e_screenshot "$E2E_DIR/before-shot.png"
 e2e_click $((walked_x + 140)) 800
 sleep 1.2
 e2e_screenshot "$shot"
-after=$(e2e_region_mean "$shot" $((walked_x + 40)) 760 200 40)
-e2e_check "the bullet dug into the floor (mean $before -> $after)" e2e_at_most "$after" "$(awk -v b="$before" 'BEGIN { print b - 0.02 }')"
+dug=$(e2e_darkened_pixels "$E2E_DIR/before-shot.png" "$shot" $((walked_x + 40)) 760 200 40)
+e2e_check "the bullet dug into the floor ($dug pixels turned dark)" e2e_at_least "$dug" 100
 
 # --- the pause overlay and "Restart?" ----------------------------------------------------------------
 # floor_mean FILE: brightness of a patch of the stone floor at the left, clear of every button.
