@@ -9,10 +9,38 @@
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
 #include "render/Renderer.h"
-#include "scenes/SceneMainMenu.h"
+#include "scenes/Options.h"
+#include "scenes/StartScene.h"
 
-int main()
+namespace {
+
+// Help, the version and bad arguments are answered before any window opens: the exit code, or -1
+// when the game is to start.
+int answerWithoutGame(const ParsedOptions& parsed)
 {
+    if (!parsed.error.empty()) {
+        std::cerr << "grainfire: " << parsed.error << "\n" << optionsUsage();
+        return 2;
+    }
+    if (parsed.options.start == Options::Start::Help) {
+        std::cout << optionsUsage();
+        return 0;
+    }
+    if (parsed.options.start == Options::Start::Version) {
+        std::cout << "Grainfire " << GRAINFIRE_VERSION << "\n";
+        return 0;
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const ParsedOptions parsed = parseOptions({argv + 1, argv + argc});
+    if (const int code = answerWithoutGame(parsed); code >= 0) {
+        return code;
+    }
     // The diagnostic lines are read as they happen (by a terminal or a test watching a log), so
     // each one goes out whole as soon as it ends.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -20,12 +48,13 @@ int main()
         return 1;
     }
     AESysSetWindowTitle("Grainfire");
+    AESysSetFullscreen(parsed.options.fullscreen);
     AESysSetWindowIcon("Assets\\player.png");
     AESysReset();
     AEGfxSetBackgroundColor(0, 0, 0);
     std::cout << "Hello World\n";
 
-    SceneManager::instance().pushScene(new SceneMainMenu());
+    SceneManager::instance().pushScene(startScene(parsed.options));
     Renderer::instance().init();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 

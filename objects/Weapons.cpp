@@ -89,6 +89,8 @@ void fire(int weapon, const FiringContext& context)
     }
 }
 
+constexpr const char* weaponNames[weaponCount] = {"normal", "rocket", "laser", "lava", "tazer"};
+
 } // namespace
 
 WeaponState& weaponState(int weapon)
@@ -101,6 +103,17 @@ void resetWeapons()
     for (int i = 0; i < weaponCount; ++i) {
         states[i] = startStates[i];
     }
+}
+
+const char* weaponName(int weapon)
+{
+    return validWeapon(weapon) ? weaponNames[weapon] : "none";
+}
+
+int weaponByName(std::string_view name)
+{
+    const auto* found = std::find(std::begin(weaponNames), std::end(weaponNames), name);
+    return found == std::end(weaponNames) ? -1 : static_cast<int>(found - std::begin(weaponNames));
 }
 
 const char* pistolPicture(int weapon)

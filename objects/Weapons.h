@@ -2,6 +2,8 @@
 // two mouse buttons.
 #pragma once
 
+#include <string_view>
+
 #include "objects/GameObject.h"
 #include "objects/Projectile.h"
 
@@ -41,6 +43,10 @@ WeaponState& weaponState(int weapon);
 int magazineSize(int weapon);
 // The pistol's picture in Assets; null for an unknown weapon.
 const char* pistolPicture(int weapon);
+// The pistol's short name ("normal", "rocket", "laser", "lava", "tazer"); "none" for no pistol.
+const char* weaponName(int weapon);
+// The pistol of that short name, or -1 when no pistol has it.
+int weaponByName(std::string_view name);
 // How far a running reload has come, 0 to 1; 0 when none runs.
 float reloadProgress(int weapon);
 // Back to the values at program start (for tests).

@@ -1,5 +1,8 @@
 #include "scenes/SceneGame.h"
 
+#include <iostream>
+#include <utility>
+
 #include "core/SceneManager.h"
 #include "core/WorldClock.h"
 #include "core/engine/AEEngine.h"
@@ -16,6 +19,7 @@
 #include "render/Renderer.h"
 #include "scenes/LevelLoadouts.h"
 #include "scenes/SceneDeath.h"
+#include "scenes/SceneMainMenu.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
@@ -28,7 +32,15 @@ constexpr int32_t crosshairId = 7;
 
 } // namespace
 
-SceneGame::SceneGame(int levelIndex) : levelIndex(levelIndex) {}
+SceneGame::SceneGame(int levelIndex)
+    : levelIndex(levelIndex), levelFile(levelPath(levelIndex)), loadout(levelLoadout(levelIndex))
+{
+}
+
+SceneGame::SceneGame(std::string levelFile, Loadout loadout)
+    : levelIndex(-1), levelFile(std::move(levelFile)), loadout(loadout)
+{
+}
 
 double SceneGame::runTime()
 {
@@ -43,8 +55,9 @@ void SceneGame::resetRunTime()
 void SceneGame::load()
 {
     loaded = true;
-    stage.load(levelPath(levelIndex));
-    loadout = levelLoadout(levelIndex);
+    levelOpened = stage.load(levelFile);
+    std::cout << "Playing " << levelFile << " with " << weaponName(loadout.left) << ","
+              << weaponName(loadout.right) << std::endl;
     weaponDisplay.load(loadout);
     crosshair = std::make_unique<UICrosshair>(AEVec2{0, 0}, crosshairId);
     UIManager::instance().release(crosshair.get());
@@ -102,6 +115,10 @@ void SceneGame::update(double dt)
     // The first scene change of a step wins; later requests in the same step are ignored, so two
     // changes can never pop more scenes than there are.
     bool changed = false;
+    if (!levelOpened && levelIndex < 0) {
+        changeScene(changed, true, new SceneMainMenu());
+        return;
+    }
     if (AEInputCheckTriggered(AEVK_ESCAPE)) {
         changeScene(changed, false, new ScenePause());
     }
@@ -114,13 +131,22 @@ void SceneGame::update(double dt)
     CameraShake::instance().update(dt);
 
     if (isLevelComplete(objects)) {
-        Scene* next = levelIndex + 1 < levelCount ? static_cast<Scene*>(new SceneTransition(levelIndex + 1))
-                                                  : new SceneVictory(secondsPlayed);
-        changeScene(changed, true, next);
+        changeScene(changed, true, sceneAfterWin());
     }
     if (!objects.empty() && static_cast<BluePlayer*>(objects[0])->hp <= 0) {
         changeScene(changed, false, new SceneDeath());
     }
+}
+
+Scene* SceneGame::sceneAfterWin() const
+{
+    if (levelIndex < 0) {
+        return new SceneMainMenu();
+    }
+    if (levelIndex + 1 < levelCount) {
+        return new SceneTransition(levelIndex + 1);
+    }
+    return new SceneVictory(secondsPlayed);
 }
 
 void SceneGame::changeScene(bool& changed, bool popFirst, Scene* next)

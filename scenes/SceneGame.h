@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Scene.h"
@@ -17,6 +18,9 @@
 class SceneGame final : public Scene {
 public:
     explicit SceneGame(int levelIndex);
+    // A level file of the player's own, played with the given loadout. It stands alone: winning
+    // it, or finding that the file cannot be opened, leads back to the main menu.
+    SceneGame(std::string levelFile, Loadout loadout);
 
     bool isLoaded() override { return loaded; }
     void load() override;
@@ -29,6 +33,7 @@ public:
     static double runTime();
     static void resetRunTime();
 
+    // The level's number from 0, or -1 for a level file of the player's own.
     int getLevelIndex() const { return levelIndex; }
     Loadout getLoadout() const { return loadout; }
     CellularMatrix& getGrid() { return stage.grid(); }
@@ -47,10 +52,13 @@ private:
     void drawHearts();
     bool isTopScene() const;
     void releaseLevel();
+    Scene* sceneAfterWin() const;
 
     int levelIndex;
-    Loadout loadout{NormalPistol, -1};
+    std::string levelFile;
+    Loadout loadout;
     bool loaded = false;
+    bool levelOpened = false;
     AEGfxTexture* heartTexture = nullptr;
     WorldStage stage;
     WeaponDisplay weaponDisplay;

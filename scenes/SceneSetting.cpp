@@ -18,7 +18,7 @@
 namespace {
 
 constexpr u8 effectKey = AEVK_Q;
-const char* const demoLevelPath = "Assets\\Levels\\out-demo-level.txt";
+const char* const demoLevelPath = "Assets/Levels/out-demo-level.txt";
 
 // The frame rate in the bottom-left corner, clear of the window's edges, the mode text above it.
 constexpr float cornerTextX = -1 + 14.0f / 720;

@@ -24,10 +24,10 @@ void WorldStage::load()
     texture = AEGfxTextureLoadFromMemory(pixels.data(), world::columns, world::rows);
 }
 
-void WorldStage::load(const std::string& levelPath)
+bool WorldStage::load(const std::string& levelPath)
 {
     load();
-    cells.loadLevel(levelPath);
+    return cells.loadLevel(levelPath);
 }
 
 void WorldStage::unload()

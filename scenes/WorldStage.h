@@ -16,8 +16,8 @@ public:
     // An empty world framed by stone, the camera over it (the screen shake moves it) and a blank
     // world texture.
     void load();
-    // The same world filled from a level file.
-    void load(const std::string& levelPath);
+    // The same world filled from a level file; false when the file cannot be opened.
+    bool load(const std::string& levelPath);
     void unload();
 
     // One tick of the particles, then of the cells.

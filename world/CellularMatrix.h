@@ -61,8 +61,9 @@ public:
     void updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols);
     void resetUpdatedFlags();
 
-    // Replaces the whole content with the level file's cells.
-    void loadLevel(const std::string& path);
+    // Replaces the whole content with the level file's cells; false when the file cannot be opened
+    // (the grid is then left as it was). The path is opened as given.
+    bool loadLevel(const std::string& path);
 
     int getRows() const { return rows; }
     int getCols() const { return cols; }
@@ -87,5 +88,5 @@ int safeChunkCount(int cells, int wanted);
 // and columns, true with odd ones. Shared by every grid, flipped after every threaded step.
 bool threadedStepParity();
 
-// "Assets\Levels\out-level" + (levelNumber + 1) + ".txt"
+// "Assets/Levels/out-level" + (levelNumber + 1) + ".txt"
 std::string levelPath(int levelNumber);

@@ -3,7 +3,6 @@
 #include <iostream>
 #include <string>
 
-#include "core/engine/AEPath.h"
 #include "world/CellularMatrix.h"
 #include "world/ElementFactory.h"
 #include "world/Random.h"
@@ -59,17 +58,17 @@ Element* makeCell(int code, int x, int y, WoodRun& woodRun)
 
 std::string levelPath(int levelNumber)
 {
-    return "Assets\\Levels\\out-level" + std::to_string(levelNumber + 1) + ".txt";
+    return "Assets/Levels/out-level" + std::to_string(levelNumber + 1) + ".txt";
 }
 
 // Values run from the top row down, each row from left to right. A file that ends early or holds
 // something that is no integer keeps the cells read so far; the rest of the world stays empty.
-void CellularMatrix::loadLevel(const std::string& path)
+bool CellularMatrix::loadLevel(const std::string& path)
 {
-    std::ifstream file(AENativePath(path));
+    std::ifstream file(path);
     if (!file) {
         std::cout << path << " couldnt be opened\n";
-        return;
+        return false;
     }
     clear();
     for (auto& row : colours) {
@@ -82,12 +81,12 @@ void CellularMatrix::loadLevel(const std::string& path)
         if (!(file >> std::ws) || file.eof()) {
             std::cerr << path << ": level file ended after " << n << " of " << total
                       << " values; the rest of the world is left empty\n";
-            return;
+            return true;
         }
         if (!(file >> code)) {
             std::cerr << path << ": value " << n + 1 << " is not an integer; " << n << " of "
                       << total << " values read, the rest of the world is left empty\n";
-            return;
+            return true;
         }
         int x = n % cols;
         int y = rows - 1 - n / cols;
@@ -95,4 +94,5 @@ void CellularMatrix::loadLevel(const std::string& path)
             setElement(x, y, e);
         }
     }
+    return true;
 }

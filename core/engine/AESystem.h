@@ -8,6 +8,8 @@
 s32 AESysInit(void* instance, s32 showFlag, s32 width, s32 height, s32 createConsole, u32 frameRate,
               bool vsync, void* extra);
 void AESysSetWindowTitle(const char* title);
+// Fills the screen (at the desktop's resolution) or goes back to the window; F11 toggles it too.
+void AESysSetFullscreen(bool fullscreen);
 // The window's icon from a PNG image, padded to a square and enlarged with hard pixel edges. A
 // missing or unreadable image leaves the icon as it was, after one line on stderr.
 void AESysSetWindowIcon(const char* path);

@@ -246,8 +246,8 @@ TEST_F(LevelLoadTest, AMalformedFileKeepsWhatWasReadAndLeavesTheRestEmpty)
 
 TEST(LevelPathTest, NamesTheFileOfTheNextLevelNumber)
 {
-    EXPECT_EQ(levelPath(0), "Assets\\Levels\\out-level1.txt");
-    EXPECT_EQ(levelPath(9), "Assets\\Levels\\out-level10.txt");
+    EXPECT_EQ(levelPath(0), "Assets/Levels/out-level1.txt");
+    EXPECT_EQ(levelPath(9), "Assets/Levels/out-level10.txt");
 }
 
 } // namespace

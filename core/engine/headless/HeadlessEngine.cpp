@@ -261,6 +261,7 @@ s32 AESysInit(void*, s32, s32, s32, s32, u32, bool, void*)
 }
 
 void AESysSetWindowTitle(const char*) {}
+void AESysSetFullscreen(bool) {}
 void AESysSetWindowIcon(const char*) {}
 
 void AESysRequestExit()

@@ -142,7 +142,7 @@ void closeWindow()
 void toggleFullscreen()
 {
     bool fullscreen = (SDL_GetWindowFlags(sys.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(sys.window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    AESysSetFullscreen(!fullscreen);
 }
 
 void handleEvent(const SDL_Event& event)
@@ -220,6 +220,13 @@ s32 AESysInit(void*, s32, s32 width, s32 height, s32, u32 frameRate, bool, void*
     sys.windowOpen = true;
     AESysReset();
     return 1;
+}
+
+void AESysSetFullscreen(bool fullscreen)
+{
+    if (sys.window) {
+        SDL_SetWindowFullscreen(sys.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
 }
 
 void AESysSetWindowTitle(const char* title)

@@ -1,0 +1,29 @@
+// The choices a player makes on the command line: what the game starts with and in which window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "objects/Weapons.h"
+
+struct Options {
+    enum class Start { MainMenu, Level, LevelFile, Help, Version };
+
+    Start start = Start::MainMenu;
+    int level = 1; // 1 to levelCount, for Start::Level
+    std::string levelFile;
+    Loadout loadout;
+    bool fullscreen = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    // Empty when the arguments were good; otherwise one line naming the bad one.
+    std::string error;
+};
+
+// The arguments after the program's name.
+ParsedOptions parseOptions(const std::vector<std::string>& arguments);
+
+// The short usage, several lines, each ending in a newline.
+const char* optionsUsage();

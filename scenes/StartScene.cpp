@@ -1,0 +1,16 @@
+#include "scenes/StartScene.h"
+
+#include "scenes/SceneGame.h"
+#include "scenes/SceneMainMenu.h"
+
+Scene* startScene(const Options& options)
+{
+    switch (options.start) {
+    case Options::Start::MainMenu: return new SceneMainMenu();
+    case Options::Start::Level:
+        SceneGame::resetRunTime();
+        return new SceneGame(options.level - 1);
+    case Options::Start::LevelFile: return new SceneGame(options.levelFile, options.loadout);
+    default: return nullptr;
+    }
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "scenes/Options.h"
+
+namespace {
+
+using Start = Options::Start;
+
+struct GoodCase {
+    std::vector<std::string> arguments;
+    Start start;
+    int level;
+    std::string levelFile;
+    Loadout loadout;
+    bool fullscreen;
+};
+
+struct BadCase {
+    std::vector<std::string> arguments;
+    // What the error line must name.
+    std::string named;
+};
+
+const Loadout firstLevels{NormalPistol, -1};
+
+} // namespace
+
+TEST(OptionsTest, GoodArgumentsGiveTheirChoices)
+{
+    const GoodCase cases[] = {
+        {{}, Start::MainMenu, 1, "", firstLevels, false},
+        {{"--windowed"}, Start::MainMenu, 1, "", firstLevels, false},
+        {{"--fullscreen"}, Start::MainMenu, 1, "", firstLevels, true},
+        {{"--level", "1"}, Start::Level, 1, "", firstLevels, false},
+        {{"--level", "6", "--fullscreen"}, Start::Level, 6, "", firstLevels, true},
+        {{"--play", "my level.txt"}, Start::LevelFile, 1, "my level.txt", firstLevels, false},
+        {{"--weapons", "tazer", "--play", "a\\b.txt"}, Start::LevelFile, 1, "a\\b.txt",
+         {TazerPistol, -1}, false},
+        {{"--play", "x", "--weapons", "normal,rocket"}, Start::LevelFile, 1, "x",
+         {NormalPistol, RocketPistol}, false},
+        {{"--play", "x", "--weapons", "lava,laser"}, Start::LevelFile, 1, "x",
+         {LavaPistol, LaserPistol}, false},
+        {{"--level", "3", "--help"}, Start::Help, 3, "", firstLevels, false},
+        {{"--version"}, Start::Version, 1, "", firstLevels, false},
+        {{"--version", "--help"}, Start::Help, 1, "", firstLevels, false},
+    };
+    for (const GoodCase& c : cases) {
+        const ParsedOptions parsed = parseOptions(c.arguments);
+        const std::string given = ::testing::PrintToString(c.arguments);
+        ASSERT_EQ(parsed.error, "") << given;
+        EXPECT_EQ(parsed.options.start, c.start) << given;
+        EXPECT_EQ(parsed.options.level, c.level) << given;
+        EXPECT_EQ(parsed.options.levelFile, c.levelFile) << given;
+        EXPECT_EQ(parsed.options.loadout.left, c.loadout.left) << given;
+        EXPECT_EQ(parsed.options.loadout.right, c.loadout.right) << given;
+        EXPECT_EQ(parsed.options.fullscreen, c.fullscreen) << given;
+    }
+}
+
+TEST(OptionsTest, BadArgumentsGiveOneLineNamingTheBadOne)
+{
+    const BadCase cases[] = {
+        {{"--bogus"}, "'--bogus'"},
+        {{"-h"}, "'-h'"},
+        {{"stray"}, "'stray'"},
+        {{"--level", "2", "stray"}, "'stray'"},
+        {{"--level"}, "--level needs a value"},
+        {{"--play"}, "--play needs a value"},
+        {{"--play", "--fullscreen"}, "--play needs a value"},
+        {{"--level", "0"}, "'0'"},
+        {{"--level", "7"}, "'7'"},
+        {{"--level", "x"}, "'x'"},
+        {{"--level", "3x"}, "'3x'"},
+        {{"--level", "-1"}, "'-1'"},
+        {{"--level", ""}, "''"},
+        {{"--play", "x", "--weapons", "laser,bogus"}, "'bogus'"},
+        {{"--play", "x", "--weapons", "Tazer"}, "'Tazer'"},
+        {{"--play", "x", "--weapons", "normal,"}, "''"},
+        {{"--play", "x", "--weapons", "normal,rocket,lava"}, "'rocket,lava'"},
+        {{"--weapons", "tazer"}, "--weapons only goes with --play"},
+        {{"--windowed", "--fullscreen"}, "--windowed and --fullscreen"},
+        {{"--level", "2", "--play", "x"}, "--level and --play"},
+        {{"--level", "2", "--level", "3"}, "--level is given twice"},
+        {{"--help", "--bogus"}, "'--bogus'"},
+    };
+    for (const BadCase& c : cases) {
+        const std::string error = parseOptions(c.arguments).error;
+        const std::string given = ::testing::PrintToString(c.arguments);
+        EXPECT_NE(error.find(c.named), std::string::npos) << given << " gave: " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << given;
+    }
+}
+
+TEST(OptionsTest, UsageNamesEveryOption)
+{
+    const std::string usage = optionsUsage();
+    for (const char* option :
+         {"--level", "--play", "--weapons", "--windowed", "--fullscreen", "--version", "--help"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}

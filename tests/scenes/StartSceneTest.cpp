@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "scenes/LevelLoadouts.h"
+#include "scenes/SceneGame.h"
+#include "scenes/SceneMainMenu.h"
+#include "scenes/SceneTransition.h"
+#include "scenes/StartScene.h"
+#include "tests/scenes/SceneTestSupport.h"
+
+using namespace scenetest;
+
+namespace {
+
+// The player at column 20 on the floor, the exit door beside it.
+const std::vector<Marker> shortWalk = {{20, 10, 100}, {40, 10, 101}};
+
+class StartSceneTest : public SceneTest {
+protected:
+    static void start(const Options& options)
+    {
+        SceneManager::instance().pushScene(startScene(options));
+        step();
+    }
+
+    template <typename Next>
+    static void walkRightUntil()
+    {
+        headless::pressKey('D');
+        for (int i = 0; i < 300 && !top<Next>(); ++i) {
+            step();
+        }
+        headless::releaseKey('D');
+    }
+};
+
+Options playing(const std::string& file, Loadout loadout)
+{
+    Options options;
+    options.start = Options::Start::LevelFile;
+    options.levelFile = file;
+    options.loadout = loadout;
+    return options;
+}
+
+} // namespace
+
+TEST_F(StartSceneTest, NoOptionsStartInTheMainMenuAndHelpStartsNothing)
+{
+    start(Options{});
+    EXPECT_NE(top<SceneMainMenu>(), nullptr);
+    for (Options::Start answered : {Options::Start::Help, Options::Start::Version}) {
+        Options options;
+        options.start = answered;
+        EXPECT_EQ(startScene(options), nullptr);
+    }
+}
+
+TEST_F(StartSceneTest, ALevelStartsWithItsLoadoutAndGoesOnToTheNext)
+{
+    level(3, shortWalk);
+    Options options;
+    options.start = Options::Start::Level;
+    options.level = 3;
+    start(options);
+    SceneGame* game = top<SceneGame>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getLevelIndex(), 2);
+    EXPECT_EQ(game->getLoadout().left, levelLoadout(2).left);
+    EXPECT_EQ(game->getLoadout().right, levelLoadout(2).right);
+    walkRightUntil<SceneTransition>();
+    auto* transition = top<SceneTransition>();
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->getLoadout().left, levelLoadout(3).left);
+}
+
+// The player's file is read from exactly the path given: a backslash in a Linux file name is part
+// of the name, not a folder separator.
+TEST_F(StartSceneTest, APlayedFileIsReadAsGivenWithItsLoadoutAndWinningItLeadsToTheMenu)
+{
+    fs::create_directories(root / "my levels");
+    const std::string file = (root / "my levels" / "walk\\right.txt").string();
+    writeLevel(file, shortWalk);
+    start(playing(file, {TazerPistol, -1}));
+    SceneGame* game = top<SceneGame>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getLevelIndex(), -1);
+    EXPECT_EQ(game->getLoadout().left, TazerPistol);
+    EXPECT_EQ(game->getLoadout().right, -1);
+    EXPECT_EQ(game->getObjects().size(), 2u) << "the player and the door of the file";
+    walkRightUntil<SceneMainMenu>();
+    EXPECT_NE(top<SceneMainMenu>(), nullptr);
+    EXPECT_EQ(stackSize(), 1u);
+}
+
+TEST_F(StartSceneTest, AFileThatCannotBeOpenedSaysSoOnceAndEndsInTheMenu)
+{
+    const std::string file = (root / "no such level.txt").string();
+    ::testing::internal::CaptureStdout();
+    start(playing(file, {NormalPistol, -1}));
+    step();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(file + " couldnt be opened\n"), std::string::npos) << out;
+    EXPECT_NE(top<SceneMainMenu>(), nullptr);
+    EXPECT_EQ(stackSize(), 1u);
+}
+
+TEST_F(StartSceneTest, AFileThatEndsEarlyIsPlayedWithWhatWasRead)
+{
+    const fs::path file = root / "short.txt";
+    writeLevel(file, shortWalk);
+    fs::resize_file(file, fs::file_size(file) / 2);
+    ::testing::internal::CaptureStderr();
+    start(playing(file.string(), {NormalPistol, -1}));
+    step(3);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind(file.string() + ": ", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(top<SceneGame>(), nullptr);
+}
