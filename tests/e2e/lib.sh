@@ -18,6 +18,7 @@ E2E_SCREEN_WIDTH=""
 E2E_SCREEN_HEIGHT=""
 E2E_GAME_PID=""
 E2E_GAME_STATUS=""
+E2E_GAME_ARGS=()
 E2E_WINDOW=""
 
 e2e_init() {
@@ -112,11 +113,13 @@ e2e_stop_xvfb() {
 
 # --- the game -------------------------------------------------------------------------------------
 
-# Starts the game from the repository root, stdout and stderr captured, and what it draws in each
-# frame logged to game.frames.
+# e2e_start_game [ARGUMENTS...]: starts the game from the repository root with the command-line
+# arguments given, stdout and stderr captured, and what it draws in each frame logged to
+# game.frames.
 e2e_start_game() {
+    E2E_GAME_ARGS=("$@")
     GRAINFIRE_FRAME_LOG="$E2E_DIR/game.frames" \
-        "$E2E_GAME" >"$E2E_DIR/game.stdout" 2>"$E2E_DIR/game.stderr" &
+        "$E2E_GAME" "$@" >"$E2E_DIR/game.stdout" 2>"$E2E_DIR/game.stderr" &
     E2E_GAME_PID=$!
     E2E_GAME_STATUS=""
     E2E_WINDOW=""
@@ -173,7 +176,7 @@ e2e_wait_for_window() {
                 e2e_log "the display turned the game away; Xvfb and the game start again"
                 e2e_stop_xvfb
                 e2e_start_xvfb "$E2E_SCREEN_WIDTH" "$E2E_SCREEN_HEIGHT"
-                e2e_start_game
+                e2e_start_game "${E2E_GAME_ARGS[@]}"
                 continue
             fi
             e2e_fail "the game ended before its window appeared"

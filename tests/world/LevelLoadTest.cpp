@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -46,14 +45,12 @@ protected:
         testing::internal::GetCapturedStdout();
     }
 
-    // Writes the file and returns its path the way the game writes paths, with backslashes.
+    // Writes the file and returns its path.
     std::string writeLevel(const std::string& content)
     {
         fs::path file = directory / "level.txt";
         std::ofstream(file) << content;
-        std::string path = file.string();
-        std::replace(path.begin(), path.end(), '/', '\\');
-        return path;
+        return file.string();
     }
 
     void load(const std::string& path)
