@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The command line: --help and --version answer without a window, a bad option is named on stderr
+# with the usage, --level 3 starts the third level with its tazer, and --play with --weapons tazer
+# plays a level file of the player's own (from a folder with a space in its name) whose exit door
+# leads back to the main menu; a file that is not there ends in the main menu.
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+# shellcheck source=tests/e2e/game_lib.sh
+source "$(dirname "$0")/game_lib.sh"
+
+# run_without_window ARGUMENTS...: the game's exit code; its output in answer.stdout and
+# answer.stderr.
+run_without_window() {
+    local status=0
+    "$E2E_GAME" "$@" >"$E2E_DIR/answer.stdout" 2>"$E2E_DIR/answer.stderr" || status=$?
+    echo "$status"
+}
+
+# panel_brightness FILE left|right: the mean brightness of where the weapon display's left or right
+# panel would be, in the top-right corner.
+panel_brightness() {
+    local x=1220
+    [ "$2" = left ] && x=1004
+    e2e_region_mean "$1" "$x" 20 200 56
+}
+
+status=$(run_without_window --help)
+e2e_check "--help exits with 0 (code $status)" test "$status" -eq 0
+e2e_check "--help prints the usage on stdout" grep -q "^Usage: grainfire" "$E2E_DIR/answer.stdout"
+e2e_check "--help prints nothing on stderr" test ! -s "$E2E_DIR/answer.stderr"
+status=$(run_without_window --version)
+e2e_check "--version exits with 0 (code $status)" test "$status" -eq 0
+e2e_check "--version prints the version" grep -qE "^Grainfire [0-9]+\.[0-9]+" "$E2E_DIR/answer.stdout"
+
+status=$(run_without_window --level 7)
+e2e_check "--level 7 exits with 2 (code $status)" test "$status" -eq 2
+e2e_check "the first line on stderr names the bad value" \
+    grep -q "^grainfire: --level .*'7'" <(head -n 1 "$E2E_DIR/answer.stderr")
+e2e_check "the usage follows on stderr" grep -q "^Usage: grainfire" "$E2E_DIR/answer.stderr"
+e2e_check "nothing is printed on stdout" test ! -s "$E2E_DIR/answer.stdout"
+
+e2e_start_xvfb 1440 900
+
+e2e_start_game --level 3
+e2e_wait_for_window 20
+e2e_wait_for_line "Playing Assets/Levels/out-level3.txt with tazer,none"
+sleep 1.5
+shot="$E2E_DIR/level3.png"
+e2e_screenshot "$shot"
+e2e_keep_shot "$shot" level-3-started
+e2e_check "--level 3 skips the main menu" test "$(count_lines "scene Main menu constructor")" -eq 0
+e2e_check "the third level's world is drawn (mean $(e2e_region_mean "$shot" 0 0 1440 900))" \
+    e2e_at_least "$(e2e_region_mean "$shot" 0 0 1440 900)" 0.1
+e2e_stop_game 15
+e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0
+
+mkdir -p "$E2E_DIR/my levels"
+python3 tests/e2e/make_levels.py "$E2E_DIR/my levels" plain
+level="$E2E_DIR/my levels/out-level1.txt"
+e2e_start_game --play "$level" --weapons tazer
+e2e_wait_for_window 20
+e2e_wait_for_line "Playing $level with tazer,none"
+e2e_move 700 250
+sleep 1.5
+shot="$E2E_DIR/played.png"
+e2e_screenshot "$shot"
+e2e_keep_shot "$shot" played-level
+e2e_check "the played level's hero is on its floor" test -n "$(player_box "$shot")"
+right=$(panel_brightness "$shot" right)
+left=$(panel_brightness "$shot" left)
+e2e_check "the weapon display shows one pistol's panel (mean $right)" e2e_at_least "$right" 0.1
+e2e_check "and no second panel beside it (mean $left)" e2e_at_most "$left" 0.05
+hold_until_line d "scene Main menu constructor" 1
+e2e_check "the exit door led to the main menu, not to a next level" \
+    test "$(count_lines "$TRANSITION_LINE")" -eq 0
+e2e_check "nothing went wrong on stderr" test -z "$(grep -v "audio" "$E2E_DIR/game.stderr")"
+e2e_stop_game 15
+e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0
+
+e2e_start_game --play "$E2E_DIR/my levels/none.txt"
+e2e_wait_for_window 20
+e2e_wait_for_line "scene Main menu constructor"
+e2e_check "the missing file is named once" test "$(count_lines "none.txt couldnt be opened")" -eq 1
+e2e_stop_game 15
+e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0
