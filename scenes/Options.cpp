@@ -1,6 +1,7 @@
 #include "scenes/Options.h"
 
 #include <charconv>
+#include <filesystem>
 #include <set>
 
 #include "scenes/LevelLoadouts.h"
@@ -36,6 +37,15 @@ bool parseLevel(const std::string& text, int& level)
     return fault == std::errc() && rest == end && level >= 1 && level <= levelCount;
 }
 
+// The game later works from its assets folder: a relative path is made absolute from the folder
+// the player started it in, so it still names the file the player meant.
+std::string fromStartingFolder(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
 // The pistol of that name; the error line names the bad one.
 int parsePistol(const std::string& name, std::string& error)
 {
@@ -69,7 +79,7 @@ std::string applyOption(const std::string& option, const std::string& value, Opt
     }
     if (option == "--play") {
         options.start = Options::Start::LevelFile;
-        options.levelFile = value;
+        options.levelFile = fromStartingFolder(value);
         return "";
     }
     if (option == "--weapons") {

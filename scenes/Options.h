@@ -11,7 +11,7 @@ struct Options {
 
     Start start = Start::MainMenu;
     int level = 1; // 1 to levelCount, for Start::Level
-    std::string levelFile;
+    std::string levelFile; // absolute, for Start::LevelFile
     Loadout loadout;
     bool fullscreen = false;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command line: --help and --version answer without a window, a bad option is named on stderr
 # with the usage, --level 3 starts the third level with its tazer, and --play with --weapons tazer
-# plays a level file of the player's own (from a folder with a space in its name) whose exit door
-# leads back to the main menu; a file that is not there ends in the main menu.
+# plays a level file of the player's own (by a relative path, from a folder with a space in its
+# name) whose exit door leads back to the main menu; a file that is not there ends in the main menu.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -57,10 +57,13 @@ e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS
 
 mkdir -p "$E2E_DIR/my levels"
 python3 tests/e2e/make_levels.py "$E2E_DIR/my levels" plain
-level="$E2E_DIR/my levels/out-level1.txt"
-e2e_start_game --play "$level" --weapons tazer
+# The game works from its own folder once it runs: a path relative to where the player started it
+# must still name the player's file.
+pushd "$E2E_DIR" >/dev/null
+e2e_start_game --play "my levels/out-level1.txt" --weapons tazer
+popd >/dev/null
 e2e_wait_for_window 20
-e2e_wait_for_line "Playing $level with tazer,none"
+e2e_wait_for_line "my levels/out-level1.txt with tazer,none"
 e2e_move 700 250
 sleep 1.5
 shot="$E2E_DIR/played.png"

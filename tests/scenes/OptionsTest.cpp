@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "scenes/Options.h"
 
 namespace {
@@ -10,7 +12,7 @@ struct GoodCase {
     std::vector<std::string> arguments;
     Start start;
     int level;
-    std::string levelFile;
+    std::string levelFile; // as given: the options hold it made absolute
     Loadout loadout;
     bool fullscreen;
 };
@@ -50,7 +52,9 @@ TEST(OptionsTest, GoodArgumentsGiveTheirChoices)
         ASSERT_EQ(parsed.error, "") << given;
         EXPECT_EQ(parsed.options.start, c.start) << given;
         EXPECT_EQ(parsed.options.level, c.level) << given;
-        EXPECT_EQ(parsed.options.levelFile, c.levelFile) << given;
+        const std::string file =
+            c.levelFile.empty() ? "" : std::filesystem::absolute(c.levelFile).string();
+        EXPECT_EQ(parsed.options.levelFile, file) << given;
         EXPECT_EQ(parsed.options.loadout.left, c.loadout.left) << given;
         EXPECT_EQ(parsed.options.loadout.right, c.loadout.right) << given;
         EXPECT_EQ(parsed.options.fullscreen, c.fullscreen) << given;
