@@ -31,7 +31,8 @@ e2e_check "--help prints the usage on stdout" grep -q "^Usage: grainfire" "$E2E_
 e2e_check "--help prints nothing on stderr" test ! -s "$E2E_DIR/answer.stderr"
 status=$(run_without_window --version)
 e2e_check "--version exits with 0 (code $status)" test "$status" -eq 0
-e2e_check "--version prints the version" grep -qE "^Grainfire [0-9]+\.[0-9]+" "$E2E_DIR/answer.stdout"
+e2e_check "--version prints the version" \
+    grep -qE "^Grainfire [0-9]+\.[0-9]+" "$E2E_DIR/answer.stdout"
 
 status=$(run_without_window --level 7)
 e2e_check "--level 7 exits with 2 (code $status)" test "$status" -eq 2
@@ -59,9 +60,9 @@ mkdir -p "$E2E_DIR/my levels"
 python3 tests/e2e/make_levels.py "$E2E_DIR/my levels" plain
 # The game works from its own folder once it runs: a path relative to where the player started it
 # must still name the player's file.
-pushd "$E2E_DIR" >/dev/null
+pushd "$E2E_DIR" >/dev/null || e2e_fail "no scratch folder"
 e2e_start_game --play "my levels/out-level1.txt" --weapons tazer
-popd >/dev/null
+popd >/dev/null || e2e_fail "no way back to the repository"
 e2e_wait_for_window 20
 e2e_wait_for_line "my levels/out-level1.txt with tazer,none"
 e2e_move 700 250
