@@ -36,7 +36,7 @@ int livingEnemies(SceneGame& game)
     return static_cast<int>(std::count_if(game.getObjects().begin(), game.getObjects().end(),
                                           [](GameObject* object) {
                                               Enemy* enemy = asEnemy(object);
-                                              return enemy && enemy->active && enemy->alive;
+                                              return enemy && campaign::isLiving(*enemy);
                                           }));
 }
 
@@ -57,7 +57,7 @@ void trace(SceneGame& game, const BluePlayer& hero, int steps,
               << player.waypointsReached() << ", shots " << player.shotsFired();
     for (GameObject* object : game.getObjects()) {
         Enemy* enemy = asEnemy(object);
-        if (enemy && enemy->active && enemy->alive) {
+        if (enemy && campaign::isLiving(*enemy)) {
             std::cout << " | enemy " << static_cast<int>(enemy->enemyKind) << " ("
                       << static_cast<int>(enemy->position.x / 6) << ", "
                       << static_cast<int>(enemy->position.y / 6) << ") hp " << enemy->hp;

@@ -9,6 +9,7 @@
 #include "core/engine/headless/HeadlessControl.h"
 #include "objects/BluePlayer.h"
 #include "objects/Enemy.h"
+#include "objects/Physics.h"
 #include "objects/Projectile.h"
 #include "objects/WormEnemy.h"
 #include "scenes/SceneGame.h"
@@ -67,8 +68,7 @@ int cellsInTheWay(const CellularMatrix& grid, AEVec2 from, AEVec2 to, const Box&
     for (int i = 0; i <= samples; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(samples);
         const AEVec2 p{from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)};
-        if (p.x >= target.min.x && p.x <= target.max.x && p.y >= target.min.y &&
-            p.y <= target.max.y) {
+        if (contains(target, p)) {
             break;
         }
         const int x = static_cast<int>(std::floor(p.x / cell));
@@ -96,6 +96,9 @@ bool lavaLandsOn(const CellularMatrix& grid, AEVec2 from, AEVec2 direction, cons
     if (occupied(grid, static_cast<int>(x), static_cast<int>(y))) {
         return false;
     }
+    // Lava that lands in the cells around the box flows into it.
+    const Box reach{{target.max.x + cell, target.max.y + cell},
+                    {target.min.x - cell, target.min.y - cell}};
     AEVec2 velocity{direction.x * lavaSpeed, direction.y * lavaSpeed};
     const float step = 1.0f / 60.0f;
     for (int i = 0; i < 240; ++i) {
@@ -107,8 +110,7 @@ bool lavaLandsOn(const CellularMatrix& grid, AEVec2 from, AEVec2 direction, cons
             const float t = static_cast<float>(k) / static_cast<float>(samples);
             const float px = (x + t * (nx - x)) * cell;
             const float py = (y + t * (ny - y)) * cell;
-            if (px >= target.min.x - cell && px <= target.max.x + cell &&
-                py >= target.min.y - cell && py <= target.max.y + cell) {
+            if (contains(reach, {px, py})) {
                 return true;
             }
             if (occupied(grid, static_cast<int>(px / cell), static_cast<int>(py / cell))) {
@@ -147,11 +149,6 @@ float boxDistance(AEVec2 p, const Box& box)
     return std::hypot(dx, dy);
 }
 
-bool isLiving(const Enemy& enemy)
-{
-    return enemy.active && enemy.alive && enemy.hp > 0;
-}
-
 int feetRow(const BluePlayer& hero)
 {
     return static_cast<int>(std::floor(hero.bounds.min.y / cell));
@@ -174,6 +171,11 @@ bool gapAhead(const CellularMatrix& grid, const BluePlayer& hero, bool right)
 }
 
 } // namespace
+
+bool isLiving(const Enemy& enemy)
+{
+    return enemy.active && enemy.alive && enemy.hp > 0;
+}
 
 std::vector<Waypoint> readRoute(const std::string& path, std::string& error)
 {

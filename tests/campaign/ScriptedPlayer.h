@@ -33,6 +33,9 @@ struct Waypoint {
     int steps = 0;
 };
 
+// An enemy still in the fight: neither dead nor bursting.
+bool isLiving(const Enemy& enemy);
+
 // Reads a route file: one waypoint per line, "go COLUMN ROW", "clear RANGE", "hunt RANGE",
 // "jump" or "wait STEPS"; '#' starts a
 // comment. A malformed line fails with its number in `error`.

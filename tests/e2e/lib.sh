@@ -126,6 +126,16 @@ e2e_start_game() {
     e2e_log "game started (pid $E2E_GAME_PID)"
 }
 
+# Starts the display at 1440 x 900 and the game with the given arguments, and waits until its main
+# menu has come up and settled.
+e2e_start_at_main_menu() {
+    e2e_start_xvfb 1440 900
+    e2e_start_game "$@"
+    e2e_wait_for_window 20
+    e2e_wait_for_line "scene Main menu constructor"
+    sleep 1
+}
+
 e2e_game_running() {
     [ -n "$E2E_GAME_PID" ] && kill -0 "$E2E_GAME_PID" 2>/dev/null
 }

@@ -12,11 +12,7 @@ green_pixels() {
     convert "$1" -fx "g > 0.45 && r < 0.45 && b < 0.35 ? 1 : 0" -format '%[fx:int(mean * w * h)]' info:
 }
 
-e2e_start_xvfb 1440 900
-e2e_start_game
-e2e_wait_for_window 20
-e2e_wait_for_line "scene Main menu constructor"
-sleep 1
+e2e_start_at_main_menu
 e2e_key 1
 e2e_wait_for_line "Loading animation: grunt-attack"
 sleep 1.5

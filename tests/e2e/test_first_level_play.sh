@@ -16,11 +16,7 @@ white_pixels() {
         -fx "u > 0.9 ? 1 : 0" -format '%[fx:int(mean * w * h + 0.5)]' info:
 }
 
-e2e_start_xvfb 1440 900
-e2e_start_game
-e2e_wait_for_window 20
-e2e_wait_for_line "scene Main menu constructor"
-sleep 1
+e2e_start_at_main_menu
 e2e_key 1
 e2e_wait_for_line "150 | 240"
 # Aim into the empty sky over the dunes, right of the hero.

@@ -10,11 +10,7 @@ e2e_init "$@"
 source "$(dirname "$0")/game_lib.sh"
 e2e_use_small_levels story
 
-e2e_start_xvfb 1440 900
-e2e_start_game
-e2e_wait_for_window 20
-e2e_wait_for_line "scene Main menu constructor"
-sleep 1
+e2e_start_at_main_menu
 
 # --- the menu's "Start Game" -----------------------------------------------------------------------
 e2e_click 720 450

@@ -13,11 +13,7 @@ yellow_width() {
     echo "$box" | awk -F'[x+]' '{ print ($1 > 1400 ? 0 : $1) }'
 }
 
-e2e_start_xvfb 1440 900
-e2e_start_game
-e2e_wait_for_window 20
-e2e_wait_for_line "scene Main menu constructor"
-sleep 1
+e2e_start_at_main_menu
 e2e_key 2
 e2e_wait_for_line "scene Main menu destructor"
 sleep 1

@@ -5,11 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-e2e_start_xvfb 1440 900
-e2e_start_game
-e2e_wait_for_window 20
-e2e_wait_for_line "scene Main menu constructor"
-sleep 1
+e2e_start_at_main_menu
 e2e_key 3
 e2e_wait_for_line "Setting up slider at X: 300 Y: -150"
 e2e_wait_for_line "currently playing: BGM"

@@ -8,11 +8,7 @@ e2e_init "$@"
 source "$(dirname "$0")/game_lib.sh"
 e2e_use_small_levels plain
 
-e2e_start_xvfb 1440 900
-e2e_start_game
-e2e_wait_for_window 20
-e2e_wait_for_line "scene Main menu constructor"
-sleep 1
+e2e_start_at_main_menu
 e2e_key 1
 for level in 1 2 3 4 5; do
     wait_for_count "$LEVEL_LINE" "$level"
