@@ -1,7 +1,5 @@
 // Grainfire: brings up the window, runs the frame loop until the window closes, then tears down.
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <iostream>
 
 #include "audio/AudioManager.h"
@@ -11,6 +9,7 @@
 #include "render/Renderer.h"
 #include "scenes/Options.h"
 #include "scenes/StartScene.h"
+#include "world/Random.h"
 
 namespace {
 
@@ -53,10 +52,13 @@ int main(int argc, char* argv[])
     AESysReset();
     AEGfxSetBackgroundColor(0, 0, 0);
     std::cout << "Hello World\n";
+    // Printed so that a strange moment can be replayed with --seed.
+    const uint64_t seed = parsed.options.seed.value_or(seedFromClock());
+    seedRandom(seed);
+    std::cout << "Seed: " << seed << "\n";
 
     SceneManager::instance().pushScene(startScene(parsed.options));
     Renderer::instance().init();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     FrameLoop loop;
     while (loop.runFrame()) {

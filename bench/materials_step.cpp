@@ -18,6 +18,7 @@
 #include "world/Steam.h"
 #include "world/Water.h"
 #include "world/Wood.h"
+#include "world/Random.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void fill(CellularMatrix& m, int x0, int x1, int y0, int y1, int percent,
 {
     for (int y = std::max(y0, 1); y <= std::min(y1, m.getRows() - 2); ++y) {
         for (int x = std::max(x0, 1); x <= std::min(x1, m.getCols() - 2); ++x) {
-            if (!m.getElement(x, y) && std::rand() % 100 < percent) {
+            if (!m.getElement(x, y) && randomInt(0, 99) < percent) {
                 Element* e = make(x, y);
                 if (!m.setElement(x, y, e)) {
                     delete e;
@@ -52,10 +53,10 @@ void fill(CellularMatrix& m, int x0, int x1, int y0, int y1, int percent,
     }
 }
 
-Element* newSand(int x, int y) { return new Sand(x, y, 0, 14 + std::rand() % 5); }
-Element* newStone(int x, int y) { return new Stone(x, y, 0, std::rand() % 5); }
-Element* newWater(int x, int y) { return new Water(x, y, 0, 22 + std::rand() % 3, false); }
-Element* newLava(int x, int y) { return new Lava(x, y, 0, 27 + std::rand() % 3, false); }
+Element* newSand(int x, int y) { return new Sand(x, y, 0, 14 + randomInt(0, 4)); }
+Element* newStone(int x, int y) { return new Stone(x, y, 0, randomInt(0, 4)); }
+Element* newWater(int x, int y) { return new Water(x, y, 0, 22 + randomInt(0, 2), false); }
+Element* newLava(int x, int y) { return new Lava(x, y, 0, 27 + randomInt(0, 2), false); }
 Element* newSteam(int x, int y) { return new Steam(x, y, 0, Steam::newColour); }
 Element* newWood(int x, int y) { return new Wood(x, y, 0, 31); }
 Element* newBurningWood(int x, int y)
@@ -123,7 +124,7 @@ void runWorld(benchmark::State& state, int widthPx, int heightPx,
 {
     CellularMatrix matrix;
     initWorld(matrix, widthPx, heightPx);
-    std::srand(1);
+    seedRandom(1);
     std::streambuf* console = std::cout.rdbuf(nullptr); // burning wood prints as it catches
     double stepNs = 0;
     double cpuNs = 0;

@@ -106,7 +106,7 @@ void Enemy::updateAIState(ObjectList& objects, const CellularMatrix& grid)
 void Enemy::wander(float dt, CellularMatrix& grid)
 {
     wanderTimer += dt;
-    int retargetAfter = std::rand() % 4 + 1;
+    int retargetAfter = randomInt(1, 4);
     if (wanderTimer >= static_cast<float>(retargetAfter)) {
         wanderTimer = 0;
         wanderTarget = pickWanderTarget();
@@ -160,8 +160,8 @@ AEVec2 Enemy::pickWanderTarget() const
     AEVec2 target;
     float distanceSq;
     do {
-        target = {static_cast<float>(std::rand() % world::widthPx),
-                  static_cast<float>(std::rand() % world::heightPx)};
+        target = {static_cast<float>(randomInt(0, world::widthPx - 1)),
+                  static_cast<float>(randomInt(0, world::heightPx - 1))};
         float dx = target.x - position.x;
         float dy = target.y - position.y;
         distanceSq = dx * dx + dy * dy;

@@ -1,12 +1,12 @@
 #include "objects/Physics.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "objects/Damage.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
 #include "world/ElementFactory.h"
+#include "world/Random.h"
 #include "world/StaticSolids.h"
 #include "world/Water.h"
 #include "world/WorldSize.h"
@@ -161,7 +161,7 @@ AEVec2 throwTarget(const CellularMatrix& grid, const CoveredCells& area, int j, 
 
 float jitter()
 {
-    return 1.0f + static_cast<float>(std::fmod(static_cast<double>(std::rand()), 0.4) - 0.2);
+    return 1.0f + static_cast<float>(std::fmod(static_cast<double>(randomNonNegative()), 0.4) - 0.2);
 }
 
 // Walks from the target through cells of the same material, up or sideways at random, until a
@@ -177,7 +177,7 @@ void walkToFreeCell(const CellularMatrix& grid, AEVec2& target, AEVec2 vel, Elem
         if (!grid.getElement(tx, ty)) {
             return;
         }
-        double roll = std::fmod(static_cast<double>(std::rand()), std::fabs(vel.x) + vel.y);
+        double roll = std::fmod(static_cast<double>(randomNonNegative()), std::fabs(vel.x) + vel.y);
         if (vel.y > roll) {
             if (!holdsOtherType(grid, tx, ty + 1, type)) {
                 target.y = std::fmin(std::fmax(target.y + 1, 0.0f), maxRow);

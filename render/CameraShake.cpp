@@ -1,17 +1,14 @@
 #include "render/CameraShake.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include "render/Camera.h"
+#include "world/Random.h"
 
 namespace {
 
-// A value from -1 to 1 in the game's 32768 steps. glibc's RAND_MAX is 2^31 - 1, so the draw is
-// folded into 0..32767 first to keep the range the shake was tuned for.
+// A value from -1 to 1 in the game's 32768 steps.
 float randomUnitOffset()
 {
-    return static_cast<float>(std::rand() % 32768) / 32767.0f * 2.0f - 1.0f;
+    return randomFloat01() * 2.0f - 1.0f;
 }
 
 // Durations arrive as floats (0.3 is 0.30000001 once widened), so a shake of whole steps would
@@ -24,11 +21,6 @@ CameraShake& CameraShake::instance()
 {
     static CameraShake shake;
     return shake;
-}
-
-CameraShake::CameraShake()
-{
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
 void CameraShake::attach(Camera* target)

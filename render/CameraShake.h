@@ -12,7 +12,7 @@ public:
     void update(double dt);
 
 private:
-    CameraShake();
+    CameraShake() = default;
 
     Camera* camera = nullptr;
     double duration = 0;

@@ -14,6 +14,7 @@ const char* const usage =
     "  --play FILE            play a level file\n"
     "  --weapons LEFT[,RIGHT] the pistols for --play: normal, rocket, laser, lava, tazer\n"
     "                         (default: the first level's)\n"
+    "  --seed N               start every random draw from N, to replay a run\n"
     "  --windowed             start in a window (the default)\n"
     "  --fullscreen           start filling the screen (F11 toggles it)\n"
     "  --version              print the version and exit\n"
@@ -21,7 +22,8 @@ const char* const usage =
 
 bool takesValue(const std::string& option)
 {
-    return option == "--level" || option == "--play" || option == "--weapons";
+    return option == "--level" || option == "--play" || option == "--weapons" ||
+           option == "--seed";
 }
 
 bool isFlag(const std::string& option)
@@ -35,6 +37,18 @@ bool parseLevel(const std::string& text, int& level)
     const char* end = text.data() + text.size();
     auto [rest, fault] = std::from_chars(text.data(), end, level);
     return fault == std::errc() && rest == end && level >= 1 && level <= levelCount;
+}
+
+bool parseSeed(const std::string& text, std::optional<uint64_t>& seed)
+{
+    uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [rest, fault] = std::from_chars(text.data(), end, value);
+    if (fault != std::errc() || rest != end) {
+        return false;
+    }
+    seed = value;
+    return true;
 }
 
 // The game later works from its assets folder: a relative path is made absolute from the folder
@@ -84,6 +98,9 @@ std::string applyOption(const std::string& option, const std::string& value, Opt
     }
     if (option == "--weapons") {
         return parseWeapons(value, options.loadout);
+    }
+    if (option == "--seed") {
+        return parseSeed(value, options.seed) ? "" : "--seed needs a whole number, not '" + value + "'";
     }
     if (option == "--windowed" || option == "--fullscreen") {
         options.fullscreen = option == "--fullscreen";

@@ -1,6 +1,8 @@
 // The choices a player makes on the command line: what the game starts with and in which window.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ struct Options {
     std::string levelFile; // absolute, for Start::LevelFile
     Loadout loadout;
     bool fullscreen = false;
+    // The course of every random draw; without one the game takes a seed from the clock.
+    std::optional<uint64_t> seed;
 };
 
 struct ParsedOptions {

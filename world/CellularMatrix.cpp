@@ -11,8 +11,6 @@
 
 namespace {
 
-bool stepParity = false;
-
 uint32_t paletteColourOf(const Element* e)
 {
     return e ? Renderer::instance().paletteColour(e->colourIndex) : 0u;
@@ -20,17 +18,12 @@ uint32_t paletteColourOf(const Element* e)
 
 } // namespace
 
-bool threadedStepParity()
-{
-    return stepParity;
-}
-
 int safeChunkCount(int cells, int wanted)
 {
     return std::max(1, std::min(wanted, cells / (2 * CellularMatrix::workerReach + 1)));
 }
 
-CellularMatrix::CellularMatrix() : pool(std::thread::hardware_concurrency()) {}
+CellularMatrix::CellularMatrix(unsigned workerCount) : pool(workerCount) {}
 
 CellularMatrix::~CellularMatrix()
 {
@@ -40,6 +33,8 @@ CellularMatrix::~CellularMatrix()
 void CellularMatrix::init(int widthPx, int heightPx, int size)
 {
     cellSize = size;
+    seed = randomBits64();
+    threadedTicks = 0;
     cols = pixelsToCells(widthPx);
     rows = pixelsToCells(heightPx);
     colours.assign(rows, std::vector<uint32_t>(cols, 0u));
@@ -158,12 +153,15 @@ void CellularMatrix::stepThreaded(double dt, int chunkRows, int chunkCols)
 {
     chunkRows = safeChunkCount(rows, chunkRows);
     chunkCols = safeChunkCount(cols, chunkCols);
-    int p = stepParity ? 1 : 0;
+    int p = threadedStepParity() ? 1 : 0;
+    const uint64_t tickSeed = combineSeeds(seed, threadedTicks, 0);
     auto runPhase = [&](int firstRow, int firstCol) {
         std::vector<std::function<void()>> chunkTasks;
         for (int r = firstRow; r < chunkRows; r += 2) {
             for (int c = firstCol; c < chunkCols; c += 2) {
-                chunkTasks.push_back([this, dt, r, c, chunkRows, chunkCols] {
+                chunkTasks.push_back([this, dt, r, c, chunkRows, chunkCols, tickSeed] {
+                    seedRandom(combineSeeds(tickSeed, static_cast<uint64_t>(r),
+                                             static_cast<uint64_t>(c)));
                     updateChunk(dt, r, c, chunkRows, chunkCols);
                 });
             }
@@ -175,7 +173,7 @@ void CellularMatrix::stepThreaded(double dt, int chunkRows, int chunkCols)
     runPhase(p, 1 - p);
     runPhase(1 - p, p);
     runPhase(1 - p, 1 - p);
-    stepParity = !stepParity;
+    ++threadedTicks;
 }
 
 // The last chunk row and column reach to the grid's edge, so the chunks cover every cell. Cells are

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/engine/AEMath.h"
@@ -12,12 +13,15 @@
 
 class CellularMatrix final {
 public:
-    CellularMatrix();
+    // The threaded step runs on workerCount threads (every core unless told otherwise).
+    explicit CellularMatrix(unsigned workerCount = std::thread::hardware_concurrency());
     ~CellularMatrix();
     CellularMatrix(const CellularMatrix&) = delete;
     CellularMatrix& operator=(const CellularMatrix&) = delete;
 
     // Builds an empty grid of widthPx x heightPx pixels framed by stone and prints "rows | cols".
+    // The grid's own seed, for its threaded steps, is the calling thread's next draw, so a world
+    // built after seedRandom(n) runs the same course every time.
     void init(int widthPx, int heightPx, int cellSize);
 
     bool inBounds(int x, int y) const { return x >= 0 && x < cols && y >= 0 && y < rows; }
@@ -56,7 +60,9 @@ public:
 
     void step(double dt);
     // The same tick on the worker threads, in four checkerboard phases of chunks. A schedule whose
-    // chunks would be too small for the reach runs with fewer, larger chunks instead.
+    // chunks would be too small for the reach runs with fewer, larger chunks instead. Each chunk
+    // draws from a generator seeded from the grid's seed, the tick and the chunk, so the result
+    // does not depend on which worker ran which chunk, nor on how many workers there are.
     void stepThreaded(double dt, int chunkRows, int chunkCols);
     void updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols);
     void resetUpdatedFlags();
@@ -64,6 +70,10 @@ public:
     // Replaces the whole content with the level file's cells; false when the file cannot be opened
     // (the grid is then left as it was). The path is opened as given.
     bool loadLevel(const std::string& path);
+
+    // Which quarter of the chunks the next threaded step runs first: false starts with even chunk
+    // rows and columns, true with odd ones; flipped after every threaded step.
+    bool threadedStepParity() const { return threadedTicks % 2 == 1; }
 
     int getRows() const { return rows; }
     int getCols() const { return cols; }
@@ -77,16 +87,14 @@ private:
     int cellSize = 0;
     std::vector<std::vector<uint32_t>> colours;
     std::vector<std::vector<Element*>> cells;
+    uint64_t seed = 0;
+    uint64_t threadedTicks = 0;
     ThreadPool pool;
 };
 
 // How many chunks of a threaded step fit along `cells` rows or columns: as many as wanted, but
 // never so many that a chunk is no more than twice the worker reach; at least one.
 int safeChunkCount(int cells, int wanted);
-
-// Which quarter of the chunks the next threaded step runs first: false starts with even chunk rows
-// and columns, true with odd ones. Shared by every grid, flipped after every threaded step.
-bool threadedStepParity();
 
 // "Assets/Levels/out-level" + (levelNumber + 1) + ".txt"
 std::string levelPath(int levelNumber);

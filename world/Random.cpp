@@ -1,27 +1,26 @@
 #include "world/Random.h"
 
-#include <cstdlib>
+#include <chrono>
 
-int randomInt(int a, int b)
+void seedRandom(uint64_t seed)
 {
-    return a + std::rand() % (b - a + 1);
+    random_detail::state = seed;
+}
+
+uint64_t seedFromClock()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+uint64_t combineSeeds(uint64_t a, uint64_t b, uint64_t c)
+{
+    return random_detail::mix(random_detail::mix(random_detail::mix(a) ^ b) ^ c);
 }
 
 int randomColour(palette::Range range)
 {
     return randomInt(range.first, range.last);
-}
-
-// The C library's generator may reach far beyond 32767 (glibc: 2^31 - 1); keep 15 bits so the
-// value stays within [0, 1] with 32768 steps on every platform.
-float randomFloat01()
-{
-    return static_cast<float>(std::rand() % 32768) / 32767.0f;
-}
-
-float randomFloat(float a, float b)
-{
-    return (b - a) * randomFloat01() + a;
 }
 
 bool vec2Equal(AEVec2 a, AEVec2 b)

@@ -18,6 +18,7 @@
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
 #include "tests/campaign/ScriptedPlayer.h"
+#include "world/Random.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ protected:
         Renderer::instance().init();
         // Made before the seed, so the shake's own seeding cannot change the run.
         CameraShake::instance();
-        std::srand(2026);
+        seedRandom(2026);
     }
 
     void TearDown() override

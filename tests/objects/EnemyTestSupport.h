@@ -8,6 +8,7 @@
 #include "objects/MageEnemy.h"
 #include "objects/WormEnemy.h"
 #include "tests/objects/ObjectsTestSupport.h"
+#include "world/Random.h"
 
 class EnemyTest : public WorldTest {
 protected:
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        std::srand(1);
+        seedRandom(1);
         MageEnemy::resetSharedState();
         WormEnemy::resetSharedTimer();
         player = new BluePlayer({1000, 100});

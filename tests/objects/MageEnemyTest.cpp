@@ -66,14 +66,14 @@ TEST_F(MageTest, FirstSpellIsChosenAfterSixtyStepsOfChoosing)
 {
     unsigned seed = 1;
     for (;; ++seed) {
-        std::srand(seed);
+        seedRandom(seed);
         if (randomInt(0, 4) != 4) {
             break;
         }
     }
-    std::srand(seed);
+    seedRandom(seed);
     int expected = randomInt(0, 4);
-    std::srand(seed);
+    seedRandom(seed);
 
     for (int i = 1; i < 60; ++i) {
         step(*mage);

@@ -7,6 +7,7 @@
 #include "tests/objects/ObjectsTestSupport.h"
 #include "world/Lava.h"
 #include "world/Sand.h"
+#include "world/Random.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ TEST_F(PhysicsTest, SandPilesOnAStampedObjectDuringTheGridStep)
 
 TEST_F(PhysicsTest, DisplacedWaterFliesOffAsParticlesAndOnlyChargedWaterHurts)
 {
-    std::srand(7);
+    seedRandom(7);
     auto* player = new BluePlayer({45, 81}); // columns 6 to 8, rows 10 to 16
     objects.push_back(player);
     for (int y = 10; y <= 16; ++y) {
@@ -239,7 +240,7 @@ TEST_F(PhysicsTest, DisplacedWaterFliesOffAsParticlesAndOnlyChargedWaterHurts)
 
 TEST_F(PhysicsTest, AnEnemyLosesOneHitPointPerPassHoweverManyHurtingCellsItCovers)
 {
-    std::srand(3);
+    seedRandom(3);
     auto* enemy = new TestEnemy({75, 75}); // columns 8 to 16, rows 8 to 16
     objects.push_back(enemy);
     for (int pass = 1; pass <= 2; ++pass) {
@@ -254,7 +255,7 @@ TEST_F(PhysicsTest, AnEnemyLosesOneHitPointPerPassHoweverManyHurtingCellsItCover
 
 TEST_F(PhysicsTest, DisplacedCellsWalkOutOfTheirPoolToAFreeCell)
 {
-    std::srand(11);
+    seedRandom(11);
     fillStone(0, 30, 9, 9);
     auto* enemy = new TestEnemy({75, 85}); // rows 10 to 18
     objects.push_back(enemy);

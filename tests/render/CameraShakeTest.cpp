@@ -5,6 +5,7 @@
 
 #include "render/Camera.h"
 #include "render/CameraShake.h"
+#include "world/Random.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
     {
         camera.init({717, 447}, 0, 1440, 900);
         shake.attach(&camera);
-        std::srand(42);
+        seedRandom(42);
     }
 
     void TearDown() override

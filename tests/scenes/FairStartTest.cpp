@@ -13,6 +13,7 @@
 #include "scenes/LevelLoadouts.h"
 #include "scenes/SceneGame.h"
 #include "tests/soak/SoakSupport.h"
+#include "world/Random.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_P(FairStartTest, PlayerStandingStillAtTheStartIsLeftAloneForFiveSeconds)
     const auto [levelIndex, seed] = GetParam();
     // Made before the seed: its first use seeds the generator from the clock.
     CameraShake::instance();
-    std::srand(seed);
+    seedRandom(seed);
     SceneManager::instance().pushScene(new SceneGame(levelIndex));
     step();
     auto* game = top<SceneGame>();

@@ -12,6 +12,7 @@
 #include "scenes/SceneTransition.h"
 #include "tests/scenes/SceneTestSupport.h"
 #include "world/StaticSolids.h"
+#include "world/Random.h"
 
 using namespace scenetest;
 
@@ -100,7 +101,7 @@ protected:
 
 TEST_F(LevelRunTest, WalkingRightIntoTheOpenExitDoorCompletesTheLevel)
 {
-    std::srand(5);
+    seedRandom(5);
     level(1, smallLevel());
     SceneManager::instance().pushScene(new SceneGame(0));
     frame();

@@ -86,6 +86,11 @@ TEST(OptionsTest, BadArgumentsGiveOneLineNamingTheBadOne)
         {{"--level", "2", "--play", "x"}, "--level and --play"},
         {{"--level", "2", "--level", "3"}, "--level is given twice"},
         {{"--help", "--bogus"}, "'--bogus'"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-1"}, "'-1'"},
+        {{"--seed", "12x"}, "'12x'"},
+        {{"--seed", "18446744073709551616"}, "'18446744073709551616'"},
+        {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
     };
     for (const BadCase& c : cases) {
         const std::string error = parseOptions(c.arguments).error;
@@ -95,11 +100,20 @@ TEST(OptionsTest, BadArgumentsGiveOneLineNamingTheBadOne)
     }
 }
 
+TEST(OptionsTest, SeedIsKeptWholeAndOnlyWhenGiven)
+{
+    EXPECT_FALSE(parseOptions({}).options.seed.has_value());
+    EXPECT_EQ(parseOptions({"--seed", "0"}).options.seed, 0u);
+    EXPECT_EQ(parseOptions({"--level", "2", "--seed", "2026"}).options.seed, 2026u);
+    EXPECT_EQ(parseOptions({"--seed", "18446744073709551615"}).options.seed, UINT64_MAX);
+}
+
 TEST(OptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = optionsUsage();
     for (const char* option :
-         {"--level", "--play", "--weapons", "--windowed", "--fullscreen", "--version", "--help"}) {
+         {"--level", "--play", "--weapons", "--seed", "--windowed", "--fullscreen", "--version",
+          "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -21,6 +21,7 @@
 #include "scenes/SceneSetting.h"
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
+#include "world/Random.h"
 
 namespace soak {
 
@@ -44,7 +45,7 @@ public:
         // The camera shake seeds the generator from the clock when it is first made: made here,
         // before the seed, it cannot reseed the run halfway through the first level's load.
         CameraShake::instance();
-        std::srand(seed);
+        seedRandom(seed);
     }
 
     // Random play seldom reaches an exit door: with this set, the player walks through the exit

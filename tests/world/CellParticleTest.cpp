@@ -140,15 +140,15 @@ TEST_F(CellParticleTest, LavaSprayThrowsFiveCellularLavaCellsWithJitter)
     makeWorld(240, 150);
     const AEVec2 origin{600.0f, 300.0f};
     const AEVec2 aim{300.0f, 0.0f};
-    std::srand(11);
+    seedRandom(11);
     particles.sprayLava(grid, origin, aim);
 
     // The same draws in the same order: colour, the lava's side, then the two jitters.
-    std::srand(11);
+    seedRandom(11);
     const auto& spray = particles.getParticles();
     ASSERT_EQ(spray.size(), 5u);
     for (const CellParticle* p : spray) {
-        const int colour = 27 + std::rand() % 3;
+        const int colour = 27 + randomInt(0, 2);
         const bool flowRight = randomInt(0, 1) == 1;
         const float jitterX = randomFloat(-10.0f, 10.0f);
         const float jitterY = randomFloat(-10.0f, 10.0f);

@@ -1,4 +1,5 @@
 #include "world/WorldFixture.h"
+#include "world/Random.h"
 
 #include <cstdlib>
 #include <map>
@@ -65,13 +66,13 @@ TEST_F(GasTest, UnderACeilingSteamGoesLeftFirstWithoutDrawing)
     makeWorld(20, 20);
     stone(10, 11);
     Steam* s = steam(10, 10);
-    std::srand(42);
-    const int next = std::rand();
-    std::srand(42);
+    seedRandom(42);
+    const uint64_t next = randomBits64();
+    seedRandom(42);
     s->riseStep(grid);
     EXPECT_EQ(s->x, 9);
     EXPECT_EQ(s->y, 10);
-    EXPECT_EQ(std::rand(), next) << "a blocked cell above leaves nothing to choose";
+    EXPECT_EQ(randomBits64(), next) << "a blocked cell above leaves nothing to choose";
 
     // Left blocked too: right, then up-left, then up-right, in that fixed order.
     stone(9, 11);

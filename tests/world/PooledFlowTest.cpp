@@ -3,6 +3,7 @@
 #include <set>
 
 #include "world/ThreadPool.h"
+#include "world/Random.h"
 
 using namespace world_test;
 
@@ -67,7 +68,7 @@ TEST_F(PooledFlowTest, TwoUnitCellHandsAUnitToTheLowerNeighbour)
 {
     std::set<int> equalLevelChoices;
     for (unsigned seed = 1; seed <= 20; ++seed) {
-        std::srand(seed);
+        seedRandom(seed);
         makeWorld(10, 4);
         Water* left = pooledWater(3, 1, 0);
         Water* middle = pooledWater(4, 1, 1);
@@ -134,11 +135,11 @@ TEST_F(PooledFlowTest, UnitsAreConservedWhileCellsMergeAndSplit)
         makeWorld(40, 30);
         for (int y = 15; y <= 26; ++y) {
             for (int x = 5; x <= 30; ++x) {
-                if (std::rand() % 100 < 60) {
+                if (randomInt(0, 99) < 60) {
                     if (useLava) {
-                        pooledLava(x, y, std::rand() % 2);
+                        pooledLava(x, y, randomInt(0, 1));
                     } else {
-                        pooledWater(x, y, std::rand() % 2);
+                        pooledWater(x, y, randomInt(0, 1));
                     }
                 }
             }

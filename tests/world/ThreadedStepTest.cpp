@@ -156,10 +156,10 @@ TEST_F(ThreadedStepTest, PhaseOrderOfChunksAlternatesFromTickToTick)
     }
 
     for (int tick = 0; tick < 2; ++tick) {
-        bool parity = threadedStepParity();
+        bool parity = matrix.threadedStepParity();
         journal.clear();
         matrix.stepThreaded(dt, 8, 8);
-        EXPECT_NE(threadedStepParity(), parity);
+        EXPECT_NE(matrix.threadedStepParity(), parity);
         ASSERT_EQ(journal.size(), 64u);
         // Phase 1 runs the chunks whose row and column parity equal the step parity, phase 4
         // those whose row and column parity differ from it.
@@ -186,7 +186,7 @@ TEST_F(ThreadedStepTest, AnElementMovingIntoALaterChunkActsOnlyOnce)
 {
     initQuietly(1440, 900);
     // The top row of a chunk of the first phase; the cell above belongs to a chunk of the third.
-    int p = threadedStepParity() ? 1 : 0;
+    int p = matrix.threadedStepParity() ? 1 : 0;
     int startY = p * 18 + 17;
     auto* climber = new Climber;
     matrix.setElement(p * 30 + 5, startY, climber);

@@ -1,4 +1,5 @@
 #include "world/WorldFixture.h"
+#include "world/Random.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -41,15 +42,15 @@ TEST_F(WoodTest, WithoutLavaWoodNeverCatchesFireAndDrawsNothing)
     sand(11, 9);
     steam(9, 11);
     put<Wood>(11, 11, 0, Wood::quenchedColour);
-    std::srand(7);
-    const int next = std::rand();
-    std::srand(7);
+    seedRandom(7);
+    const uint64_t next = randomBits64();
+    seedRandom(7);
     for (int i = 0; i < 500; ++i) {
         w->update(grid, dt);
     }
     EXPECT_FALSE(w->isBurning());
     EXPECT_EQ(w->colourIndex, 31);
-    EXPECT_EQ(std::rand(), next);
+    EXPECT_EQ(randomBits64(), next);
 }
 
 TEST_F(WoodTest, LavaBesideWoodLightsItFivePercentOfTheTime)
@@ -115,7 +116,7 @@ TEST_F(WoodTest, WaterPutsTheFireOutButNotOnTheStepItCaught)
 TEST_F(WoodTest, BurnsOutWhenItsTimerPassesItsBurnTime)
 {
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        std::srand(seed);
+        seedRandom(seed);
         makeWorld(5, 5);
         Wood* w = put<Wood>(2, 2, 0, Wood::burningColour);
         w->ignite();

@@ -18,6 +18,7 @@
 #include "world/ToxicGas.h"
 #include "world/Water.h"
 #include "world/Wood.h"
+#include "world/Random.h"
 
 namespace world_test {
 
@@ -99,7 +100,7 @@ protected:
     void SetUp() override
     {
         Renderer::instance().init();
-        std::srand(1);
+        seedRandom(1);
     }
 
     void TearDown() override
@@ -167,7 +168,7 @@ protected:
         auto fill = [this](int x0, int x1, int y0, int y1, int percent, auto make) {
             for (int y = y0; y <= y1; ++y) {
                 for (int x = x0; x <= x1; ++x) {
-                    if (std::rand() % 100 < percent) {
+                    if (randomInt(0, 99) < percent) {
                         make(x, y);
                     }
                 }
