@@ -23,6 +23,11 @@ int safeChunkCount(int cells, int wanted)
     return std::max(1, std::min(wanted, cells / (2 * CellularMatrix::workerReach + 1)));
 }
 
+unsigned CellularMatrix::defaultWorkerCount()
+{
+    return std::max(std::thread::hardware_concurrency(), 2u) - 1;
+}
+
 CellularMatrix::CellularMatrix(unsigned workerCount) : pool(workerCount) {}
 
 CellularMatrix::~CellularMatrix()
@@ -156,18 +161,15 @@ void CellularMatrix::stepThreaded(double dt, int chunkRows, int chunkCols)
     int p = threadedStepParity() ? 1 : 0;
     const uint64_t tickSeed = combineSeeds(seed, threadedTicks, 0);
     auto runPhase = [&](int firstRow, int firstCol) {
-        std::vector<std::function<void()>> chunkTasks;
-        for (int r = firstRow; r < chunkRows; r += 2) {
-            for (int c = firstCol; c < chunkCols; c += 2) {
-                chunkTasks.push_back([this, dt, r, c, chunkRows, chunkCols, tickSeed] {
-                    seedRandom(combineSeeds(tickSeed, static_cast<uint64_t>(r),
-                                             static_cast<uint64_t>(c)));
-                    updateChunk(dt, r, c, chunkRows, chunkCols);
-                });
-            }
-        }
-        pool.enqueueAll(std::move(chunkTasks));
-        pool.waitAll();
+        const int phaseCols = (chunkCols - firstCol + 1) / 2;
+        const int phaseChunks = ((chunkRows - firstRow + 1) / 2) * phaseCols;
+        pool.runEach(phaseChunks, [&](int k) {
+            const int r = firstRow + 2 * (k / phaseCols);
+            const int c = firstCol + 2 * (k % phaseCols);
+            const ScopedRandomSeed chunkSeed(
+                combineSeeds(tickSeed, static_cast<uint64_t>(r), static_cast<uint64_t>(c)));
+            updateChunk(dt, r, c, chunkRows, chunkCols);
+        });
     };
     runPhase(p, p);
     runPhase(p, 1 - p);

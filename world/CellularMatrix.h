@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/engine/AEMath.h"
@@ -13,8 +12,10 @@
 
 class CellularMatrix final {
 public:
-    // The threaded step runs on workerCount threads (every core unless told otherwise).
-    explicit CellularMatrix(unsigned workerCount = std::thread::hardware_concurrency());
+    // The threaded step runs on workerCount threads beside the calling one, which takes chunks too.
+    explicit CellularMatrix(unsigned workerCount = defaultWorkerCount());
+    // One worker for every core but the caller's; at least one.
+    static unsigned defaultWorkerCount();
     ~CellularMatrix();
     CellularMatrix(const CellularMatrix&) = delete;
     CellularMatrix& operator=(const CellularMatrix&) = delete;

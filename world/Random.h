@@ -33,6 +33,22 @@ inline uint32_t next32()
 
 } // namespace random_detail
 
+// While it lives, the calling thread draws from a generator started from seed; the thread's own
+// course resumes where it was when it ends.
+class ScopedRandomSeed final {
+public:
+    explicit ScopedRandomSeed(uint64_t seed) : saved(random_detail::state)
+    {
+        random_detail::state = seed;
+    }
+    ~ScopedRandomSeed() { random_detail::state = saved; }
+    ScopedRandomSeed(const ScopedRandomSeed&) = delete;
+    ScopedRandomSeed& operator=(const ScopedRandomSeed&) = delete;
+
+private:
+    uint64_t saved;
+};
+
 // Starts the calling thread's generator anew from seed.
 void seedRandom(uint64_t seed);
 // A seed from the clock, for a run that was given none.

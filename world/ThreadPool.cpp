@@ -66,6 +66,38 @@ void ThreadPool::waitAll()
     }
 }
 
+// The batch closes (no worker can join it any more) once every call is taken; the caller then
+// waits only for the calls still running on workers, which are short.
+void ThreadPool::runEach(int count, const std::function<void(int)>& job)
+{
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        batchJob = &job;
+        batchCount = count;
+        nextCall = 0;
+        ++batchNumber;
+    }
+    taskAvailable.notify_all();
+    const int ownIndex = workerIndex;
+    workerIndex = static_cast<int>(workerCount());
+    workThroughBatch(job, count);
+    workerIndex = ownIndex;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        batchJob = nullptr;
+    }
+    while (workersInBatch.load(std::memory_order_acquire) > 0) {
+        std::this_thread::yield();
+    }
+}
+
+void ThreadPool::workThroughBatch(const std::function<void(int)>& job, int count)
+{
+    for (int call = nextCall++; call < count; call = nextCall++) {
+        job(call);
+    }
+}
+
 void ThreadPool::setWaitBound(std::chrono::milliseconds bound)
 {
     waitBoundMilliseconds = std::max(bound, std::chrono::milliseconds{1}).count();
@@ -84,16 +116,31 @@ int ThreadPool::currentWorkerIndex()
 void ThreadPool::workerLoop(int index)
 {
     workerIndex = index;
+    unsigned batchSeen = 0;
     while (true) {
         std::function<void()> task;
+        const std::function<void(int)>* job = nullptr;
+        int count = 0;
         {
             std::unique_lock<std::mutex> lock(queueMutex);
-            taskAvailable.wait(lock, [this] { return stop || !tasks.empty(); });
-            if (tasks.empty()) {
+            auto batchOpen = [&] { return batchJob && batchNumber != batchSeen; };
+            taskAvailable.wait(lock, [&] { return stop || !tasks.empty() || batchOpen(); });
+            if (batchOpen()) {
+                batchSeen = batchNumber;
+                job = batchJob;
+                count = batchCount;
+                ++workersInBatch;
+            } else if (tasks.empty()) {
                 return;
+            } else {
+                task = std::move(tasks.front());
+                tasks.pop_front();
             }
-            task = std::move(tasks.front());
-            tasks.pop_front();
+        }
+        if (job) {
+            workThroughBatch(*job, count);
+            workersInBatch.fetch_sub(1, std::memory_order_release);
+            continue;
         }
         task();
         // Finishing under waitMutex means the waiter is either before its test of activeTasks

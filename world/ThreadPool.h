@@ -1,4 +1,5 @@
-// Worker threads that run the chunk tasks of a threaded grid step; the caller waits for each phase.
+// Worker threads that run the chunk tasks of a threaded grid step, either queued one by one (the
+// caller waits for them) or as one batch the caller works through beside them.
 #pragma once
 
 #include <atomic>
@@ -22,6 +23,11 @@ public:
     void enqueueAll(std::vector<std::function<void()>> batch);
     // Blocks until every task enqueued so far has finished.
     void waitAll();
+    // Runs job(0) to job(count - 1), each once, on the workers and on the calling thread, and
+    // returns when all have finished. Cheaper than a task per call: one wake-up for the workers,
+    // and the caller starts at once instead of waiting for one of them to wake. While it helps, the
+    // caller counts as a worker (its index is workerCount()).
+    void runEach(int count, const std::function<void(int)>& job);
 
     unsigned workerCount() const { return static_cast<unsigned>(workers.size()); }
 
@@ -37,6 +43,8 @@ public:
 
 private:
     void workerLoop(int index);
+    // Takes calls of the open batch until none is left.
+    void workThroughBatch(const std::function<void(int)>& job, int count);
 
     std::vector<std::thread> workers;
     std::deque<std::function<void()>> tasks;
@@ -46,4 +54,12 @@ private:
     std::atomic<int> activeTasks{0};
     std::mutex waitMutex;
     std::condition_variable allDone;
+
+    // The open batch of runEach (guarded by queueMutex; job is null while none is open), the next
+    // call to take, and the workers still inside it.
+    const std::function<void(int)>* batchJob = nullptr;
+    int batchCount = 0;
+    unsigned batchNumber = 0;
+    std::atomic<int> nextCall{0};
+    std::atomic<int> workersInBatch{0};
 };

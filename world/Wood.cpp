@@ -14,11 +14,11 @@ constexpr int directionX[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 constexpr int directionY[8] = {1, 1, 1, 0, 0, -1, -1, -1};
 constexpr int directionCount = 8;
 
-// The order in which a spreading fire visits the neighbours, reshuffled at every spread. Each
-// thread keeps its own list so that the workers of a threaded step never shuffle the same one;
-// on the main thread this is the one list the whole program shares.
+// The order in which a spreading fire visits the neighbours: shuffled afresh from this one at
+// every spread, so a fire depends on nothing but its own draws (no order left over from an earlier
+// fire elsewhere, or on another thread).
 using DirectionList = std::array<int, directionCount>;
-thread_local DirectionList directions = {0, 1, 2, 3, 4, 5, 6, 7};
+constexpr DirectionList directions = {0, 1, 2, 3, 4, 5, 6, 7};
 
 void shuffleDirections(DirectionList& list)
 {
@@ -95,9 +95,10 @@ Element* Wood::neighbourOfType(CellularMatrix& matrix, ElementType wanted) const
 // that shrinks by one in ten.
 void Wood::spreadFire(CellularMatrix& matrix)
 {
-    shuffleDirections(directions);
+    DirectionList order = directions;
+    shuffleDirections(order);
     int stopChance = 2;
-    for (int d : directions) {
+    for (int d : order) {
         Element* neighbour = matrix.getElement(x + directionX[d], y + directionY[d]);
         if (!neighbour || neighbour->type != ElementType::Wood) {
             continue;

@@ -73,9 +73,8 @@ protected:
     {
         headless::reset();
         Renderer::instance().init();
-        // Made before the seed, so the shake's own seeding cannot change the run.
-        CameraShake::instance();
-        seedRandom(2026);
+        const char* s = std::getenv("XSEED");
+        seedRandom(s ? std::strtoull(s, nullptr, 10) : 2026);
     }
 
     void TearDown() override

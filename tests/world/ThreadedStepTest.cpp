@@ -119,9 +119,10 @@ protected:
 
 TEST_F(ThreadedStepTest, EveryCellIsVisitedOncePerTick)
 {
-    // The standard grid, one whose size the chunk count does not divide, and one smaller than
-    // the chunk count.
-    for (auto [cols, rows] : std::vector<std::pair<int, int>>{{240, 150}, {61, 37}, {5, 3}}) {
+    // The standard grid, the sandbox's large one, one whose size the chunk count does not
+    // divide, and one smaller than the chunk count.
+    for (auto [cols, rows] :
+         std::vector<std::pair<int, int>>{{240, 150}, {612, 384}, {61, 37}, {5, 3}}) {
         initQuietly(cols * 6, rows * 6);
         matrix.clear();
         std::vector<VisitCounter*> counters;
@@ -301,6 +302,32 @@ TEST(ThreadPoolTest, WaitAllReturnsOnlyWhenEveryTaskHasFinished)
         pool.waitAll();
         ASSERT_EQ(done.load(), round * 16);
     }
+}
+
+// Thousands of batches in a row, as the threaded step runs them: each call runs once, on a worker
+// or on the caller (which then counts as one more worker), and a batch returns only when all its
+// calls have finished.
+TEST(ThreadPoolTest, RunEachRunsEveryCallOnceBeforeItReturns)
+{
+    ThreadPool pool(2);
+    std::vector<std::atomic<int>> runs(16);
+    std::atomic<int> callerRuns{0};
+    for (int batch = 0; batch < 3000; ++batch) {
+        const int count = batch % 16 + 1;
+        pool.runEach(count, [&](int call) {
+            runs[static_cast<size_t>(call)].fetch_add(1);
+            const int index = ThreadPool::currentWorkerIndex();
+            ASSERT_GE(index, 0);
+            ASSERT_LE(index, 2);
+            callerRuns += index == 2 ? 1 : 0;
+        });
+        for (int call = 0; call < 16; ++call) {
+            ASSERT_EQ(runs[static_cast<size_t>(call)].exchange(0), call < count ? 1 : 0)
+                << "batch " << batch << ", call " << call;
+        }
+    }
+    EXPECT_GT(callerRuns.load(), 0);
+    EXPECT_EQ(ThreadPool::currentWorkerIndex(), -1) << "the caller is itself again";
 }
 
 TEST(ThreadPoolTest, ZeroWorkersRequestedStillGivesOneThatRunsTasks)

@@ -17,8 +17,8 @@
 #include "world/Steam.h"
 #include "world/ToxicGas.h"
 #include "world/Water.h"
-#include "world/Wood.h"
 #include "world/Random.h"
+#include "world/Wood.h"
 
 namespace world_test {
 
@@ -97,6 +97,9 @@ inline int pooledUnits(const CellularMatrix& grid, ElementType type)
 
 class WorldTest : public ::testing::Test {
 protected:
+    // The grid's threaded step runs on this many workers beside the calling thread.
+    explicit WorldTest(unsigned workers = CellularMatrix::defaultWorkerCount()) : grid(workers) {}
+
     void SetUp() override
     {
         Renderer::instance().init();

@@ -1,0 +1,103 @@
+// How well the threaded step uses the cores: step and stepThreaded on the same world, tick for tick
+// side by side (so a busy machine slows both alike), on the 240 x 150 world and the sandbox's
+// 612 x 384 one. Per world: the median tick of each, the speed-up, the single sweep's nanoseconds
+// per occupied cell, and over an empty world the fixed cost of a threaded tick.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "bench/BenchWorlds.h"
+
+namespace {
+
+using namespace bench;
+
+constexpr double dt = 1.0 / 60;
+constexpr int chunks = 8;
+
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+template <typename Tick> double timed(Tick tick)
+{
+    const auto start = std::chrono::steady_clock::now();
+    tick();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Both grids are built from one seed and rebuilt (outside the measurement) every refreshTicks
+// ticks, so that they stay busy and alike.
+void compare(benchmark::State& state, int cols, int rows, void (*build)(CellularMatrix&),
+             int refreshTicks)
+{
+    CellularMatrix single;
+    CellularMatrix threaded;
+    initWorld(single, cols * 6, rows * 6);
+    initWorld(threaded, cols * 6, rows * 6);
+    std::streambuf* console = std::cout.rdbuf(nullptr); // burning wood prints as it catches
+    std::vector<double> stepNs;
+    std::vector<double> threadedNs;
+    double cells = 0;
+    int ticks = 0;
+    for (auto _ : state) {
+        if (ticks % refreshTicks == 0) {
+            state.PauseTiming();
+            seedRandom(1);
+            build(single);
+            seedRandom(1);
+            build(threaded);
+            state.ResumeTiming();
+        }
+        ++ticks;
+        cells += occupiedCells(single);
+        stepNs.push_back(timed([&] {
+            single.step(dt);
+            single.resetUpdatedFlags();
+        }));
+        threadedNs.push_back(timed([&] {
+            threaded.stepThreaded(dt, chunks, chunks);
+            threaded.resetUpdatedFlags();
+        }));
+    }
+    std::cout.rdbuf(console);
+    const double stepMedian = median(stepNs);
+    const double threadedMedian = median(threadedNs);
+    state.counters["step_us"] = stepMedian / 1e3;
+    state.counters["threaded_us"] = threadedMedian / 1e3;
+    state.counters["speedup"] = stepMedian / threadedMedian;
+    state.counters["step_ns_per_cell"] = stepMedian / (cells / ticks);
+}
+
+void small(benchmark::State& state, void (*build)(CellularMatrix&))
+{
+    compare(state, 240, 150, build, 300);
+}
+void large(benchmark::State& state, void (*build)(CellularMatrix&))
+{
+    compare(state, 612, 384, build, 300);
+}
+
+} // namespace
+
+#define SCALING_BENCHMARK(size, world, ticks)                                                      \
+    BENCHMARK_CAPTURE(size, world, world)                                                          \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime()                                                                            \
+        ->Iterations(bench::iterations(ticks))
+
+SCALING_BENCHMARK(small, buildLevelMix, 600);
+SCALING_BENCHMARK(small, buildSloshingWater, 600);
+SCALING_BENCHMARK(small, buildEmpty, 600);
+SCALING_BENCHMARK(large, buildLevelMix, 300);
+SCALING_BENCHMARK(large, buildSloshingWater, 300);
+SCALING_BENCHMARK(large, buildEmpty, 300);
+
+GRAINFIRE_BENCHMARK_MAIN()
