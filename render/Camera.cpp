@@ -33,20 +33,21 @@ AEMtx33 Camera::turnAboutCentre(float degrees) const
     return transform;
 }
 
-// Undo the world's turn about the window centre, then flip y and shift by the camera.
+// Undo the world's turn about the window centre, then flip y, undo the zoom about the centre and
+// shift by the camera.
 AEVec2 Camera::screenToWorld(AEVec2 screenPos) const
 {
     const AEMtx33 transform = turnAboutCentre(rotation);
     AEVec2 turned;
     AEMtx33MultVec(&turned, &transform, &screenPos);
-    return {turned.x + position.x - static_cast<float>(width) / 2,
-            static_cast<float>(height) / 2 - turned.y + position.y};
+    return {(turned.x - static_cast<float>(width) / 2) / zoom + position.x,
+            (static_cast<float>(height) / 2 - turned.y) / zoom + position.y};
 }
 
 AEVec2 Camera::worldToScreen(AEVec2 worldPos) const
 {
-    const AEVec2 turned{worldPos.x - position.x + static_cast<float>(width) / 2,
-                        static_cast<float>(height) / 2 - (worldPos.y - position.y)};
+    const AEVec2 turned{(worldPos.x - position.x) * zoom + static_cast<float>(width) / 2,
+                        static_cast<float>(height) / 2 - (worldPos.y - position.y) * zoom};
     const AEMtx33 transform = turnAboutCentre(-rotation);
     AEVec2 screen;
     AEMtx33MultVec(&screen, &transform, &turned);

@@ -1,4 +1,5 @@
-// The view onto the world: a position (the world point at the screen centre) and a rotation.
+// The view onto the world: a position (the world point at the screen centre), a rotation and a
+// zoom.
 #pragma once
 
 #include "core/engine/AEMath.h"
@@ -7,6 +8,9 @@ class Camera final {
 public:
     void init(AEVec2 position, float rotationDegrees, int width, int height);
     void translate(AEVec2 delta);
+    // Window pixels per world pixel: 1 shows the world as it is, less shows more of it.
+    void setZoom(float windowPixelsPerWorldPixel) { zoom = windowPixelsPerWorldPixel; }
+    float getZoom() const { return zoom; }
 
     AEVec2 getPosition() const { return position; }
     float getPositionX() const { return position.x; }
@@ -28,6 +32,7 @@ private:
     AEVec2 origin{0, 0};
     AEVec2 position{0, 0};
     float rotation = 0;
+    float zoom = 1;
     int width = 0;
     int height = 0;
 };

@@ -215,8 +215,10 @@ AEMtx33 Renderer::screenTransform(float x, float y, float width, float height)
 
 AEMtx33 Renderer::worldTransform(float x, float y, float width, float height, const Camera& camera)
 {
-    AEMtx33Scale(&scale, width, height);
-    AEMtx33Trans(&translation, x - camera.getPositionX(), y - camera.getPositionY());
+    const float zoom = camera.getZoom();
+    AEMtx33Scale(&scale, width * zoom, height * zoom);
+    AEMtx33Trans(&translation, (x - camera.getPositionX()) * zoom,
+                 (y - camera.getPositionY()) * zoom);
     AEMtx33Rot(&rotation, camera.getRotation() * degreesToRadians);
     AEMtx33 transform;
     AEMtx33Concat(&transform, &translation, &scale);
@@ -249,11 +251,13 @@ void Renderer::drawTextureInWorldRotated(AEGfxVertexList* mesh, AEGfxTexture* te
                                          float angleDegrees)
 {
     setTextureState(texture);
-    AEMtx33Scale(&scale, width, height);
+    const float zoom = camera.getZoom();
+    AEMtx33Scale(&scale, width * zoom, height * zoom);
     AEMtx33 spin;
     AEMtx33Rot(&spin, angleDegrees * degreesToRadians);
     AEMtx33Rot(&rotation, camera.getRotation() * degreesToRadians);
-    AEMtx33Trans(&translation, x - camera.getPositionX(), y - camera.getPositionY());
+    AEMtx33Trans(&translation, (x - camera.getPositionX()) * zoom,
+                 (y - camera.getPositionY()) * zoom);
     AEMtx33 transform;
     AEMtx33Concat(&transform, &spin, &scale);
     AEMtx33Concat(&transform, &rotation, &transform);

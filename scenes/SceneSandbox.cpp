@@ -16,9 +16,10 @@
 namespace {
 
 constexpr u8 viewToggleKey = AEVK_T;
+constexpr u8 worldSizeKey = AEVK_G;
 constexpr int paintedMesh = 7;
 
-enum class BrushAction { Select, Size };
+enum class BrushAction { Select, Size, WorldSize };
 
 // A palette button spans [left, left + 0.2] x [y, y + 0.1] in normalised coordinates; its label
 // sits inside it in a lighter shade of the material it paints, so it reads on the dark face.
@@ -27,7 +28,7 @@ struct PaletteButton {
     const char* label;
     TextColour colour;
     BrushAction action;
-    int value; // the material for Select, the brush size for Size
+    int value; // the material for Select, the brush size for Size; unused for WorldSize
 };
 
 constexpr float paletteLeft = -1;
@@ -51,6 +52,7 @@ const PaletteButton paletteButtons[] = {
     {-0.35f, "MEDIUM", {1, 1, 1, 1}, BrushAction::Size, 30},
     {-0.50f, "LARGE", {1, 1, 1, 1}, BrushAction::Size, 60},
     {-0.65f, "ERASE", {1, 0.4f, 0.4f, 1}, BrushAction::Select, static_cast<int>(ElementType::None)},
+    {-0.80f, "HUGE", {1, 1, 1, 1}, BrushAction::WorldSize, 0},
 };
 
 // The status texts along the bottom: the frame rate at the left, the material further right.
@@ -64,10 +66,13 @@ constexpr float statusScale = 0.6f;
 // crosses, even one it only clips at a corner.
 constexpr float smallestDabSpacing = 0.5f;
 
-bool isChosen(const PaletteButton& button, ElementType selected, int brushSize)
+bool isChosen(const PaletteButton& button, ElementType selected, int brushSize, bool large)
 {
     if (button.action == BrushAction::Size) {
         return button.value == brushSize;
+    }
+    if (button.action == BrushAction::WorldSize) {
+        return large;
     }
     return button.value == static_cast<int>(selected);
 }
@@ -107,6 +112,9 @@ void SceneSandbox::update(double dt)
     }
     if (AEInputCheckTriggered(viewToggleKey)) {
         quadView = !quadView;
+    }
+    if (AEInputCheckTriggered(worldSizeKey)) {
+        stage.switchSize();
     }
     if (AEInputCheckCurr(AEVK_LBUTTON)) {
         paint();
@@ -214,6 +222,8 @@ void SceneSandbox::clickPalette()
         }
         if (button.action == BrushAction::Size) {
             brushSize = button.value;
+        } else if (button.action == BrushAction::WorldSize) {
+            stage.switchSize();
         } else {
             selectedType = static_cast<ElementType>(button.value);
         }
@@ -243,7 +253,7 @@ void SceneSandbox::drawPaletteFaces() const
     const float centreX = (paletteLeft + paletteWidth / 2) * 720;
     for (const PaletteButton& button : paletteButtons) {
         const float centreY = (button.y + paletteHeight / 2) * 450;
-        if (isChosen(button, selectedType, brushSize)) {
+        if (isChosen(button, selectedType, brushSize, stage.isLarge())) {
             renderer.drawMesh(Renderer::WidgetSquare, palette::highlight, centreX, centreY, width,
                               height);
             renderer.drawMesh(Renderer::WidgetSquare, palette::panelLit, centreX, centreY,

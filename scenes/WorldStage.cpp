@@ -1,5 +1,6 @@
 #include "scenes/WorldStage.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "render/CameraShake.h"
@@ -10,18 +11,46 @@ namespace {
 
 constexpr int chunkRows = 8;
 constexpr int chunkCols = 8;
-// The camera rests a little off the world's centre, where the level files were drawn to be seen.
-constexpr AEVec2 cameraOrigin{717, 447};
+// Cell k is centred on pixel k * cellSize, so the world's middle lies half a cell below and left of
+// the middle of its pixel size: there the camera rests (the standard world's (717, 447), where the
+// level files were drawn to be seen).
+AEVec2 worldCentre(int widthPx, int heightPx)
+{
+    return {static_cast<float>(widthPx - world::cellSize) / 2,
+            static_cast<float>(heightPx - world::cellSize) / 2};
+}
 
 } // namespace
 
 void WorldStage::load()
 {
-    cells.init(world::widthPx, world::heightPx, world::cellSize);
-    view.init(cameraOrigin, 0, world::width, world::height);
+    load(world::columns, world::rows);
+}
+
+void WorldStage::load(int columns, int rows)
+{
+    const int widthPx = columns * world::cellSize;
+    const int heightPx = rows * world::cellSize;
+    cells.init(widthPx, heightPx, world::cellSize);
+    view.init(worldCentre(widthPx, heightPx), 0, world::widthPx, world::heightPx);
+    view.setZoom(std::min({1.0f, world::width / static_cast<float>(widthPx),
+                           world::height / static_cast<float>(heightPx)}));
     CameraShake::instance().attach(&view);
-    pixels.assign(static_cast<size_t>(world::columns) * world::rows * 4, 0);
-    texture = AEGfxTextureLoadFromMemory(pixels.data(), world::columns, world::rows);
+    pixels.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows) * 4, 0);
+    texture = AEGfxTextureLoadFromMemory(pixels.data(), static_cast<u32>(columns),
+                                         static_cast<u32>(rows));
+}
+
+void WorldStage::switchSize()
+{
+    const bool toLarge = !isLarge();
+    unload();
+    if (toLarge) {
+        load(world::largeColumns, world::largeRows);
+    } else {
+        load();
+    }
+    threadedStep = toLarge;
 }
 
 bool WorldStage::load(const std::string& levelPath)
@@ -72,8 +101,10 @@ void WorldStage::drawCells()
     texture = AEGfxTextureLoadFromMemory(pixels.data(), static_cast<u32>(cells.getCols()),
                                          static_cast<u32>(cells.getRows()));
     AEVec2 origin = view.getOrigin();
-    Renderer::instance().drawTextureInWorld(Renderer::CentredSquare, texture, origin.x, origin.y,
-                                            world::width, world::height, view);
+    Renderer::instance().drawTextureInWorld(
+        Renderer::CentredSquare, texture, origin.x, origin.y,
+        static_cast<float>(cells.getCols() * cells.getCellSize()),
+        static_cast<float>(cells.getRows() * cells.getCellSize()), view);
 }
 
 void WorldStage::drawCellQuads()

@@ -10,12 +10,15 @@
 #include "render/Camera.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
+#include "world/WorldSize.h"
 
 class WorldStage final {
 public:
     // An empty world framed by stone, the camera over it (the screen shake moves it) and a blank
     // world texture.
     void load();
+    // The same, columns x rows cells, shrunk (never enlarged) to fit the window and centred in it.
+    void load(int columns, int rows);
     // The same world filled from a level file; false when the file cannot be opened.
     bool load(const std::string& levelPath);
     void unload();
@@ -26,6 +29,11 @@ public:
     void stepCells(double dt);
     // The threaded step runs the same tick in chunks on the worker threads.
     void setThreadedStep(bool on) { threadedStep = on; }
+
+    // The sandbox's switch between the standard world and the large one: an empty world of the
+    // other size. The large one steps on every core.
+    void switchSize();
+    bool isLarge() const { return cells.getCols() != world::columns; }
 
     // The grid through the world texture, then the particles on top.
     void draw();

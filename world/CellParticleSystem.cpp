@@ -77,14 +77,16 @@ void CellParticleSystem::clear()
     particles.clear();
 }
 
-void CellParticleSystem::sprayLava(CellularMatrix&, AEVec2 origin, AEVec2 velocity)
+void CellParticleSystem::sprayLava(CellularMatrix& grid, AEVec2 origin, AEVec2 velocity)
 {
     AEVec2 direction;
     AEVec2Normalize(&direction, &velocity);
     AEVec2 spawnPos;
     AEVec2ScaleAdd(&spawnPos, &direction, &origin, sprayOffset);
-    spawnPos.x = AEClamp(spawnPos.x, 0.0f, world::width - 1.0f);
-    spawnPos.y = AEClamp(spawnPos.y, 0.0f, world::height - 1.0f);
+    const auto widthPx = static_cast<float>(grid.getCols() * grid.getCellSize());
+    const auto heightPx = static_cast<float>(grid.getRows() * grid.getCellSize());
+    spawnPos.x = AEClamp(spawnPos.x, 0.0f, widthPx - 1.0f);
+    spawnPos.y = AEClamp(spawnPos.y, 0.0f, heightPx - 1.0f);
     const int cellX = static_cast<int>(spawnPos.x / cellSize);
     const int cellY = static_cast<int>(spawnPos.y / cellSize);
     AEVec2 scaledVelocity;

@@ -12,4 +12,9 @@ constexpr int heightPx = rows * cellSize;
 constexpr float width = static_cast<float>(widthPx);
 constexpr float height = static_cast<float>(heightPx);
 
+// The sandbox's large world, drawn shrunk to fit the same window (a cell a little over 2 pixels).
+// Level files are always of the standard size.
+constexpr int largeColumns = 612;
+constexpr int largeRows = 384;
+
 } // namespace world

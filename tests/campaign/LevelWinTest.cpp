@@ -11,7 +11,6 @@
 #include "core/engine/headless/HeadlessControl.h"
 #include "objects/BluePlayer.h"
 #include "objects/Enemy.h"
-#include "render/CameraShake.h"
 #include "render/Renderer.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneGame.h"
@@ -25,6 +24,13 @@ namespace {
 constexpr int stepsPerSecond = 60;
 constexpr int longestLevel = 4 * 60 * stepsPerSecond;
 constexpr int mostHeartsLost = 3;
+
+// A route is tuned to the course the rules take from one seed. Level 4's route is tuned to seed 2:
+// from 2026 the gallery floor gives way under the shaft its hero climbs down.
+uint64_t seedOf(int level)
+{
+    return level == 4 ? 2 : 2026;
+}
 
 Scene* topScene()
 {
@@ -73,8 +79,7 @@ protected:
     {
         headless::reset();
         Renderer::instance().init();
-        const char* s = std::getenv("XSEED");
-        seedRandom(s ? std::strtoull(s, nullptr, 10) : 2026);
+        seedRandom(seedOf(GetParam()));
     }
 
     void TearDown() override

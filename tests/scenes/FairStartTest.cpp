@@ -9,7 +9,6 @@
 
 #include "objects/BluePlayer.h"
 #include "objects/Enemy.h"
-#include "render/CameraShake.h"
 #include "scenes/LevelLoadouts.h"
 #include "scenes/SceneGame.h"
 #include "tests/soak/SoakSupport.h"
@@ -43,8 +42,6 @@ class FairStartTest : public soak::RealLevelsTest,
 TEST_P(FairStartTest, PlayerStandingStillAtTheStartIsLeftAloneForFiveSeconds)
 {
     const auto [levelIndex, seed] = GetParam();
-    // Made before the seed: its first use seeds the generator from the clock.
-    CameraShake::instance();
     seedRandom(seed);
     SceneManager::instance().pushScene(new SceneGame(levelIndex));
     step();

@@ -12,7 +12,6 @@
 #include "core/engine/AEEngine.h"
 #include "core/engine/headless/HeadlessControl.h"
 #include "objects/Door.h"
-#include "render/CameraShake.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"
@@ -38,13 +37,10 @@ class RandomPlayer {
 public:
     // homeKey is the main menu key that leads back to what is being played ('1' a level, '2' the
     // sandbox, '3' the settings). The seed also seeds the game's own generator, so one number
-    // replays a whole run (a threaded grid step draws from it in no fixed order).
+    // replays a whole run, threaded grid steps included.
     RandomPlayer(unsigned seed, u8 homeKey, bool threaded = false)
         : rng(seed), seed(seed), homeKey(homeKey), threaded(threaded)
     {
-        // The camera shake seeds the generator from the clock when it is first made: made here,
-        // before the seed, it cannot reseed the run halfway through the first level's load.
-        CameraShake::instance();
         seedRandom(seed);
     }
 
