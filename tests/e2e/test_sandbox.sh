@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The sandbox from the main menu: pick sand and the large brush, pour sand into the middle of the
-# world, and see it pile up on the floor with sloped sides; T draws the same world as quads.
+# world, and see it pile up on the floor with sloped sides; T draws the same world as quads. Then
+# the large world: it fills the window (letterboxed by a few pixels at the sides), and a dab of
+# wood lands exactly under the cursor.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -56,6 +58,43 @@ e2e_log "quad view: $quad_low px near the floor"
 e2e_check "the quad view shows the same heap" e2e_near "$quad_low" "$low" 30
 e2e_check "the quad view still shows the stone border" \
     e2e_at_least "$(e2e_region_mean "$quads" 0 300 6 300)" 0.3
+
+# painted_box FILE X Y W H: the box "W H X Y" around the lit pixels of a region (screen pixels).
+painted_box() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fx "r + g + b > 0.25 ? 1 : 0" \
+        -threshold 50% -format '%@' info: |
+        awk -F'[x+]' -v rx="$2" -v ry="$3" '{ print $1, $2, $3 + rx, $4 + ry }'
+}
+
+e2e_key t          # back to the texture view
+e2e_click 72 787   # "Huge"
+sleep 0.5
+e2e_click 72 247   # "Wood"
+sleep 0.3
+e2e_click 72 517   # "Small Brush"
+sleep 0.3
+e2e_move 1000 400
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+sleep 1
+large="$E2E_DIR/sandbox-large.png"
+e2e_screenshot "$large"
+e2e_keep_shot "$large" sandbox-large
+read -r width height left top <<<"$(painted_box "$large" 950 350 100 100)"
+e2e_log "the dab: ${width}x${height} at ($left, $top)"
+centre_x=$(awk -v l="$left" -v w="$width" 'BEGIN { print l + w / 2 }')
+centre_y=$(awk -v t="$top" -v h="$height" 'BEGIN { print t + h / 2 }')
+e2e_check "the small brush paints a few cells of a little over 2 pixels (${width}x${height})" \
+    e2e_at_most "$width" 10
+e2e_check "the dab is centred on the cursor across ($centre_x)" e2e_near "$centre_x" 1000 2
+e2e_check "the dab is centred on the cursor down ($centre_y)" e2e_near "$centre_y" 400 2
+e2e_check "the large world's stone frame reaches the window's top" \
+    e2e_at_least "$(e2e_region_mean "$large" 200 0 1000 2)" 0.3
+e2e_check "and its right edge, a little short of the window's" \
+    e2e_at_least "$(e2e_region_mean "$large" 1435 100 2 600)" 0.3
+e2e_check "the few columns beyond are the letterbox" \
+    e2e_at_most "$(e2e_region_mean "$large" 1438 100 2 600)" 0.05
 
 e2e_stop_game 15
 e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0
