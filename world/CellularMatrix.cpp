@@ -42,8 +42,8 @@ void CellularMatrix::init(int widthPx, int heightPx, int size)
     threadedTicks = 0;
     cols = pixelsToCells(widthPx);
     rows = pixelsToCells(heightPx);
-    colours.assign(rows, std::vector<uint32_t>(cols, 0u));
-    cells.assign(rows, std::vector<Element*>(cols, nullptr));
+    colours.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0u);
+    cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), nullptr);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < cols; ++x) {
             bool border = y == 0 || y == rows - 1 || x == 0 || x == cols - 1;
@@ -57,20 +57,20 @@ void CellularMatrix::init(int widthPx, int heightPx, int size)
 
 bool CellularMatrix::setElement(int x, int y, Element* e)
 {
-    if (!inBounds(x, y) || cells[y][x]) {
+    if (!inBounds(x, y) || cells[at(x, y)]) {
         return false;
     }
-    cells[y][x] = e;
+    cells[at(x, y)] = e;
     e->x = x;
     e->y = y;
-    colours[y][x] = paletteColourOf(e);
+    colours[at(x, y)] = paletteColourOf(e);
     return true;
 }
 
 void CellularMatrix::placeElement(int x, int y, Element* e)
 {
-    cells[y][x] = e;
-    colours[y][x] = paletteColourOf(e);
+    cells[at(x, y)] = e;
+    colours[at(x, y)] = paletteColourOf(e);
 }
 
 bool CellularMatrix::moveElement(Element* e, int x, int y)
@@ -78,17 +78,17 @@ bool CellularMatrix::moveElement(Element* e, int x, int y)
     if (!inBounds(x, y)) {
         return false;
     }
-    Element* other = cells[y][x];
+    Element* other = cells[at(x, y)];
     int ox = e->x;
     int oy = e->y;
-    cells[y][x] = e;
-    colours[y][x] = paletteColourOf(e);
-    cells[oy][ox] = other;
+    cells[at(x, y)] = e;
+    colours[at(x, y)] = paletteColourOf(e);
+    cells[at(ox, oy)] = other;
     if (other) {
         other->x = ox;
         other->y = oy;
     }
-    colours[oy][ox] = paletteColourOf(other);
+    colours[at(ox, oy)] = paletteColourOf(other);
     e->x = x;
     e->y = y;
     return true;
@@ -96,16 +96,14 @@ bool CellularMatrix::moveElement(Element* e, int x, int y)
 
 void CellularMatrix::setCellColour(int x, int y, int colourIndex)
 {
-    colours[y][x] = Renderer::instance().paletteColour(colourIndex);
+    colours[at(x, y)] = Renderer::instance().paletteColour(colourIndex);
 }
 
 void CellularMatrix::clear()
 {
-    for (auto& row : cells) {
-        for (Element*& cell : row) {
-            delete cell;
-            cell = nullptr;
-        }
+    for (Element*& cell : cells) {
+        delete cell;
+        cell = nullptr;
     }
 }
 
@@ -137,7 +135,7 @@ CellularMatrix::LineTrace CellularMatrix::traceLine(int x0, int y0, int x1, int 
         int stepY = xMajor ? m : i;
         int cx = x0 + stepX * sx;
         int cy = y0 + stepY * sy;
-        if (!inBounds(cx, cy) || cells[cy][cx]) {
+        if (!inBounds(cx, cy) || cells[at(cx, cy)]) {
             trace.stop = {static_cast<float>(cx), static_cast<float>(cy)};
             break;
         }
@@ -188,7 +186,7 @@ void CellularMatrix::updateChunk(double dt, int chunkRow, int chunkCol, int chun
     int right = chunkCol == chunkCols - 1 ? cols : (chunkCol + 1) * chunkWidth;
     for (int y = chunkRow * chunkHeight; y < top; ++y) {
         for (int x = chunkCol * chunkWidth; x < right; ++x) {
-            if (Element* e = cells[y][x]) {
+            if (Element* e = cells[at(x, y)]) {
                 e->update(*this, dt);
             }
         }
@@ -197,11 +195,9 @@ void CellularMatrix::updateChunk(double dt, int chunkRow, int chunkCol, int chun
 
 void CellularMatrix::resetUpdatedFlags()
 {
-    for (auto& row : cells) {
-        for (Element* e : row) {
-            if (e) {
-                e->updated = false;
-            }
+    for (Element* e : cells) {
+        if (e) {
+            e->updated = false;
         }
     }
 }

@@ -27,7 +27,7 @@ public:
 
     bool inBounds(int x, int y) const { return x >= 0 && x < cols && y >= 0 && y < rows; }
     // Null for an empty cell and for any place outside the grid.
-    Element* getElement(int x, int y) const { return inBounds(x, y) ? cells[y][x] : nullptr; }
+    Element* getElement(int x, int y) const { return inBounds(x, y) ? cells[at(x, y)] : nullptr; }
     // Stores e into an empty in-bounds cell; false (and nothing changed) otherwise.
     bool setElement(int x, int y, Element* e);
     // Stores e (or null) unconditionally, without deleting the old occupant or touching e's x, y.
@@ -80,14 +80,20 @@ public:
     int getCols() const { return cols; }
     int getCellSize() const { return cellSize; }
     // Colour of cell (x, y), bytes in memory R, G, B, A; 0 for an empty cell.
-    uint32_t getColour(int x, int y) const { return colours[y][x]; }
+    uint32_t getColour(int x, int y) const { return colours[at(x, y)]; }
 
 private:
+    // The grids are stored row after row, the bottom row first.
+    size_t at(int x, int y) const
+    {
+        return static_cast<size_t>(y) * static_cast<size_t>(cols) + static_cast<size_t>(x);
+    }
+
     int rows = 0;
     int cols = 0;
     int cellSize = 0;
-    std::vector<std::vector<uint32_t>> colours;
-    std::vector<std::vector<Element*>> cells;
+    std::vector<uint32_t> colours;
+    std::vector<Element*> cells;
     uint64_t seed = 0;
     uint64_t threadedTicks = 0;
     ThreadPool pool;

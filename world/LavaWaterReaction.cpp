@@ -35,12 +35,6 @@ void placeSteam(CellularMatrix& matrix, int x, int y)
 
 } // namespace
 
-bool reactsWith(ElementType a, ElementType b)
-{
-    return (a == ElementType::Lava && b == ElementType::Water)
-           || (a == ElementType::Water && b == ElementType::Lava);
-}
-
 void turnToStone(CellularMatrix& matrix, Liquid* cell, int dx, int dy)
 {
     const bool wasPooled = cell->pooled;

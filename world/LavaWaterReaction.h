@@ -7,8 +7,12 @@
 class CellularMatrix;
 class Liquid;
 
-// True for lava and water, in either order.
-bool reactsWith(ElementType a, ElementType b);
+// True for lava and water, in either order. Asked of every liquid's neighbours, so inline.
+inline bool reactsWith(ElementType a, ElementType b)
+{
+    return (a == ElementType::Lava && b == ElementType::Water) ||
+           (a == ElementType::Water && b == ElementType::Lava);
+}
 // The cell meets its partner at (x + dx, y + dy). The cell is deleted: the caller must not touch
 // it afterwards.
 void turnToStone(CellularMatrix& matrix, Liquid* cell, int dx, int dy);

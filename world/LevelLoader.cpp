@@ -71,9 +71,7 @@ bool CellularMatrix::loadLevel(const std::string& path)
         return false;
     }
     clear();
-    for (auto& row : colours) {
-        std::fill(row.begin(), row.end(), 0u);
-    }
+    std::fill(colours.begin(), colours.end(), 0u);
     WoodRun woodRun;
     int total = rows * cols;
     for (int n = 0; n < total; ++n) {

@@ -27,8 +27,24 @@ TEST(CameraTest, WindowPointsMapIntoTheWorld)
     }
 }
 
+// Zoomed out to fit the sandbox's 612 x 384 world, the window's top and bottom edges are the
+// world's (cell k spans pixels 6k - 3 to 6k + 3).
+TEST(CameraTest, ZoomedOutTheLargeWorldFitsTheWindow)
+{
+    Camera camera;
+    camera.init({1833, 1149}, 0, 1440, 900);
+    camera.setZoom(900.0f / 2304);
+    const AEVec2 topLeft = camera.screenToWorld({0, 0});
+    const AEVec2 bottomRight = camera.screenToWorld({1440, 900});
+    EXPECT_NEAR(topLeft.y, 2301, 1e-2);
+    EXPECT_NEAR(bottomRight.y, -3, 1e-2);
+    // The world is a little narrower than the window: a few pixels of letterbox at each side.
+    EXPECT_NEAR(camera.worldToScreen({-3, 0}).x, 2.81f, 1e-2);
+    EXPECT_NEAR(camera.worldToScreen({3669, 0}).x, 1437.19f, 1e-2);
+}
+
 // Drawing the world point under a window position puts it back on that position, and so does
-// worldToScreen, whatever the camera's place and turn.
+// worldToScreen, whatever the camera's place, turn and zoom.
 TEST(CameraTest, DrawingUndoesScreenToWorld)
 {
     headless::reset();
@@ -38,6 +54,7 @@ TEST(CameraTest, DrawingUndoesScreenToWorld)
         Camera camera;
         camera.init({717, 447}, rotation, 1440, 900);
         camera.translate({-40, 25});
+        camera.setZoom(rotation == 30.0f ? 0.39f : 1.0f);
         for (AEVec2 window : {AEVec2{720, 0}, AEVec2{100, 700}, AEVec2{1439, 899}}) {
             AEVec2 world = camera.screenToWorld(window);
             renderer.drawMeshInWorld(0, 0, world.x, world.y, 1, 1, camera);

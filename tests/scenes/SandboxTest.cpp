@@ -98,6 +98,40 @@ TEST_F(SandboxTest, EachBrushPaintsItsSquareOfCellsUnderTheCursor)
     }
 }
 
+// G and the HUGE button switch between the standard world and the large one, each time empty.
+// Shrunk to fit the window, the large world still takes paint exactly under the cursor.
+TEST_F(SandboxTest, TheLargeWorldTakesPaintUnderTheCursorAndSwitchesBack)
+{
+    SceneSandbox* sandbox = open();
+    headless::pressKey('G');
+    step();
+    headless::releaseKey('G');
+    CellularMatrix& grid = sandbox->getGrid();
+    ASSERT_EQ(grid.getCols(), 612);
+    ASSERT_EQ(grid.getRows(), 384);
+    clickAt(-0.9f, 0.6f);   // Stone
+    clickAt(-0.9f, -0.15f); // Small brush
+    // Window (1000, 400) is world (2549.8, 1277): the brush's 10 pixels reach cells 424 to 426
+    // across and 212 to 214 up.
+    const int before = countCells(grid, ElementType::Stone);
+    headless::setCursor(1000, 400);
+    headless::pressKey(AEVK_LBUTTON);
+    step();
+    headless::releaseKey(AEVK_LBUTTON);
+    EXPECT_EQ(countCells(grid, ElementType::Stone) - before, 9);
+    for (int y = 212; y <= 214; ++y) {
+        for (int x = 424; x <= 426; ++x) {
+            Element* e = grid.getElement(x, y);
+            EXPECT_TRUE(e && e->type == ElementType::Stone) << x << ", " << y;
+        }
+    }
+
+    clickAt(-0.9f, -0.75f); // HUGE, lit while the large world is on, switches back
+    EXPECT_EQ(sandbox->getGrid().getCols(), 240);
+    EXPECT_EQ(sandbox->getGrid().getRows(), 150);
+    EXPECT_EQ(countCells(sandbox->getGrid(), ElementType::Stone), 776) << "only the frame";
+}
+
 TEST_F(SandboxTest, ABrushReachingPastTheEdgePaintsTheInsideAndTheWorldKeepsRunning)
 {
     SceneSandbox* sandbox = open();
