@@ -3,6 +3,7 @@
 # with the usage, --level 3 starts the third level with its tazer, and --play with --weapons tazer
 # plays a level file of the player's own (by a relative path, from a folder with a space in its
 # name) whose exit door leads back to the main menu; a file that is not there ends in the main menu.
+# The seed of the run is printed: the one given with --seed, else one from the clock.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -43,9 +44,15 @@ e2e_check "nothing is printed on stdout" test ! -s "$E2E_DIR/answer.stdout"
 
 e2e_start_xvfb 1440 900
 
-e2e_start_game --level 3
+status=$(run_without_window --seed x12)
+e2e_check "--seed x12 exits with 2 (code $status)" test "$status" -eq 2
+e2e_check "the first line on stderr names the bad seed" \
+    grep -q "^grainfire: --seed .*'x12'" <(head -n 1 "$E2E_DIR/answer.stderr")
+
+e2e_start_game --level 3 --seed 2026
 e2e_wait_for_window 20
 e2e_wait_for_line "Playing Assets/Levels/out-level3.txt with tazer,none"
+e2e_check "the given seed is printed once" test "$(count_lines "Seed: 2026")" -eq 1
 sleep 1.5
 shot="$E2E_DIR/level3.png"
 e2e_screenshot "$shot"
@@ -65,6 +72,8 @@ e2e_start_game --play "my levels/out-level1.txt" --weapons tazer
 popd >/dev/null || e2e_fail "no way back to the repository"
 e2e_wait_for_window 20
 e2e_wait_for_line "my levels/out-level1.txt with tazer,none"
+e2e_check "without --seed a seed from the clock is printed" \
+    grep -qE "^Seed: [0-9]+$" "$E2E_DIR/game.stdout"
 e2e_move 700 250
 sleep 1.5
 shot="$E2E_DIR/played.png"
