@@ -64,7 +64,7 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
         }));
         threadedNs.push_back(timed([&] {
             threaded.stepThreaded(dt, chunks, chunks);
-            threaded.resetUpdatedFlags();
+            threaded.resetUpdatedFlagsThreaded();
         }));
     }
     std::cout.rdbuf(console);

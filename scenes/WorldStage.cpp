@@ -82,10 +82,11 @@ void WorldStage::stepCells(double dt)
 {
     if (threadedStep) {
         cells.stepThreaded(dt, chunkRows, chunkCols);
+        cells.resetUpdatedFlagsThreaded();
     } else {
         cells.step(dt);
+        cells.resetUpdatedFlags();
     }
-    cells.resetUpdatedFlags();
 }
 
 void WorldStage::draw()

@@ -195,9 +195,24 @@ void CellularMatrix::updateChunk(double dt, int chunkRow, int chunkCol, int chun
 
 void CellularMatrix::resetUpdatedFlags()
 {
-    for (Element* e : cells) {
-        if (e) {
-            e->updated = false;
+    resetUpdatedFlagsOfRows(0, rows);
+}
+
+void CellularMatrix::resetUpdatedFlagsThreaded()
+{
+    constexpr int bands = 16;
+    pool.runEach(bands, [this](int band) {
+        resetUpdatedFlagsOfRows(band * rows / bands, (band + 1) * rows / bands);
+    });
+}
+
+void CellularMatrix::resetUpdatedFlagsOfRows(int firstRow, int endRow)
+{
+    const auto first = cells.begin() + static_cast<std::ptrdiff_t>(at(0, firstRow));
+    const auto end = cells.begin() + static_cast<std::ptrdiff_t>(at(0, endRow));
+    for (auto cell = first; cell != end; ++cell) {
+        if (*cell) {
+            (*cell)->updated = false;
         }
     }
 }

@@ -67,6 +67,9 @@ public:
     void stepThreaded(double dt, int chunkRows, int chunkCols);
     void updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols);
     void resetUpdatedFlags();
+    // The same on the worker threads, band by band: after a threaded step, the one part of the tick
+    // that would otherwise run on one core.
+    void resetUpdatedFlagsThreaded();
 
     // Replaces the whole content with the level file's cells; false when the file cannot be opened
     // (the grid is then left as it was). The path is opened as given.
@@ -83,6 +86,8 @@ public:
     uint32_t getColour(int x, int y) const { return colours[at(x, y)]; }
 
 private:
+    void resetUpdatedFlagsOfRows(int firstRow, int endRow);
+
     // The grids are stored row after row, the bottom row first.
     size_t at(int x, int y) const
     {

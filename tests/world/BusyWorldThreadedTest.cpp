@@ -16,7 +16,7 @@ TEST_F(BusyWorldThreadedTest, ThreadedStepsKeepEveryCellConsistent)
     testing::internal::CaptureStdout();
     for (int i = 0; i < 400; ++i) {
         grid.stepThreaded(dt, 8, 8);
-        grid.resetUpdatedFlags();
+        grid.resetUpdatedFlagsThreaded();
         if (i % 20 == 0) {
             expectConsistent(grid);
             ASSERT_FALSE(HasFailure()) << "tick " << i;

@@ -40,10 +40,11 @@ private:
         for (int i = 0; i < ticks; ++i) {
             if (threaded) {
                 grid.stepThreaded(dt, 8, 8);
+                grid.resetUpdatedFlagsThreaded();
             } else {
                 grid.step(dt);
+                grid.resetUpdatedFlags();
             }
-            grid.resetUpdatedFlags();
         }
         testing::internal::GetCapturedStdout();
         Outcome outcome;

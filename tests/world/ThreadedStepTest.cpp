@@ -44,7 +44,11 @@ double secondsSince(Clock::time_point start)
 // Counts how often the grid calls its update.
 class VisitCounter : public Element {
 public:
-    void update(CellularMatrix&, double) override { ++visits; }
+    void update(CellularMatrix&, double) override
+    {
+        ++visits;
+        updated = true;
+    }
     int visits = 0;
 };
 
@@ -133,8 +137,10 @@ TEST_F(ThreadedStepTest, EveryCellIsVisitedOncePerTick)
             }
         }
         matrix.stepThreaded(dt, 8, 8);
+        matrix.resetUpdatedFlagsThreaded();
         for (VisitCounter* c : counters) {
             ASSERT_EQ(c->visits, 1) << cols << "x" << rows;
+            ASSERT_FALSE(c->updated) << cols << "x" << rows;
         }
         matrix.step(dt);
         for (VisitCounter* c : counters) {
