@@ -76,6 +76,7 @@ void ThreadPool::runEach(int count, const std::function<void(int)>& job)
         batchCount = count;
         nextCall = 0;
         ++batchNumber;
+        batchesOpened.store(batchNumber, std::memory_order_release);
     }
     taskAvailable.notify_all();
     const int ownIndex = workerIndex;
@@ -95,6 +96,16 @@ void ThreadPool::workThroughBatch(const std::function<void(int)>& job, int count
 {
     for (int call = nextCall++; call < count; call = nextCall++) {
         job(call);
+    }
+}
+
+void ThreadPool::watchForNextBatch(unsigned batchSeen) const
+{
+    constexpr auto watchTime = std::chrono::microseconds{50};
+    const auto until = std::chrono::steady_clock::now() + watchTime;
+    while (batchesOpened.load(std::memory_order_acquire) == batchSeen &&
+           std::chrono::steady_clock::now() < until) {
+        std::this_thread::yield();
     }
 }
 
@@ -140,6 +151,7 @@ void ThreadPool::workerLoop(int index)
         if (job) {
             workThroughBatch(*job, count);
             workersInBatch.fetch_sub(1, std::memory_order_release);
+            watchForNextBatch(batchSeen);
             continue;
         }
         task();

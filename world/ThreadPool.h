@@ -45,6 +45,9 @@ private:
     void workerLoop(int index);
     // Takes calls of the open batch until none is left.
     void workThroughBatch(const std::function<void(int)>& job, int count);
+    // Watches for the next batch for a moment before the worker goes to sleep: the phases of one
+    // step follow each other within microseconds, sooner than a sleeping thread wakes.
+    void watchForNextBatch(unsigned batchSeen) const;
 
     std::vector<std::thread> workers;
     std::deque<std::function<void()>> tasks;
@@ -60,6 +63,8 @@ private:
     const std::function<void(int)>* batchJob = nullptr;
     int batchCount = 0;
     unsigned batchNumber = 0;
+    // batchNumber, readable without the lock, for the watch.
+    std::atomic<unsigned> batchesOpened{0};
     std::atomic<int> nextCall{0};
     std::atomic<int> workersInBatch{0};
 };
