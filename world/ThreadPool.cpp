@@ -132,15 +132,19 @@ void ThreadPool::workerLoop(int index)
         std::function<void()> task;
         const std::function<void(int)>* job = nullptr;
         int count = 0;
+        bool sawBatch = false;
         {
             std::unique_lock<std::mutex> lock(queueMutex);
-            auto batchOpen = [&] { return batchJob && batchNumber != batchSeen; };
-            taskAvailable.wait(lock, [&] { return stop || !tasks.empty() || batchOpen(); });
-            if (batchOpen()) {
+            // A batch that closed before this worker woke still counts as seen: the worker then
+            // watches for the next one, which in a threaded step follows at once.
+            taskAvailable.wait(
+                lock, [&] { return stop || !tasks.empty() || batchNumber != batchSeen; });
+            sawBatch = batchNumber != batchSeen;
+            if (sawBatch) {
                 batchSeen = batchNumber;
                 job = batchJob;
                 count = batchCount;
-                ++workersInBatch;
+                workersInBatch += job ? 1 : 0;
             } else if (tasks.empty()) {
                 return;
             } else {
@@ -148,9 +152,11 @@ void ThreadPool::workerLoop(int index)
                 tasks.pop_front();
             }
         }
-        if (job) {
-            workThroughBatch(*job, count);
-            workersInBatch.fetch_sub(1, std::memory_order_release);
+        if (sawBatch) {
+            if (job) {
+                workThroughBatch(*job, count);
+                workersInBatch.fetch_sub(1, std::memory_order_release);
+            }
             watchForNextBatch(batchSeen);
             continue;
         }
