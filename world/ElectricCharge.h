@@ -20,6 +20,9 @@ struct ElectricCharge {
         }
     }
 
+    // Holds no charge and is not cooling down: a tick would do nothing (most water, most ticks).
+    bool idle() const { return !charged && timer == 0.0; }
+
     // One tick of the charge held by the cell at (x, y): relays it to the neighbouring water and
     // blood, or winds it down.
     Event step(CellularMatrix& matrix, int x, int y, double dt);

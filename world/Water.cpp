@@ -42,6 +42,9 @@ void Water::update(CellularMatrix& matrix, double dt)
 
 void Water::updateCharge(CellularMatrix& matrix, double dt)
 {
+    if (electric.idle()) {
+        return;
+    }
     switch (electric.step(matrix, x, y, dt)) {
     case ElectricCharge::Event::Discharged:
         recolour(matrix, randomColour(palette::water));
