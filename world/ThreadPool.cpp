@@ -73,15 +73,14 @@ void ThreadPool::runEach(int count, const std::function<void(int)>& job)
     {
         std::lock_guard<std::mutex> lock(queueMutex);
         batchJob = &job;
-        batchCount = count;
-        nextCall = 0;
+        untakenCalls = static_cast<uint64_t>(count) << 32;
         ++batchNumber;
         batchesOpened.store(batchNumber, std::memory_order_release);
     }
     taskAvailable.notify_all();
     const int ownIndex = workerIndex;
     workerIndex = static_cast<int>(workerCount());
-    workThroughBatch(job, count);
+    workThroughBatch(job, true);
     workerIndex = ownIndex;
     {
         std::lock_guard<std::mutex> lock(queueMutex);
@@ -92,10 +91,20 @@ void ThreadPool::runEach(int count, const std::function<void(int)>& job)
     }
 }
 
-void ThreadPool::workThroughBatch(const std::function<void(int)>& job, int count)
+void ThreadPool::workThroughBatch(const std::function<void(int)>& job, bool fromFront)
 {
-    for (int call = nextCall++; call < count; call = nextCall++) {
-        job(call);
+    uint64_t untaken = untakenCalls.load(std::memory_order_acquire);
+    while (true) {
+        const auto front = static_cast<uint32_t>(untaken);
+        const auto back = static_cast<uint32_t>(untaken >> 32);
+        if (front >= back) {
+            return;
+        }
+        const uint64_t taken = fromFront ? untaken + 1 : untaken - (uint64_t{1} << 32);
+        if (untakenCalls.compare_exchange_weak(untaken, taken, std::memory_order_acq_rel)) {
+            job(static_cast<int>(fromFront ? front : back - 1));
+            untaken = untakenCalls.load(std::memory_order_acquire);
+        }
     }
 }
 
@@ -131,7 +140,6 @@ void ThreadPool::workerLoop(int index)
     while (true) {
         std::function<void()> task;
         const std::function<void(int)>* job = nullptr;
-        int count = 0;
         bool sawBatch = false;
         {
             std::unique_lock<std::mutex> lock(queueMutex);
@@ -143,7 +151,6 @@ void ThreadPool::workerLoop(int index)
             if (sawBatch) {
                 batchSeen = batchNumber;
                 job = batchJob;
-                count = batchCount;
                 workersInBatch += job ? 1 : 0;
             } else if (tasks.empty()) {
                 return;
@@ -154,7 +161,7 @@ void ThreadPool::workerLoop(int index)
         }
         if (sawBatch) {
             if (job) {
-                workThroughBatch(*job, count);
+                workThroughBatch(*job, false);
                 workersInBatch.fetch_sub(1, std::memory_order_release);
             }
             watchForNextBatch(batchSeen);

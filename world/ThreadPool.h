@@ -43,8 +43,10 @@ public:
 
 private:
     void workerLoop(int index);
-    // Takes calls of the open batch until none is left.
-    void workThroughBatch(const std::function<void(int)>& job, int count);
+    // Takes calls of the open batch until none is left: the caller from the front, the workers
+    // from the back. Each thread so keeps to about the same calls batch after batch (in a threaded
+    // step, the same chunks of the grid, still in its own cache).
+    void workThroughBatch(const std::function<void(int)>& job, bool fromFront);
     // Watches for the next batch for a moment before the worker goes to sleep: the phases of one
     // step follow each other within microseconds, sooner than a sleeping thread wakes.
     void watchForNextBatch(unsigned batchSeen) const;
@@ -58,13 +60,13 @@ private:
     std::mutex waitMutex;
     std::condition_variable allDone;
 
-    // The open batch of runEach (guarded by queueMutex; job is null while none is open), the next
-    // call to take, and the workers still inside it.
+    // The open batch of runEach (guarded by queueMutex; job is null while none is open), the calls
+    // not yet taken, and the workers still inside it.
     const std::function<void(int)>* batchJob = nullptr;
-    int batchCount = 0;
     unsigned batchNumber = 0;
     // batchNumber, readable without the lock, for the watch.
     std::atomic<unsigned> batchesOpened{0};
-    std::atomic<int> nextCall{0};
+    // The calls not yet taken: from the low 32 bits (the front) up to the high ones (the back).
+    std::atomic<uint64_t> untakenCalls{0};
     std::atomic<int> workersInBatch{0};
 };
