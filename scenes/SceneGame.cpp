@@ -37,8 +37,8 @@ SceneGame::SceneGame(int levelIndex)
 {
 }
 
-SceneGame::SceneGame(std::string levelFile, Loadout loadout)
-    : levelIndex(-1), levelFile(std::move(levelFile)), loadout(loadout)
+SceneGame::SceneGame(std::string levelFile, Loadout loadout, bool fromEditor)
+    : levelIndex(-1), levelFile(std::move(levelFile)), fromEditor(fromEditor), loadout(loadout)
 {
 }
 
@@ -116,11 +116,11 @@ void SceneGame::update(double dt)
     // changes can never pop more scenes than there are.
     bool changed = false;
     if (!levelOpened && levelIndex < 0) {
-        changeScene(changed, true, new SceneMainMenu());
+        changeScene(changed, true, fromEditor ? nullptr : new SceneMainMenu());
         return;
     }
     if (AEInputCheckTriggered(AEVK_ESCAPE)) {
-        changeScene(changed, false, new ScenePause());
+        changeScene(changed, false, new ScenePause(fromEditor));
     }
     crosshair->update(dt);
     if (!WorldClock::instance().takeStep()) {
@@ -134,14 +134,14 @@ void SceneGame::update(double dt)
         changeScene(changed, true, sceneAfterWin());
     }
     if (!objects.empty() && static_cast<BluePlayer*>(objects[0])->hp <= 0) {
-        changeScene(changed, false, new SceneDeath());
+        changeScene(changed, false, new SceneDeath(fromEditor));
     }
 }
 
 Scene* SceneGame::sceneAfterWin() const
 {
     if (levelIndex < 0) {
-        return new SceneMainMenu();
+        return fromEditor ? nullptr : new SceneMainMenu();
     }
     if (levelIndex + 1 < levelCount) {
         return new SceneTransition(levelIndex + 1);
@@ -149,6 +149,7 @@ Scene* SceneGame::sceneAfterWin() const
     return new SceneVictory(secondsPlayed);
 }
 
+// A null successor leaves the scene below on top: the editor a level was played from.
 void SceneGame::changeScene(bool& changed, bool popFirst, Scene* next)
 {
     if (changed) {
@@ -159,7 +160,9 @@ void SceneGame::changeScene(bool& changed, bool popFirst, Scene* next)
     if (popFirst) {
         SceneManager::instance().popScene();
     }
-    SceneManager::instance().pushScene(next);
+    if (next) {
+        SceneManager::instance().pushScene(next);
+    }
 }
 
 void SceneGame::stepWorld(double dt)

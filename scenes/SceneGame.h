@@ -19,8 +19,9 @@ class SceneGame final : public Scene {
 public:
     explicit SceneGame(int levelIndex);
     // A level file of the player's own, played with the given loadout. It stands alone: winning
-    // it, or finding that the file cannot be opened, leads back to the main menu.
-    SceneGame(std::string levelFile, Loadout loadout);
+    // it, or finding that the file cannot be opened, leads back to the main menu, or to the level
+    // editor below it when it was started from there (dying does too, and the pause offers it).
+    SceneGame(std::string levelFile, Loadout loadout, bool fromEditor = false);
 
     bool isLoaded() override { return loaded; }
     void load() override;
@@ -56,6 +57,7 @@ private:
 
     int levelIndex;
     std::string levelFile;
+    bool fromEditor = false;
     Loadout loadout;
     bool loaded = false;
     bool levelOpened = false;
