@@ -231,6 +231,7 @@ void LevelEditor::play(Loadout loadout)
 void LevelEditor::resume()
 {
     if (playing) {
+        std::cout << "Back in the level editor" << std::endl;
         message = "Back in the editor: the world is as it was before playing.";
     }
     playing = false;

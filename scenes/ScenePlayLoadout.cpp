@@ -34,7 +34,7 @@ void ScenePlayLoadout::load()
     loaded = true;
     uiLayer = UIManager::instance().openLayer();
     new UIButton({0, 250}, "CHOOSE YOUR PISTOLS", 0, 0, 1.0f, 0, 0);
-    new UIButton({0, 150}, "click a button to change its pistol", 0, 0, 0.4f, 0, 0);
+    new UIButton({0, 150}, "click a button to change its pistol, Enter plays", 0, 0, 0.4f, 0, 0);
     leftButton = new UIButton({0, 60}, "", 1, 1, 0.5f, 560, 60);
     rightButton = new UIButton({0, -30}, "", 2, 1, 0.5f, 560, 60);
     playButton = new UIButton({-160, -170}, "Play", 3, 1, 0.5f, 260, 60);
