@@ -16,6 +16,14 @@
 namespace {
 constexpr TextColour hintColour{0.8f, 0.8f, 0.8f, 1};
 constexpr TextColour problemColour{1, 0.45f, 0.4f, 1};
+
+// The reason at the end of a save error ("cannot create FOLDER: Permission denied"): the folder's
+// path may be too long for the window, and stderr has it whole.
+std::string reasonWithoutPath(const std::string& error)
+{
+    const size_t colon = error.rfind(": ");
+    return colon == std::string::npos ? error : error.substr(colon + 2);
+}
 } // namespace
 
 void SceneSaveLevel::load()
@@ -56,7 +64,7 @@ void SceneSaveLevel::save()
     }
     std::string error;
     if (!saveLevel(name, grid, error)) {
-        problem = "Not saved: " + error;
+        problem = "Not saved: " + reasonWithoutPath(error) + " (the terminal names the file)";
         return;
     }
     std::cout << "Saved level " << savedLevelPath(name).string() << std::endl;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
 #include "tests/scenes/SceneTestSupport.h"
+#include "world/LevelPieces.h"
 
 using namespace scenetest;
 
@@ -28,6 +31,7 @@ protected:
     void SetUp() override
     {
         SceneTest::SetUp();
+        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
         const std::vector<Marker> level = {{20, 10, 100}, {12, 10, 102}, {200, 10, 101},
                                            {120, 10, 110}};
         this->level(1, level);
@@ -42,6 +46,35 @@ protected:
         step();
         headless::releaseKey(key);
         step();
+    }
+
+    static void pressWithControl(u8 key)
+    {
+        headless::pressKey(AEVK_CONTROL);
+        press(key);
+        headless::releaseKey(AEVK_CONTROL);
+    }
+
+    // A click at a point in the engine's normalised coordinates.
+    static void clickAt(float nx, float ny)
+    {
+        headless::setCursor(static_cast<s32>((nx + 1) / 2 * 1440),
+                            static_cast<s32>((1 - ny) / 2 * 900));
+        press(AEVK_LBUTTON);
+    }
+
+    // The sandbox, with a start and an exit placed when it should be playable.
+    static void openEditor(bool playable = false)
+    {
+        SceneManager::instance().pushScene(new SceneSandbox());
+        step();
+        if (playable) {
+            CellularMatrix& grid = dynamic_cast<SceneSandbox*>(
+                                       SceneManager::instance().scenes().back())
+                                       ->getGrid();
+            clickPiece(grid, *pieceOfCode(100), 30, 20);
+            clickPiece(grid, *pieceOfCode(101), 200, 20);
+        }
     }
 
     // Draws one frame of whatever the stack holds and checks every line printed in it.
@@ -102,6 +135,40 @@ TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSi
          [] { SceneManager::instance().pushScene(new SceneTransition(2)); }},
         {"victory", [] { SceneManager::instance().pushScene(new SceneVictory(3725.0)); }},
         {"sandbox", [] { SceneManager::instance().pushScene(new SceneSandbox()); }},
+        {"editor saying what is missing", [] { openEditor(); press(AEVK_P); }},
+        {"editor saying there is no room",
+         [] {
+             openEditor();
+             clickAt(0.9f, 0.6f); // "ENTRANCE" on the piece palette
+             clickAt(0, -0.99f);  // into the stone frame
+         }},
+        {"editor's save overlay", [] { openEditor(); pressWithControl(AEVK_S); }},
+        {"editor's save overlay after a failed save",
+         [] {
+             fs::create_directories(fs::path(std::getenv("XDG_DATA_HOME")) / "grainfire");
+             std::ofstream(fs::path(std::getenv("XDG_DATA_HOME")) / "grainfire" / "levels") << "";
+             openEditor();
+             pressWithControl(AEVK_S);
+             step();
+             press(AEVK_RETURN);
+         }},
+        {"editor's level list", [] { openEditor(); pressWithControl(AEVK_O); }},
+        {"editor's pistol choice", [] { openEditor(true); press(AEVK_P); }},
+        {"pause over a level played from the editor",
+         [] {
+             openEditor(true);
+             press(AEVK_P);
+             press(AEVK_RETURN);
+             press(AEVK_ESCAPE);
+         }},
+        {"death in a level played from the editor",
+         [] {
+             openEditor(true);
+             press(AEVK_P);
+             press(AEVK_RETURN);
+             static_cast<BluePlayer*>(game()->getObjects()[0])->hp = 0;
+             step();
+         }},
         {"settings", [] { SceneManager::instance().pushScene(new SceneSetting(0)); }},
         {"pause over the settings",
          [] {
