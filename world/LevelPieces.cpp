@@ -83,7 +83,8 @@ std::vector<PlacedPiece> placedPieces(const CellularMatrix& grid)
             if (!cell || cell->type != ElementType::SpecialTile) {
                 continue;
             }
-            if (const LevelPiece* piece = pieceOfCode(static_cast<const SpecialTile*>(cell)->code)) {
+            const int code = static_cast<const SpecialTile*>(cell)->code;
+            if (const LevelPiece* piece = pieceOfCode(code)) {
                 placed.push_back({piece, x, y});
             }
         }
@@ -120,7 +121,8 @@ PieceClick clickPiece(CellularMatrix& grid, const LevelPiece& piece, int x, int 
             }
         }
     }
-    grid.setElement(candidate.x, candidate.y, new SpecialTile(piece.code, candidate.x, candidate.y, 0));
+    grid.setElement(candidate.x, candidate.y,
+                    new SpecialTile(piece.code, candidate.x, candidate.y, 0));
     return PieceClick::Placed;
 }
 

@@ -91,7 +91,8 @@ done
 sleep 1
 shot="$E2E_DIR/editor-shot.png"
 e2e_screenshot "$shot"
-e2e_check "the bullets hit the grunt" test "$(grep -c "Bullet hit enemy" "$E2E_DIR/game.stdout")" -ge 1
+hits=$(grep -c "Bullet hit enemy" "$E2E_DIR/game.stdout")
+e2e_check "the bullets hit the grunt ($hits hits)" e2e_at_least "$hits" 1
 e2e_check "the grunt is dead ($(green_pixels "$shot") green pixels left)" \
     e2e_at_most "$(green_pixels "$shot")" 20
 e2e_check "the hero is alive and still playing" test -n "$(player_box "$shot" 160 400 1100 300)"
@@ -112,7 +113,9 @@ e2e_wait_for_line "Playing $level_file with normal"
 sleep 1
 shot="$E2E_DIR/editor-level-played.png"
 e2e_screenshot "$shot"
-e2e_check "the saved level plays: the hero stands in it" test -n "$(player_box "$shot" 160 400 1100 300)"
-e2e_check "with its grunt ($(green_pixels "$shot") green pixels)" e2e_at_least "$(green_pixels "$shot")" 100
+e2e_check "the saved level plays: the hero stands in it" \
+    test -n "$(player_box "$shot" 160 400 1100 300)"
+green=$(green_pixels "$shot")
+e2e_check "with its grunt ($green green pixels)" e2e_at_least "$green" 100
 e2e_stop_game 15
 e2e_check "--play plays the saved level (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0

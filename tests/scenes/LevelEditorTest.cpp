@@ -104,8 +104,8 @@ TEST_F(LevelEditorTest, OnlyLettersDigitsDashAndUnderscoreMakeALevelName)
         EXPECT_EQ(levelNameProblem(good), "") << good;
     }
     const std::string tooLong(41, 'a');
-    for (const std::string bad : {"", "../up", "a/b", "/etc/passwd", "two words", "dot.txt", "caf\xc3\xa9",
-                                  tooLong.c_str()}) {
+    for (const std::string bad : {"", "../up", "a/b", "/etc/passwd", "two words", "dot.txt",
+                                  "caf\xc3\xa9", tooLong.c_str()}) {
         EXPECT_NE(levelNameProblem(bad), "") << bad;
         std::string error;
         CellularMatrix grid;
