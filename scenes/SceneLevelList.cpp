@@ -16,11 +16,11 @@
 namespace {
 
 constexpr float columnX = 300;
-constexpr float firstRowY = 200;
-constexpr float rowStep = 62;
+constexpr float firstRowY = 170;
+constexpr float rowStep = 60;
 constexpr float buttonWidth = 400;
 constexpr float buttonHeight = 50;
-constexpr float headingY = 290;
+constexpr float headingY = 245;
 
 } // namespace
 
@@ -39,7 +39,7 @@ void SceneLevelList::makeButtons()
     }
     uiLayer = UIManager::instance().openLayer();
     entries.clear();
-    new UIButton({0, 380}, "OPEN LEVEL", 0, 0, 1.0f, 0, 0);
+    new UIButton({0, 320}, "OPEN LEVEL", 0, 0, 1.0f, 0, 0);
     new UIButton({-columnX, headingY}, "GAME LEVELS (a copy)", 0, 0, 0.5f, 0, 0);
     new UIButton({columnX, headingY}, "YOUR LEVELS", 0, 0, 0.5f, 0, 0);
     for (int level = 0; level < levelCount; ++level) {

@@ -190,7 +190,7 @@ TEST_F(LevelEditorTest, CtrlOOpensAGameLevelAsACopy)
     pressWithControl('O');
     step();
     ASSERT_NE(top<SceneLevelList>(), nullptr);
-    clickAt(-300, 200); // "Level 1"
+    clickAt(-300, 170); // "Level 1"
     EXPECT_EQ(top<SceneSandbox>(), sandbox);
     EXPECT_TRUE(levelText(sandbox->getGrid()) == gameFile);
     EXPECT_EQ(sandbox->getEditor().getLevelName(), "");
