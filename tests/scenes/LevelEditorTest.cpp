@@ -197,6 +197,33 @@ TEST_F(LevelEditorTest, CtrlOOpensAGameLevelAsACopy)
     EXPECT_EQ(placedPieces(sandbox->getGrid()).size(), 3u);
 }
 
+// With a piece chosen a click places it rather than paints; the eraser (the sandbox's first
+// choice) takes away a piece whose box it touches, and a material never paints over a marker.
+TEST_F(LevelEditorTest, PiecesArePlacedByClicksAndTakenAwayByTheEraser)
+{
+    SceneSandbox* sandbox = open();
+    CellularMatrix& grid = sandbox->getGrid();
+    headless::setCursor(static_cast<s32>(1440 * 0.95), static_cast<s32>(450 * 0.1)); // START
+    press(AEVK_LBUTTON);
+    headless::setCursor(723, 453); // world (720, 444): the centre of cell (120, 74)
+    press(AEVK_LBUTTON);
+    ASSERT_EQ(placedPieces(grid).size(), 1u);
+    const PlacedPiece start = placedPieces(grid)[0];
+    EXPECT_EQ(grid.getElement(120, 74), nullptr) << "a placing click paints nothing";
+
+    headless::setCursor(72, 180); // STONE, which paints over the marker's own cell in vain
+    press(AEVK_LBUTTON);
+    headless::setCursor(start.x * 6 + 3, 897 - start.y * 6); // the marker cell's centre
+    press(AEVK_LBUTTON);
+    ASSERT_EQ(placedPieces(grid).size(), 1u);
+
+    headless::setCursor(72, 720); // ERASE
+    press(AEVK_LBUTTON);
+    headless::setCursor(723, 453);
+    press(AEVK_LBUTTON);
+    EXPECT_TRUE(placedPieces(grid).empty());
+}
+
 TEST_F(LevelEditorTest, AWorldWithoutStartOrExitIsNotPlayedAndTheEditorSaysWhy)
 {
     SceneSandbox* sandbox = open();
