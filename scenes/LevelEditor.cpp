@@ -11,10 +11,10 @@
 #include "render/Camera.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
+#include "scenes/SceneGame.h"
 #include "scenes/SceneLevelList.h"
 #include "scenes/ScenePlayLoadout.h"
 #include "scenes/SceneSaveLevel.h"
-#include "scenes/SceneGame.h"
 #include "ui/PaletteFace.h"
 #include "ui/TextDrawing.h"
 #include "world/CellularMatrix.h"
@@ -165,15 +165,13 @@ void LevelEditor::erasePieces(CellularMatrix& grid, AEVec2 world, int brushSize)
 bool LevelEditor::handleKeys(CellularMatrix& grid)
 {
     const bool control = AEInputCheckCurr(AEVK_CONTROL);
-    const size_t scenesBefore = SceneManager::instance().pendingAdditions();
     if (control && AEInputCheckTriggered(saveKey)) {
-        openSave(grid);
-    } else if (control && AEInputCheckTriggered(openKey)) {
-        openList(grid);
-    } else if (!control && AEInputCheckTriggered(playKey)) {
-        openPlay(grid);
+        return openSave(grid);
     }
-    return SceneManager::instance().pendingAdditions() != scenesBefore;
+    if (control && AEInputCheckTriggered(openKey)) {
+        return openList(grid);
+    }
+    return !control && AEInputCheckTriggered(playKey) && openPlay(grid);
 }
 
 // Level files hold a world of the game's own size; a world of another size cannot be one.
@@ -186,40 +184,45 @@ bool LevelEditor::isEditable(const CellularMatrix& grid)
     return false;
 }
 
-void LevelEditor::openSave(const CellularMatrix& grid)
+bool LevelEditor::openSave(const CellularMatrix& grid)
 {
-    if (isEditable(grid)) {
-        SceneManager::instance().pushScene(new SceneSaveLevel(*this, grid));
+    if (!isEditable(grid)) {
+        return false;
     }
+    SceneManager::instance().pushScene(new SceneSaveLevel(*this, grid));
+    return true;
 }
 
-void LevelEditor::openList(CellularMatrix& grid)
+bool LevelEditor::openList(CellularMatrix& grid)
 {
-    if (isEditable(grid)) {
-        SceneManager::instance().pushScene(new SceneLevelList(*this, grid));
+    if (!isEditable(grid)) {
+        return false;
     }
+    SceneManager::instance().pushScene(new SceneLevelList(*this, grid));
+    return true;
 }
 
 // The world is written to a scratch file for the game scene to load; the editor's own world
 // stays untouched under the game, so coming back finds it exactly as it was.
-void LevelEditor::openPlay(const CellularMatrix& grid)
+bool LevelEditor::openPlay(const CellularMatrix& grid)
 {
     if (!isEditable(grid)) {
-        return;
+        return false;
     }
     const std::string missing = missingPieces(grid);
     if (!missing.empty()) {
         message = missing;
-        return;
+        return false;
     }
     std::string error;
     playFile = playFilePath();
     if (!writeFileAtomically(playFile, levelText(grid), error)) {
         std::cerr << "The level could not be played: " << error << "\n";
-        message = "Could not play: " + error;
-        return;
+        message = "Could not play: the world could not be written for the game to load.";
+        return false;
     }
     SceneManager::instance().pushScene(new ScenePlayLoadout(*this));
+    return true;
 }
 
 void LevelEditor::play(Loadout loadout)

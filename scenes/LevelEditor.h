@@ -37,9 +37,10 @@ public:
 
     void draw(const CellularMatrix& grid, const Camera& camera) const;
 
-    void openSave(const CellularMatrix& grid);
-    void openList(CellularMatrix& grid);
-    void openPlay(const CellularMatrix& grid);
+    // Each opens its overlay, or says on the message line why it cannot; true when it opened.
+    bool openSave(const CellularMatrix& grid);
+    bool openList(CellularMatrix& grid);
+    bool openPlay(const CellularMatrix& grid);
     // The loadout picker's answer: the world written for play is played now.
     void play(Loadout loadout);
     // The world was saved or opened under this name ("" for a copy of a built-in level).

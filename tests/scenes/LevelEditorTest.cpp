@@ -162,6 +162,35 @@ TEST_F(LevelEditorTest, CtrlSSavesTheWorldUnderTheTypedName)
     EXPECT_EQ(sandbox->getEditor().getMessage(), "Saved as my-2_X.");
 }
 
+// Another level's name is only written over when the player saves again; the level's own name
+// (the one it was opened or saved under) is saved over at once.
+TEST_F(LevelEditorTest, AnotherLevelsNameIsReplacedOnlyAtTheSecondAsking)
+{
+    fs::create_directories(savedLevelsFolder());
+    std::ofstream(savedLevelsFolder() / "x.txt") << "3\n";
+    SceneSandbox* sandbox = open();
+    pressWithControl('S');
+    step();
+    for (int k = 0; k < 7; ++k) {
+        press(AEVK_BACK);
+    }
+    press('X');
+    press(AEVK_RETURN);
+    ASSERT_NE(top<SceneSaveLevel>(), nullptr);
+    EXPECT_EQ(top<SceneSaveLevel>()->getProblem(), "x already exists: save again to replace it.");
+    EXPECT_EQ(fileText(savedLevelsFolder() / "x.txt"), "3\n");
+    press(AEVK_RETURN);
+    EXPECT_EQ(top<SceneSandbox>(), sandbox);
+    EXPECT_TRUE(fileText(savedLevelsFolder() / "x.txt") == levelText(sandbox->getGrid()));
+
+    step();
+    pressWithControl('S');
+    step();
+    EXPECT_EQ(top<SceneSaveLevel>()->getNameBox()->getText(), "x");
+    press(AEVK_RETURN);
+    EXPECT_EQ(top<SceneSandbox>(), sandbox) << "its own name is saved over at once";
+}
+
 TEST_F(LevelEditorTest, AFailedSaveIsSaidOnTheOverlayWhichStays)
 {
     fs::create_directories(root / "data" / "grainfire");
