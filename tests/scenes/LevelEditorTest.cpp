@@ -267,6 +267,22 @@ TEST_F(LevelEditorTest, AWorldWithoutStartOrExitIsNotPlayedAndTheEditorSaysWhy)
     EXPECT_EQ(sandbox->getEditor().getMessage(), "Place an exit door to play.");
 }
 
+// Level files hold 240 x 150 cells: a world of another size is neither saved, opened nor played.
+TEST_F(LevelEditorTest, OnlyAWorldOfTheLevelsSizeIsSavedOrPlayed)
+{
+    LevelEditor editor;
+    CellularMatrix wide;
+    wide.init(612 * 6, 384 * 6, 6);
+    clickPiece(wide, *pieceOfCode(100), 30, 20);
+    clickPiece(wide, *pieceOfCode(101), 200, 20);
+    EXPECT_FALSE(editor.openPlay(wide));
+    EXPECT_FALSE(editor.openSave(wide));
+    EXPECT_FALSE(editor.openList(wide));
+    EXPECT_EQ(editor.getMessage(),
+              "Only a 240 x 150 world can be a level: switch the world size back to save or play.");
+    EXPECT_EQ(SceneManager::instance().pendingAdditions(), 0u);
+}
+
 // The world under the game is never stepped: back from the pause, it is the world as it was, cell
 // for cell, the sand still hanging in the air.
 TEST_F(LevelEditorTest, PlayAndBackToTheEditorFindsTheWorldCellForCell)
