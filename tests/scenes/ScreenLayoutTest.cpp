@@ -97,10 +97,10 @@ TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSi
              step();
          }},
         {"transition to two weapons",
-         [] { SceneManager::instance().pushScene(new SceneTransition(1)); }},
+         [] { SceneManager::instance().pushScene(new SceneTransition(1, {65, 60, false})); }},
         {"transition to one weapon",
-         [] { SceneManager::instance().pushScene(new SceneTransition(2)); }},
-        {"victory", [] { SceneManager::instance().pushScene(new SceneVictory(3725.0)); }},
+         [] { SceneManager::instance().pushScene(new SceneTransition(2, {65, 65, true})); }},
+        {"victory", [] { SceneManager::instance().pushScene(new SceneVictory({3725.0, 3600.0, false}, true)); }},
         {"sandbox", [] { SceneManager::instance().pushScene(new SceneSandbox()); }},
         {"settings", [] { SceneManager::instance().pushScene(new SceneSetting(0)); }},
         {"pause over the settings",

@@ -36,6 +36,8 @@ struct System {
     std::string title = "Grainfire";
     s32 logicalWidth = 1440;
     s32 logicalHeight = 900;
+    s32 startingWidth = 0; // 0: fit the display
+    s32 startingHeight = 0;
     Clock::duration shortestFrame = std::chrono::microseconds(16667);
     Clock::time_point lastFrameEnd = Clock::now();
     f64 frameTime = 1.0 / 60.0;
@@ -101,6 +103,9 @@ PixelRect startingWindowSize()
 {
     SDL_Rect usable{0, 0, sys.logicalWidth, sys.logicalHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
+    if (sys.startingWidth > 0 && sys.startingHeight > 0) {
+        return {0, 0, std::min(sys.startingWidth, usable.w), std::min(sys.startingHeight, usable.h)};
+    }
     return Letterbox::fittingWindow(usable.w, usable.h, sys.logicalWidth, sys.logicalHeight);
 }
 
@@ -227,6 +232,26 @@ void AESysSetFullscreen(bool fullscreen)
     if (sys.window) {
         SDL_SetWindowFullscreen(sys.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
+}
+
+void AESysSetWindowSize(s32 width, s32 height)
+{
+    if (!sys.window) {
+        sys.startingWidth = width;
+        sys.startingHeight = height;
+    } else if (width > 0 && height > 0) {
+        SDL_SetWindowSize(sys.window, width, height);
+    }
+}
+
+AEWindowState AESysGetWindowState()
+{
+    AEWindowState state{sys.startingWidth, sys.startingHeight, false};
+    if (sys.window) {
+        SDL_GetWindowSize(sys.window, &state.width, &state.height);
+        state.fullscreen = (SDL_GetWindowFlags(sys.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+    return state;
 }
 
 void AESysSetWindowTitle(const char* title)
