@@ -26,7 +26,8 @@ std::vector<LevelChoice> levelChoices(const Progress& progress)
 {
     std::vector<LevelChoice> choices;
     for (int level = 0; level <= progress.highestLevel(); ++level) {
-        choices.push_back({campaignTitle(level, progress), [level] { return startCampaignAt(level); }});
+        const auto start = [level] { return startCampaignAt(level); };
+        choices.push_back({campaignTitle(level, progress), start});
     }
     return choices;
 }

@@ -31,7 +31,8 @@ AEVec2 entryPosition(int entry, int entryCount)
 {
     const int columns = (entryCount + rowsPerColumn - 1) / rowsPerColumn;
     const float left = -columnWidth * (columns - 1) / 2;
-    return {left + columnWidth * (entry / rowsPerColumn), firstRowY - rowStep * (entry % rowsPerColumn)};
+    return {left + columnWidth * (entry / rowsPerColumn),
+            firstRowY - rowStep * (entry % rowsPerColumn)};
 }
 
 } // namespace

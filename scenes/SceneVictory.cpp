@@ -23,7 +23,8 @@ std::string bestRunText(const TimeRecord& run, bool fullRun)
 } // namespace
 
 SceneVictory::SceneVictory(TimeRecord run, bool fullRun)
-    : timeText("All " + std::to_string(levelCount) + " levels cleared in " + clockTime(run.seconds)),
+    : timeText("All " + std::to_string(levelCount) + " levels cleared in " +
+               clockTime(run.seconds)),
       bestText(bestRunText(run, fullRun))
 {
 }

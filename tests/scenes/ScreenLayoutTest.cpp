@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "objects/BluePlayer.h"
+#include "core/SaveFiles.h"
 #include "scenes/SceneGame.h"
+#include "scenes/SceneLevelSelect.h"
 #include "scenes/SceneMainMenu.h"
 #include "scenes/SceneSandbox.h"
 #include "scenes/SceneSetting.h"
@@ -34,6 +37,11 @@ protected:
         this->level(2, level); // two pistols: both weapon panels show
 
         writeLevel(root / "Assets" / "Levels" / "out-demo-level.txt", {});
+        // Every level reached, with the longest titles and times: the menu shows Continue and
+        // Levels, and the level select all its entries.
+        fs::create_directories(dataFolder());
+        std::ofstream(dataFolder() / "progress.txt")
+            << "highest_level = 6\nlevel6_best_seconds = 3599\nrun_best_seconds = 5999\n";
     }
 
     static void press(u8 key)
@@ -81,7 +89,9 @@ TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSi
         std::function<void()> open;
     };
     const Screen screens[] = {
-        {"main menu", [] { SceneManager::instance().pushScene(new SceneMainMenu()); }},
+        {"main menu with progress",
+         [] { SceneManager::instance().pushScene(new SceneMainMenu()); }},
+        {"level select", [] { SceneManager::instance().pushScene(new SceneLevelSelect()); }},
         {"game", [] { SceneManager::instance().pushScene(new SceneGame(1)); }},
         {"pause over the game",
          [] {
@@ -100,7 +110,10 @@ TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSi
          [] { SceneManager::instance().pushScene(new SceneTransition(1, {65, 60, false})); }},
         {"transition to one weapon",
          [] { SceneManager::instance().pushScene(new SceneTransition(2, {65, 65, true})); }},
-        {"victory", [] { SceneManager::instance().pushScene(new SceneVictory({3725.0, 3600.0, false}, true)); }},
+        {"victory after a full run",
+         [] { SceneManager::instance().pushScene(new SceneVictory({3725, 3600, false}, true)); }},
+        {"victory after a run from a later level",
+         [] { SceneManager::instance().pushScene(new SceneVictory({3725, 3600, false}, false)); }},
         {"sandbox", [] { SceneManager::instance().pushScene(new SceneSandbox()); }},
         {"settings", [] { SceneManager::instance().pushScene(new SceneSetting(0)); }},
         {"pause over the settings",

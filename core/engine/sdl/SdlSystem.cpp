@@ -104,7 +104,8 @@ PixelRect startingWindowSize()
     SDL_Rect usable{0, 0, sys.logicalWidth, sys.logicalHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
     if (sys.startingWidth > 0 && sys.startingHeight > 0) {
-        return {0, 0, std::min(sys.startingWidth, usable.w), std::min(sys.startingHeight, usable.h)};
+        return {0, 0, std::min(sys.startingWidth, usable.w),
+                std::min(sys.startingHeight, usable.h)};
     }
     return Letterbox::fittingWindow(usable.w, usable.h, sys.logicalWidth, sys.logicalHeight);
 }
