@@ -62,18 +62,24 @@ void installStopHandlers()
 }
 
 // The game opens "Assets/..." relative paths: run from the folder that holds them, wherever the
-// program was started from.
+// program was started from. In a build tree they are beside the program; installed, the program is
+// in PREFIX/bin and they are in PREFIX/share/grainfire. Otherwise the starting folder stays (a
+// game started from the source tree).
 void enterAssetsFolder()
 {
     char* base = SDL_GetBasePath();
     if (!base) {
         return;
     }
-    std::filesystem::path folder(base);
+    const std::filesystem::path programFolder(base);
     SDL_free(base);
-    std::error_code error;
-    if (std::filesystem::is_directory(folder / "Assets", error)) {
-        std::filesystem::current_path(folder, error);
+    for (const std::filesystem::path& folder :
+         {programFolder, programFolder / ".." / "share" / "grainfire"}) {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder / "Assets", error)) {
+            std::filesystem::current_path(folder, error);
+            return;
+        }
     }
 }
 
