@@ -50,11 +50,11 @@ int main(int argc, char* argv[])
     SettingsFile settingsFile(configFolder() / "settings.txt");
     const Settings& settings = settingsFile.settings();
     AESysSetWindowSize(settings.windowWidth, settings.windowHeight);
+    AESysSetFullscreen(parsed.options.fullscreen.value_or(settings.fullscreen));
     if (!AESysInit(nullptr, 1, 1440, 900, 0, 60, false, nullptr)) {
         return 1;
     }
     AESysSetWindowTitle("Grainfire");
-    AESysSetFullscreen(parsed.options.fullscreen.value_or(settings.fullscreen));
     AESysSetWindowIcon("Assets\\player.png");
     AESysReset();
     AEGfxSetBackgroundColor(0, 0, 0);

@@ -9,6 +9,7 @@ s32 AESysInit(void* instance, s32 showFlag, s32 width, s32 height, s32 createCon
               bool vsync, void* extra);
 void AESysSetWindowTitle(const char* title);
 // Fills the screen (at the desktop's resolution) or goes back to the window; F11 toggles it too.
+// Before AESysInit it chooses how the window opens.
 void AESysSetFullscreen(bool fullscreen);
 // The window's size in screen pixels when it is not filling the screen. Before AESysInit it is the
 // size the window opens at (no larger than the display); 0 x 0 there fits the window to the display.

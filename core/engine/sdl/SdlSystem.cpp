@@ -38,6 +38,7 @@ struct System {
     s32 logicalHeight = 900;
     s32 startingWidth = 0; // 0: fit the display
     s32 startingHeight = 0;
+    bool startingFullscreen = false;
     Clock::duration shortestFrame = std::chrono::microseconds(16667);
     Clock::time_point lastFrameEnd = Clock::now();
     f64 frameTime = 1.0 / 60.0;
@@ -126,7 +127,8 @@ bool openWindow()
     sys.window = SDL_CreateWindow(sys.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   size.width, size.height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                                      SDL_WINDOW_ALLOW_HIGHDPI);
+                                      SDL_WINDOW_ALLOW_HIGHDPI |
+                                      (sys.startingFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!sys.window) {
         return false;
     }
@@ -236,6 +238,7 @@ s32 AESysInit(void*, s32, s32 width, s32 height, s32, u32 frameRate, bool, void*
 
 void AESysSetFullscreen(bool fullscreen)
 {
+    sys.startingFullscreen = fullscreen;
     if (sys.window) {
         SDL_SetWindowFullscreen(sys.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
