@@ -74,11 +74,11 @@ void KeyValueFile::read()
     std::string contents;
     std::string error;
     if (!readWhole(file, contents, error)) {
-        note("cannot be read (" + error + ")");
+        note(0, "cannot be read (" + error + ")");
         return;
     }
     if (contents.empty()) {
-        note("is empty");
+        note(0, "is empty");
         return;
     }
     std::istringstream stream(contents);
@@ -87,7 +87,7 @@ void KeyValueFile::read()
     while (std::getline(stream, text)) {
         ++number;
         if (stream.eof()) {
-            note("line " + std::to_string(number) + ": cut short (the file ends inside it)");
+            note(number, "cut short (the file ends inside it)");
             return;
         }
         readLine(text, number);
@@ -97,9 +97,8 @@ void KeyValueFile::read()
 void KeyValueFile::readLine(const std::string& text, int number)
 {
     const std::string content = trimmed(text);
-    const std::string where = "line " + std::to_string(number) + ": ";
     if (!isPlainText(text)) {
-        note(where + "not text");
+        note(number, "not text");
         return;
     }
     if (content.empty() || content[0] == '#') {
@@ -109,7 +108,7 @@ void KeyValueFile::readLine(const std::string& text, int number)
     const size_t equals = content.find('=');
     const std::string key = equals == std::string::npos ? "" : trimmed(content.substr(0, equals));
     if (key.empty()) {
-        note(where + "'" + content + "' is not 'key = value'");
+        note(number, "'" + content + "' is not 'key = value'");
         return;
     }
     lines.push_back({key, trimmed(content.substr(equals + 1)), "", number});
@@ -173,14 +172,14 @@ void KeyValueFile::set(const std::string& key, const std::string& value)
     }
 }
 
-void KeyValueFile::note(const std::string& problem)
+void KeyValueFile::note(int lineNumber, const std::string& problem)
 {
-    noted.push_back(problem);
+    noted.emplace(lineNumber, problem);
 }
 
 void KeyValueFile::noteAt(const Line& line, const std::string& problem)
 {
-    note("line " + std::to_string(line.number) + ": " + problem);
+    note(line.number, problem);
 }
 
 void KeyValueFile::reportProblems() const
@@ -188,11 +187,17 @@ void KeyValueFile::reportProblems() const
     if (noted.empty()) {
         return;
     }
-    std::cerr << "grainfire: " << file.string() << " " << noted.front();
-    if (noted.size() > 1) {
-        std::cerr << " (and " << noted.size() - 1 << " more problems)";
+    const auto& [lineNumber, problem] = *noted.begin();
+    std::cerr << "grainfire: " << file.string() << " ";
+    if (lineNumber > 0) {
+        std::cerr << "line " << lineNumber << ": ";
     }
-    std::cerr << "; the rest of it is used, defaults stand in for what could not be read\n";
+    std::cerr << problem;
+    if (noted.size() > 1) {
+        std::cerr << " (and " << noted.size() - 1 << " more "
+                  << (noted.size() > 2 ? "problems" : "problem") << ")";
+    }
+    std::cerr << "; defaults stand in for what could not be read\n";
 }
 
 std::string KeyValueFile::text() const

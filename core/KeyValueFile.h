@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,6 @@ public:
 
     // One line on stderr naming the file and its first problem, when there was any.
     void reportProblems() const;
-    const std::vector<std::string>& problems() const { return noted; }
 
     // Writes the file whole through writeFileAtomically. Broken lines are left out. A failure is
     // told on stderr in one line and ends saving for this file: later calls return false at once.
@@ -43,11 +43,12 @@ private:
     void read();
     void readLine(const std::string& text, int number);
     const Line* findLine(const std::string& key) const;
-    void note(const std::string& problem);
+    // Line 0 is the file as a whole.
+    void note(int lineNumber, const std::string& problem);
     void noteAt(const Line& line, const std::string& problem);
 
     std::filesystem::path file;
     std::vector<Line> lines;
-    std::vector<std::string> noted;
+    std::multimap<int, std::string> noted; // by line, so the first one is told
     bool savingFailed = false;
 };
