@@ -112,7 +112,8 @@ TEST_F(SettingsFileTest, ABrokenFileGivesOneLineNamingItDefaultsAndKeepsWhatItCo
          clamped, "line 1: master_volume = 250 is outside 0 to 100, taken as 100"},
         {"broken line beside good ones",
          "music_volume = 30\nthis is no setting\neffects_volume = 20\nfullscreen = maybe\n",
-         besideTheBrokenLine, "line 2: 'this is no setting' is not 'key = value' (and 1 more problem)"},
+         besideTheBrokenLine,
+         "line 2: 'this is no setting' is not 'key = value' (and 1 more problem)"},
         {"no number", "master_volume = loud\n", defaults, "'loud' is no number"},
     };
     for (const Case& c : cases) {
