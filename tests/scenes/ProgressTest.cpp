@@ -169,6 +169,7 @@ TEST_F(ProgressTest, TheLevelSelectListsTheLevelsReachedAndEscGoesBack)
     press(AEVK_ESCAPE);
     EXPECT_NE(top<SceneMainMenu>(), nullptr);
     EXPECT_EQ(stackSize(), 1u);
+    EXPECT_NE(AESysDoesWindowExist(), 0) << "the Esc that left the level select quits nothing";
     press('L');
     press('2');
     ASSERT_NE(top<SceneGame>(), nullptr);
