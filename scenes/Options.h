@@ -1,6 +1,7 @@
 // The choices a player makes on the command line: what the game starts with and in which window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct Options {
     int level = 1; // 1 to levelCount, for Start::Level
     std::string levelFile; // absolute, for Start::LevelFile
     Loadout loadout;
-    bool fullscreen = false;
+    // Given by --windowed or --fullscreen; otherwise the window opens as the player last left it.
+    std::optional<bool> fullscreen;
 };
 
 struct ParsedOptions {

@@ -30,9 +30,10 @@ public:
     void unload() override;
     void restart() override;
 
-    // Seconds played since the first level was started from the main menu.
+    // Seconds played since the run began; a run is timed from the level it was started at, and
+    // only a run started at the first level can set the best time of the whole campaign.
     static double runTime();
-    static void resetRunTime();
+    static void startRun(int levelIndex);
 
     // The level's number from 0, or -1 for a level file of the player's own.
     int getLevelIndex() const { return levelIndex; }
@@ -61,6 +62,8 @@ private:
     Loadout loadout;
     bool loaded = false;
     bool levelOpened = false;
+    // Seconds played since the level was last (re)started: a restart is a fresh attempt.
+    double levelSeconds = 0;
     AEGfxTexture* heartTexture = nullptr;
     WorldStage stage;
     WeaponDisplay weaponDisplay;

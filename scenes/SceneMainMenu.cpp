@@ -4,7 +4,9 @@
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
-#include "scenes/SceneGame.h"
+#include "scenes/LevelChoices.h"
+#include "scenes/Progress.h"
+#include "scenes/SceneLevelSelect.h"
 #include "scenes/SceneSandbox.h"
 #include "scenes/SceneSetting.h"
 #include "ui/TextDrawing.h"
@@ -17,13 +19,20 @@ constexpr u8 startKey = AEVK_1;
 constexpr u8 sandboxKey = AEVK_2;
 constexpr u8 settingsKey = AEVK_3;
 constexpr u8 quitKey = AEVK_ESCAPE;
+constexpr u8 continueKey = AEVK_C;
+constexpr u8 levelsKey = AEVK_L;
 constexpr int32_t pushButton = 1;
 
 // A button acts on the click that goes down over it, not on a button still held from the screen
 // before.
 bool clicked(const UIButton* button)
 {
-    return button->pressed && AEInputCheckTriggered(AEVK_LBUTTON);
+    return button != nullptr && button->pressed && AEInputCheckTriggered(AEVK_LBUTTON);
+}
+
+bool chosen(u8 key, const UIButton* button)
+{
+    return (button != nullptr && AEInputCheckTriggered(key)) || clicked(button);
 }
 
 } // namespace
@@ -43,23 +52,48 @@ void SceneMainMenu::load()
     loaded = true;
     font = AEGfxCreateFont("Assets/liberation-mono.ttf", 72);
     uiLayer = UIManager::instance().openLayer();
-    startButton = new UIButton({0, 0}, "Start Game", 1, pushButton, 1.0f, 450, 80);
-    sandboxButton = new UIButton({0, -90}, "Sandbox", 2, pushButton, 0.6f, 340, 56);
-    settingsButton = new UIButton({0, -160}, "Settings", 3, pushButton, 0.6f, 340, 56);
-    quitButton = new UIButton({0, -230}, "Quit", 4, pushButton, 0.6f, 340, 56);
+    createButtons(Progress::campaign().highestLevel() > 0);
+}
+
+// With progress, Continue comes first and the column below it closes up to make room for Levels.
+void SceneMainMenu::createButtons(bool withProgress)
+{
+    hint = "[1] play   [2] sandbox   [3] settings";
+    float y = 0;
+    float gap = 70;
+    if (withProgress) {
+        continueButton = new UIButton({0, 100}, "Continue", 5, pushButton, 1.0f, 450, 80);
+        startButton = new UIButton({0, 10}, "Start Game", 1, pushButton, 0.8f, 450, 64);
+        levelsButton = new UIButton({0, -70}, "Levels", 6, pushButton, 0.6f, 340, 50);
+        hint = "[C] continue   [L] levels   " + hint;
+        y = -70;
+        gap = 60;
+    } else {
+        startButton = new UIButton({0, 0}, "Start Game", 1, pushButton, 1.0f, 450, 80);
+        y = -20;
+    }
+    const float height = withProgress ? 50 : 56;
+    sandboxButton = new UIButton({0, y - gap}, "Sandbox", 2, pushButton, 0.6f, 340, height);
+    settingsButton = new UIButton({0, y - 2 * gap}, "Settings", 3, pushButton, 0.6f, 340, height);
+    quitButton = new UIButton({0, y - 3 * gap}, "Quit", 4, pushButton, 0.6f, 340, height);
 }
 
 // The first of the choices made in a step wins, so the menu leaves at most once.
 Scene* SceneMainMenu::chosenScene() const
 {
-    if (AEInputCheckTriggered(startKey) || clicked(startButton)) {
-        SceneGame::resetRunTime();
-        return new SceneGame(0);
+    if (chosen(continueKey, continueButton)) {
+        return startCampaignAt(Progress::campaign().highestLevel());
     }
-    if (AEInputCheckTriggered(sandboxKey) || clicked(sandboxButton)) {
+    if (chosen(levelsKey, levelsButton)) {
+        return new SceneLevelSelect();
+    }
+    if (chosen(startKey, startButton)) {
+        return startCampaignAt(0);
+    }
+    if (chosen(sandboxKey, sandboxButton)) {
         return new SceneSandbox();
     }
-    if (AEInputCheckTriggered(settingsKey) || clicked(settingsButton)) {
+    if (chosen(settingsKey, settingsButton)) {
         return new SceneSetting(0);
     }
     return nullptr;
@@ -71,7 +105,7 @@ void SceneMainMenu::update(double dt)
     if (Scene* next = chosenScene()) {
         SceneManager::instance().popScene();
         SceneManager::instance().pushScene(next);
-    } else if (AEInputCheckTriggered(quitKey) || clicked(quitButton)) {
+    } else if (chosen(quitKey, quitButton)) {
         AESysRequestExit();
     }
 }
@@ -81,8 +115,7 @@ void SceneMainMenu::draw(double)
     AEGfxSetBackgroundColor(0, 0, 0);
     printCentred(font, "GRAINFIRE", 0.55f, 1.6f, {1.0f, 0.9f, 0.16f, 1});
     UIManager::instance().drawLayer(uiLayer, animations);
-    printCentred(font, "[1] play   [2] sandbox   [3] settings", -310.0f / 450, 0.36f,
-                 {0.6f, 0.6f, 0.6f, 1});
+    printCentred(font, hint.c_str(), -310.0f / 450, 0.36f, {0.6f, 0.6f, 0.6f, 1});
     printCentred(font, "A/D run  SPACE jump  mouse aim+fire  R reload  ESC pause", -360.0f / 450,
                  0.36f, {0.5f, 0.5f, 0.5f, 1});
 }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "objects/BluePlayer.h"
+#include "core/SaveFiles.h"
 #include "scenes/SceneGame.h"
+#include "scenes/SceneLevelSelect.h"
 #include "scenes/SceneMainMenu.h"
 #include "scenes/SceneSandbox.h"
 #include "scenes/SceneSetting.h"
@@ -38,6 +40,11 @@ protected:
         this->level(2, level); // two pistols: both weapon panels show
 
         writeLevel(root / "Assets" / "Levels" / "out-demo-level.txt", {});
+        // Every level reached, with the longest titles and times: the menu shows Continue and
+        // Levels, and the level select all its entries.
+        fs::create_directories(dataFolder());
+        std::ofstream(dataFolder() / "progress.txt")
+            << "highest_level = 6\nlevel6_best_seconds = 3599\nrun_best_seconds = 5999\n";
     }
 
     static void press(u8 key)
@@ -114,7 +121,9 @@ TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSi
         std::function<void()> open;
     };
     const Screen screens[] = {
-        {"main menu", [] { SceneManager::instance().pushScene(new SceneMainMenu()); }},
+        {"main menu with progress",
+         [] { SceneManager::instance().pushScene(new SceneMainMenu()); }},
+        {"level select", [] { SceneManager::instance().pushScene(new SceneLevelSelect()); }},
         {"game", [] { SceneManager::instance().pushScene(new SceneGame(1)); }},
         {"pause over the game",
          [] {
@@ -130,10 +139,13 @@ TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSi
              step();
          }},
         {"transition to two weapons",
-         [] { SceneManager::instance().pushScene(new SceneTransition(1)); }},
+         [] { SceneManager::instance().pushScene(new SceneTransition(1, {65, 60, false})); }},
         {"transition to one weapon",
-         [] { SceneManager::instance().pushScene(new SceneTransition(2)); }},
-        {"victory", [] { SceneManager::instance().pushScene(new SceneVictory(3725.0)); }},
+         [] { SceneManager::instance().pushScene(new SceneTransition(2, {65, 65, true})); }},
+        {"victory after a full run",
+         [] { SceneManager::instance().pushScene(new SceneVictory({3725, 3600, false}, true)); }},
+        {"victory after a run from a later level",
+         [] { SceneManager::instance().pushScene(new SceneVictory({3725, 3600, false}, false)); }},
         {"sandbox", [] { SceneManager::instance().pushScene(new SceneSandbox()); }},
         {"editor saying what is missing", [] { openEditor(); press(AEVK_P); }},
         {"editor saying there is no room",
