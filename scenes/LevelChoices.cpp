@@ -1,7 +1,9 @@
 #include "scenes/LevelChoices.h"
 
+#include "scenes/LevelLibrary.h"
 #include "scenes/LevelLoadouts.h"
 #include "scenes/SceneGame.h"
+#include "scenes/ScenePlayLoadout.h"
 
 namespace {
 
@@ -20,6 +22,11 @@ Scene* startCampaignAt(int levelIndex)
 {
     SceneGame::startRun(levelIndex);
     return new SceneGame(levelIndex);
+}
+
+Scene* startSavedLevel(const std::string& name)
+{
+    return new SceneGame(savedLevelPath(name).string(), ScenePlayLoadout::lastChoice());
 }
 
 std::vector<LevelChoice> levelChoices(const Progress& progress)

@@ -19,3 +19,6 @@ std::vector<LevelChoice> levelChoices(const Progress& progress);
 
 // Begins a run at a level of the campaign and makes its scene.
 Scene* startCampaignAt(int levelIndex);
+
+// Plays one of the player's saved levels, with the pistols last chosen for the player's levels.
+Scene* startSavedLevel(const std::string& name);

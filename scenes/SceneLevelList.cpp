@@ -8,6 +8,7 @@
 #include "scenes/LevelEditor.h"
 #include "scenes/LevelLibrary.h"
 #include "scenes/LevelLoadouts.h"
+#include "scenes/SavedLevelPages.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
@@ -27,7 +28,6 @@ constexpr float headingY = 245;
 void SceneLevelList::load()
 {
     loaded = true;
-    savedNames = savedLevelNames();
     makeButtons();
 }
 
@@ -48,21 +48,12 @@ void SceneLevelList::makeButtons()
                                     buttonWidth, buttonHeight);
         entries.push_back({button, levelPath(level), ""});
     }
-    const int first = page * savedPerPage;
-    const int last = std::min(first + savedPerPage, static_cast<int>(savedNames.size()));
-    for (int k = first; k < last; ++k) {
-        const float y = firstRowY - rowStep * static_cast<float>(k - first);
-        const std::string& name = savedNames[static_cast<size_t>(k)];
-        auto* button = new UIButton({columnX, y}, name, 1, 1, 0.5f, buttonWidth, buttonHeight);
-        entries.push_back({button, savedLevelPath(name).string(), name});
+    for (const SavedLevelPages::Entry& saved :
+         savedPages.makeButtons({columnX, firstRowY}, rowStep, buttonWidth, buttonHeight)) {
+        entries.push_back({saved.button, savedLevelPath(saved.name).string(), saved.name});
     }
-    if (savedNames.empty()) {
+    if (savedPages.empty()) {
         new UIButton({columnX, firstRowY}, "none saved yet", 0, 0, 0.5f, 0, 0);
-    }
-    moreButton = nullptr;
-    if (static_cast<int>(savedNames.size()) > savedPerPage) {
-        moreButton = new UIButton({columnX, firstRowY - rowStep * savedPerPage}, "More...", 1, 1,
-                                  0.5f, buttonWidth, buttonHeight);
     }
     cancelButton = new UIButton({0, -390}, "Cancel", 1, 1, 0.5f, 300, buttonHeight);
 }
@@ -74,9 +65,8 @@ void SceneLevelList::update(double dt)
         SceneManager::instance().popScene();
         return;
     }
-    if (moreButton && moreButton->pressed) {
-        const int pages = (static_cast<int>(savedNames.size()) + savedPerPage - 1) / savedPerPage;
-        page = (page + 1) % pages;
+    if (savedPages.moreButton() && savedPages.moreButton()->pressed) {
+        savedPages.nextPage();
         makeButtons();
         return;
     }

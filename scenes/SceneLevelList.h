@@ -8,6 +8,7 @@
 
 #include "core/Scene.h"
 #include "objects/AnimationManager.h"
+#include "scenes/SavedLevelPages.h"
 
 class CellularMatrix;
 class LevelEditor;
@@ -23,8 +24,6 @@ public:
     void draw(double dt) override;
     void unload() override;
 
-    static constexpr int savedPerPage = 8;
-
 private:
     struct Entry {
         UIButton* button;
@@ -39,10 +38,8 @@ private:
     CellularMatrix& grid;
     bool loaded = false;
     int uiLayer = -1;
-    int page = 0;
-    std::vector<std::string> savedNames;
+    SavedLevelPages savedPages;
     std::vector<Entry> entries;
-    UIButton* moreButton = nullptr;
     UIButton* cancelButton = nullptr;
     std::string problem;
     AnimationManager animations;

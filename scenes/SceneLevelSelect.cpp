@@ -13,26 +13,19 @@
 namespace {
 
 constexpr int32_t pushButton = 1;
-constexpr float firstRowY = 230;
-constexpr float rowStep = 62;
-constexpr int rowsPerColumn = 8;
-constexpr float columnWidth = 600;
-constexpr int numberKeys = 9; // '1' to '9' pick the first nine entries
+constexpr float firstRowY = 200;
+constexpr float headingY = 265;
+constexpr float rowStep = 58;
+constexpr float columnX = 330; // with saved levels: the campaign left, the player's own right
+constexpr float buttonWidth = 600;
+constexpr float buttonHeight = 50;
+constexpr int numberKeys = 9; // '1' to '9' pick the first nine levels of the campaign
 
 // A button acts on the click that goes down over it, not on a button still held from the screen
 // before.
 bool clicked(const UIButton* button)
 {
-    return button->pressed && AEInputCheckTriggered(AEVK_LBUTTON);
-}
-
-// Entries fill a column from the top, then the next one; the columns are centred together.
-AEVec2 entryPosition(int entry, int entryCount)
-{
-    const int columns = (entryCount + rowsPerColumn - 1) / rowsPerColumn;
-    const float left = -columnWidth * (columns - 1) / 2;
-    return {left + columnWidth * (entry / rowsPerColumn),
-            firstRowY - rowStep * (entry % rowsPerColumn)};
+    return button != nullptr && button->pressed && AEInputCheckTriggered(AEVK_LBUTTON);
 }
 
 } // namespace
@@ -41,16 +34,35 @@ void SceneLevelSelect::load()
 {
     loaded = true;
     font = AEGfxCreateFont("Assets/liberation-mono.ttf", 72);
-    uiLayer = UIManager::instance().openLayer();
     choices = levelChoices(Progress::campaign());
-    const int count = static_cast<int>(choices.size());
-    for (int entry = 0; entry < count; ++entry) {
-        choiceButtons.push_back(new UIButton(entryPosition(entry, count), choices[entry].title,
-                                             entry + 1, pushButton, 0.5f, 560, 52));
-    }
-    const int keyed = std::min(count, numberKeys);
+    const int keyed = std::min(static_cast<int>(choices.size()), numberKeys);
     keysHint = (keyed > 1 ? "[1]-[" + std::to_string(keyed) + "]" : std::string("[1]")) +
                " start a level   [ESC] back";
+    makeButtons();
+}
+
+// The buttons are made afresh for every page of saved levels, in a layer of their own. Without
+// saved levels the campaign's column stands in the middle, as it always has.
+void SceneLevelSelect::makeButtons()
+{
+    if (uiLayer >= 0) {
+        UIManager::instance().closeLayer(uiLayer);
+    }
+    uiLayer = UIManager::instance().openLayer();
+    choiceButtons.clear();
+    const float campaignX = savedPages.empty() ? 0 : -columnX;
+    for (size_t entry = 0; entry < choices.size(); ++entry) {
+        const AEVec2 position = {campaignX, firstRowY - rowStep * static_cast<float>(entry)};
+        choiceButtons.push_back(new UIButton(position, choices[entry].title,
+                                             static_cast<int32_t>(entry) + 1, pushButton, 0.5f,
+                                             buttonWidth, buttonHeight));
+    }
+    if (!savedPages.empty()) {
+        new UIButton({-columnX, headingY}, "CAMPAIGN", 0, 0, 0.5f, 0, 0);
+        new UIButton({columnX, headingY}, "YOUR LEVELS", 0, 0, 0.5f, 0, 0);
+        savedButtons =
+            savedPages.makeButtons({columnX, firstRowY}, rowStep, buttonWidth, buttonHeight);
+    }
     backButton = new UIButton({0, -330}, "Back", 100, pushButton, 0.6f, 340, 56);
 }
 
@@ -63,12 +75,22 @@ Scene* SceneLevelSelect::chosenScene() const
             return choices[entry].start();
         }
     }
+    for (const SavedLevelPages::Entry& saved : savedButtons) {
+        if (clicked(saved.button)) {
+            return startSavedLevel(saved.name);
+        }
+    }
     return nullptr;
 }
 
 void SceneLevelSelect::update(double dt)
 {
     UIManager::instance().updateLayer(uiLayer, dt);
+    if (clicked(savedPages.moreButton())) {
+        savedPages.nextPage();
+        makeButtons();
+        return;
+    }
     Scene* next = chosenScene();
     if (next == nullptr && (AEInputCheckTriggered(AEVK_ESCAPE) || clicked(backButton))) {
         next = new SceneMainMenu();

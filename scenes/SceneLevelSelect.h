@@ -1,5 +1,6 @@
-// The level select: a button for each level the player may start, in a column under its heading.
-// A click or the entry's number key starts it; "Back" or Esc returns to the main menu.
+// The level select: a button for each level of the campaign the player may start, and beside them
+// the player's own saved levels, a page at a time. A click or a campaign level's number key starts
+// it; "Back" or Esc returns to the main menu.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/engine/AETypes.h"
 #include "objects/AnimationManager.h"
 #include "scenes/LevelChoices.h"
+#include "scenes/SavedLevelPages.h"
 
 class UIButton;
 
@@ -23,13 +25,16 @@ public:
     const std::vector<LevelChoice>& getChoices() const { return choices; }
 
 private:
+    void makeButtons();
     Scene* chosenScene() const;
 
     bool loaded = false;
     s8 font = -1;
-    int uiLayer = 0;
+    int uiLayer = -1;
     std::vector<LevelChoice> choices;
     std::vector<UIButton*> choiceButtons;
+    SavedLevelPages savedPages;
+    std::vector<SavedLevelPages::Entry> savedButtons;
     UIButton* backButton = nullptr;
     std::string keysHint;
     AnimationManager animations; // stays empty; the widgets' draw takes one

@@ -6,6 +6,7 @@
 #include "core/engine/AEEngine.h"
 #include "scenes/LevelChoices.h"
 #include "scenes/Progress.h"
+#include "scenes/SavedLevelPages.h"
 #include "scenes/SceneLevelSelect.h"
 #include "scenes/SceneSandbox.h"
 #include "scenes/SceneSetting.h"
@@ -52,27 +53,35 @@ void SceneMainMenu::load()
     loaded = true;
     font = AEGfxCreateFont("Assets/liberation-mono.ttf", 72);
     uiLayer = UIManager::instance().openLayer();
-    createButtons(Progress::campaign().highestLevel() > 0);
+    const bool withProgress = Progress::campaign().highestLevel() > 0;
+    createButtons(withProgress, withProgress || !SavedLevelPages().empty());
 }
 
-// With progress, Continue comes first and the column below it closes up to make room for Levels.
-void SceneMainMenu::createButtons(bool withProgress)
+// With progress, Continue comes first; with progress or levels of the player's own, Levels follows
+// Start Game, and the column below closes up to make room.
+void SceneMainMenu::createButtons(bool withContinue, bool withLevels)
 {
     hint = "[1] play   [2] sandbox   [3] settings";
-    float y = 0;
+    float y = -20;
     float gap = 70;
-    if (withProgress) {
+    float height = 56;
+    if (withContinue) {
         continueButton = new UIButton({0, 100}, "Continue", 5, pushButton, 1.0f, 450, 80);
         startButton = new UIButton({0, 10}, "Start Game", 1, pushButton, 0.8f, 450, 64);
+    } else {
+        startButton =
+            new UIButton({0, withLevels ? 20.0f : 0.0f}, "Start Game", 1, pushButton, 1.0f, 450, 80);
+    }
+    if (withLevels) {
         levelsButton = new UIButton({0, -70}, "Levels", 6, pushButton, 0.6f, 340, 50);
-        hint = "[C] continue   [L] levels   " + hint;
+        hint = "[L] levels   " + hint;
         y = -70;
         gap = 60;
-    } else {
-        startButton = new UIButton({0, 0}, "Start Game", 1, pushButton, 1.0f, 450, 80);
-        y = -20;
+        height = 50;
     }
-    const float height = withProgress ? 50 : 56;
+    if (withContinue) {
+        hint = "[C] continue   " + hint;
+    }
     sandboxButton = new UIButton({0, y - gap}, "Sandbox", 2, pushButton, 0.6f, 340, height);
     settingsButton = new UIButton({0, y - 2 * gap}, "Settings", 3, pushButton, 0.6f, 340, height);
     quitButton = new UIButton({0, y - 3 * gap}, "Quit", 4, pushButton, 0.6f, 340, height);

@@ -27,7 +27,7 @@ public:
     bool offersProgress() const { return continueButton != nullptr; }
 
 private:
-    void createButtons(bool withProgress);
+    void createButtons(bool withContinue, bool withLevels);
     Scene* chosenScene() const;
 
     bool loaded = false;

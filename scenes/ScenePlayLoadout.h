@@ -20,6 +20,9 @@ public:
     void unload() override;
 
     Loadout getLoadout() const { return chosen; }
+    // The pistols last chosen for playing the player's own levels (the normal pistol and the
+    // rocket until the player chooses): the level select plays saved levels with them too.
+    static Loadout lastChoice() { return chosen; }
 
 private:
     void showChoice();

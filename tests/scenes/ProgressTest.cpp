@@ -7,6 +7,7 @@
 
 #include "core/SaveFiles.h"
 #include "scenes/LevelChoices.h"
+#include "scenes/LevelLibrary.h"
 #include "scenes/Progress.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneLevelSelect.h"
@@ -214,4 +215,30 @@ TEST_F(ProgressTest, OnlyARunFromTheFirstLevelSetsTheBestRun)
     ASSERT_NE(victory, nullptr);
     EXPECT_EQ(victory->getBestText(), "Best run 0:00: a new best!");
     EXPECT_TRUE(Progress::campaign().bestRunTime());
+}
+
+TEST_F(ProgressTest, ThePlayersOwnLevelsAreOfferedBesideTheCampaignAndPlayedFromThere)
+{
+    level(1, quickLevel);
+    fs::create_directories(savedLevelPath("my-hill").parent_path());
+    writeLevel(savedLevelPath("my-hill"), quickLevel);
+    SceneManager::instance().pushScene(new SceneMainMenu());
+    step();
+    EXPECT_FALSE(top<SceneMainMenu>()->offersProgress());
+    EXPECT_TRUE(buttonLabels().count("Levels")) << "a player's own level is something to choose";
+    press('L');
+    ASSERT_NE(top<SceneLevelSelect>(), nullptr);
+    EXPECT_TRUE(buttonLabels().count("YOUR LEVELS"));
+    EXPECT_EQ(top<SceneLevelSelect>()->getChoices().size(), 1u) << "level 1 of the campaign";
+
+    const auto& widgets = UIManager::instance().getElements();
+    const auto own = std::find_if(widgets.begin(), widgets.end(), [](UI* widget) {
+        return static_cast<UIButton*>(widget)->label == "my-hill";
+    });
+    ASSERT_NE(own, widgets.end());
+    const AEVec2 centre = static_cast<UIButton*>(*own)->position;
+    headless::setCursor(static_cast<s32>(720 + centre.x), static_cast<s32>(450 - centre.y));
+    press(AEVK_LBUTTON);
+    ASSERT_NE(top<SceneGame>(), nullptr);
+    EXPECT_EQ(top<SceneGame>()->getLevelIndex(), -1) << "played as a level file, not the campaign";
 }

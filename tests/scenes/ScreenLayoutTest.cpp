@@ -7,6 +7,7 @@
 
 #include "objects/BluePlayer.h"
 #include "core/SaveFiles.h"
+#include "scenes/LevelLibrary.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneLevelSelect.h"
 #include "scenes/SceneMainMenu.h"
@@ -124,6 +125,12 @@ TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSi
         {"main menu with progress",
          [] { SceneManager::instance().pushScene(new SceneMainMenu()); }},
         {"level select", [] { SceneManager::instance().pushScene(new SceneLevelSelect()); }},
+        {"level select with the player's own levels",
+         [] {
+             fs::create_directories(savedLevelsFolder());
+             writeLevel(savedLevelPath(std::string(40, 'W')), {});
+             SceneManager::instance().pushScene(new SceneLevelSelect());
+         }},
         {"game", [] { SceneManager::instance().pushScene(new SceneGame(1)); }},
         {"pause over the game",
          [] {
