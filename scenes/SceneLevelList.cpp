@@ -19,7 +19,7 @@ namespace {
 constexpr float columnX = 300;
 constexpr float firstRowY = 170;
 constexpr float rowStep = 60;
-constexpr float buttonWidth = 400;
+constexpr float buttonWidth = 520; // the longest name a level may have fits
 constexpr float buttonHeight = 50;
 constexpr float headingY = 245;
 
