@@ -4,10 +4,13 @@
 
 #include "audio/AudioManager.h"
 #include "core/FrameLoop.h"
+#include "core/SaveFiles.h"
 #include "core/SceneManager.h"
+#include "core/Settings.h"
 #include "core/engine/AEEngine.h"
 #include "render/Renderer.h"
 #include "scenes/Options.h"
+#include "scenes/SettingsKeeper.h"
 #include "scenes/StartScene.h"
 #include "world/Random.h"
 
@@ -43,11 +46,14 @@ int main(int argc, char* argv[])
     // The diagnostic lines are read as they happen (by a terminal or a test watching a log), so
     // each one goes out whole as soon as it ends.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    SettingsFile settingsFile(configFolder() / "settings.txt");
+    const Settings& settings = settingsFile.settings();
+    AESysSetWindowSize(settings.windowWidth, settings.windowHeight);
+    AESysSetFullscreen(parsed.options.fullscreen.value_or(settings.fullscreen));
     if (!AESysInit(nullptr, 1, 1440, 900, 0, 60, false, nullptr)) {
         return 1;
     }
     AESysSetWindowTitle("Grainfire");
-    AESysSetFullscreen(parsed.options.fullscreen);
     AESysSetWindowIcon("Assets\\player.png");
     AESysReset();
     AEGfxSetBackgroundColor(0, 0, 0);
@@ -56,13 +62,17 @@ int main(int argc, char* argv[])
     const uint64_t seed = parsed.options.seed.value_or(seedFromClock());
     seedRandom(seed);
     std::cout << "Seed: " << seed << "\n";
+    SettingsKeeper settingsKeeper(settingsFile);
+    settingsKeeper.applyVolumes();
 
     SceneManager::instance().pushScene(startScene(parsed.options));
     Renderer::instance().init();
 
     FrameLoop loop;
     while (loop.runFrame()) {
+        settingsKeeper.update(AEFrameRateControllerGetFrameTime());
     }
+    settingsKeeper.saveNow();
 
     SceneManager::instance().shutdown();
     SceneManager::destroyInstance();

@@ -7,11 +7,17 @@ namespace {
 constexpr int NoPistol = -1;
 
 constexpr Loadout levelLoadouts[] = {
-#define LEVEL_LOADOUT(left, right) Loadout{left, right},
+#define LEVEL_LOADOUT(left, right, title) Loadout{left, right},
 #include "scenes/LevelLoadoutTable.inc"
 #undef LEVEL_LOADOUT
 };
 static_assert(std::size(levelLoadouts) == levelCount, "one loadout for every level");
+
+constexpr const char* levelTitles[] = {
+#define LEVEL_LOADOUT(left, right, title) title,
+#include "scenes/LevelLoadoutTable.inc"
+#undef LEVEL_LOADOUT
+};
 
 } // namespace
 
@@ -21,4 +27,12 @@ Loadout levelLoadout(int levelIndex)
         return Loadout{};
     }
     return levelLoadouts[levelIndex];
+}
+
+const char* levelTitle(int levelIndex)
+{
+    if (levelIndex < 0 || levelIndex >= levelCount) {
+        return "";
+    }
+    return levelTitles[levelIndex];
 }

@@ -15,8 +15,9 @@ const char* const usage =
     "  --weapons LEFT[,RIGHT] the pistols for --play: normal, rocket, laser, lava, tazer\n"
     "                         (default: the first level's)\n"
     "  --seed N               start every random draw from N, to replay a run\n"
-    "  --windowed             start in a window (the default)\n"
+    "  --windowed             start in a window\n"
     "  --fullscreen           start filling the screen (F11 toggles it)\n"
+    "                         (default: as the game was left last time)\n"
     "  --version              print the version and exit\n"
     "  --help                 print this help and exit\n";
 

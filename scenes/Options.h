@@ -15,7 +15,8 @@ struct Options {
     int level = 1; // 1 to levelCount, for Start::Level
     std::string levelFile; // absolute, for Start::LevelFile
     Loadout loadout;
-    bool fullscreen = false;
+    // Given by --windowed or --fullscreen; otherwise the window opens as the player last left it.
+    std::optional<bool> fullscreen;
     // The course of every random draw; without one the game takes a seed from the clock.
     std::optional<uint64_t> seed;
 };

@@ -24,7 +24,11 @@ void SceneDeath::update(double dt)
     shownFor += dt;
     if (shownFor >= clickDelay && AEInputCheckTriggered(AEVK_LBUTTON)) {
         SceneManager::instance().popScene();
-        SceneManager::instance().restartTopScene();
+        if (backToEditor) {
+            SceneManager::instance().popScene();
+        } else {
+            SceneManager::instance().restartTopScene();
+        }
     }
 }
 
@@ -32,7 +36,8 @@ void SceneDeath::draw(double)
 {
     Renderer::instance().dimScreen();
     printCentred(font, "YOU DIED", 0.0f, 1.0f, {1, 1, 1, 1});
-    printCentred(font, "click to try again", -0.25f, 0.4f, {1, 1, 1, 1});
+    const char* next = backToEditor ? "click to go back to the editor" : "click to try again";
+    printCentred(font, next, -0.25f, 0.4f, {1, 1, 1, 1});
 }
 
 void SceneDeath::unload()

@@ -1,5 +1,5 @@
 // The overlay over a lost level: "YOU DIED"; a click made after it has shown for half a second
-// restarts the level.
+// restarts the level, or goes back to the level editor for a level played from there.
 #pragma once
 
 #include "core/Scene.h"
@@ -7,6 +7,8 @@
 
 class SceneDeath final : public Scene {
 public:
+    explicit SceneDeath(bool backToEditor = false) : backToEditor(backToEditor) {}
+
     bool isLoaded() override { return loaded; }
     void load() override;
     void update(double dt) override;
@@ -14,6 +16,7 @@ public:
     void unload() override;
 
 private:
+    bool backToEditor;
     bool loaded = false;
     s8 font = -1;
     double shownFor = 0;

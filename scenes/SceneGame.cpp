@@ -18,6 +18,7 @@
 #include "render/CameraShake.h"
 #include "render/Renderer.h"
 #include "scenes/LevelLoadouts.h"
+#include "scenes/Progress.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneMainMenu.h"
 #include "scenes/ScenePause.h"
@@ -28,6 +29,7 @@
 namespace {
 
 double secondsPlayed = 0;
+int runStartLevel = 0;
 constexpr int32_t crosshairId = 7;
 
 } // namespace
@@ -37,8 +39,8 @@ SceneGame::SceneGame(int levelIndex)
 {
 }
 
-SceneGame::SceneGame(std::string levelFile, Loadout loadout)
-    : levelIndex(-1), levelFile(std::move(levelFile)), loadout(loadout)
+SceneGame::SceneGame(std::string levelFile, Loadout loadout, bool fromEditor)
+    : levelIndex(-1), levelFile(std::move(levelFile)), fromEditor(fromEditor), loadout(loadout)
 {
 }
 
@@ -47,15 +49,17 @@ double SceneGame::runTime()
     return secondsPlayed;
 }
 
-void SceneGame::resetRunTime()
+void SceneGame::startRun(int levelIndex)
 {
     secondsPlayed = 0;
+    runStartLevel = levelIndex;
 }
 
 void SceneGame::load()
 {
     loaded = true;
     levelOpened = stage.load(levelFile);
+    levelSeconds = 0;
     std::cout << "Playing " << levelFile << " with " << weaponName(loadout.left) << ","
               << weaponName(loadout.right) << std::endl;
     weaponDisplay.load(loadout);
@@ -116,39 +120,48 @@ void SceneGame::update(double dt)
     // changes can never pop more scenes than there are.
     bool changed = false;
     if (!levelOpened && levelIndex < 0) {
-        changeScene(changed, true, new SceneMainMenu());
+        changeScene(changed, true, fromEditor ? nullptr : new SceneMainMenu());
         return;
     }
     if (AEInputCheckTriggered(AEVK_ESCAPE)) {
-        changeScene(changed, false, new ScenePause());
+        changeScene(changed, false, new ScenePause(fromEditor));
     }
     crosshair->update(dt);
     if (!WorldClock::instance().takeStep()) {
         return;
     }
     secondsPlayed += dt;
+    levelSeconds += dt;
     stepWorld(dt);
     CameraShake::instance().update(dt);
 
-    if (isLevelComplete(objects)) {
+    if (!changed && isLevelComplete(objects)) {
         changeScene(changed, true, sceneAfterWin());
     }
     if (!objects.empty() && static_cast<BluePlayer*>(objects[0])->hp <= 0) {
-        changeScene(changed, false, new SceneDeath());
+        changeScene(changed, false, new SceneDeath(fromEditor));
     }
 }
 
+// A level of the campaign counts as progress; a level file of the player's own does not.
 Scene* SceneGame::sceneAfterWin() const
 {
     if (levelIndex < 0) {
-        return new SceneMainMenu();
+        return fromEditor ? nullptr : new SceneMainMenu();
     }
+    Progress& progress = Progress::campaign();
+    const TimeRecord levelTime = progress.recordLevelWon(levelIndex, levelSeconds);
     if (levelIndex + 1 < levelCount) {
-        return new SceneTransition(levelIndex + 1);
+        return new SceneTransition(levelIndex + 1, levelTime);
     }
-    return new SceneVictory(secondsPlayed);
+    if (runStartLevel != 0) {
+        const std::optional<double> best = progress.bestRunTime();
+        return new SceneVictory({secondsPlayed, best.value_or(0), false}, false);
+    }
+    return new SceneVictory(progress.recordRun(secondsPlayed), true);
 }
 
+// A null successor leaves the scene below on top: the editor a level was played from.
 void SceneGame::changeScene(bool& changed, bool popFirst, Scene* next)
 {
     if (changed) {
@@ -159,7 +172,9 @@ void SceneGame::changeScene(bool& changed, bool popFirst, Scene* next)
     if (popFirst) {
         SceneManager::instance().popScene();
     }
-    SceneManager::instance().pushScene(next);
+    if (next) {
+        SceneManager::instance().pushScene(next);
+    }
 }
 
 void SceneGame::stepWorld(double dt)

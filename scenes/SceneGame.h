@@ -19,8 +19,9 @@ class SceneGame final : public Scene {
 public:
     explicit SceneGame(int levelIndex);
     // A level file of the player's own, played with the given loadout. It stands alone: winning
-    // it, or finding that the file cannot be opened, leads back to the main menu.
-    SceneGame(std::string levelFile, Loadout loadout);
+    // it, or finding that the file cannot be opened, leads back to the main menu, or to the level
+    // editor below it when it was started from there (dying does too, and the pause offers it).
+    SceneGame(std::string levelFile, Loadout loadout, bool fromEditor = false);
 
     bool isLoaded() override { return loaded; }
     void load() override;
@@ -29,9 +30,10 @@ public:
     void unload() override;
     void restart() override;
 
-    // Seconds played since the first level was started from the main menu.
+    // Seconds played since the run began; a run is timed from the level it was started at, and
+    // only a run started at the first level can set the best time of the whole campaign.
     static double runTime();
-    static void resetRunTime();
+    static void startRun(int levelIndex);
 
     // The level's number from 0, or -1 for a level file of the player's own.
     int getLevelIndex() const { return levelIndex; }
@@ -56,9 +58,12 @@ private:
 
     int levelIndex;
     std::string levelFile;
+    bool fromEditor = false;
     Loadout loadout;
     bool loaded = false;
     bool levelOpened = false;
+    // Seconds played since the level was last (re)started: a restart is a fresh attempt.
+    double levelSeconds = 0;
     AEGfxTexture* heartTexture = nullptr;
     WorldStage stage;
     WeaponDisplay weaponDisplay;

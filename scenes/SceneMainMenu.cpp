@@ -4,7 +4,10 @@
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
-#include "scenes/SceneGame.h"
+#include "scenes/LevelChoices.h"
+#include "scenes/Progress.h"
+#include "scenes/SavedLevelPages.h"
+#include "scenes/SceneLevelSelect.h"
 #include "scenes/SceneSandbox.h"
 #include "scenes/SceneSetting.h"
 #include "ui/TextDrawing.h"
@@ -17,13 +20,20 @@ constexpr u8 startKey = AEVK_1;
 constexpr u8 sandboxKey = AEVK_2;
 constexpr u8 settingsKey = AEVK_3;
 constexpr u8 quitKey = AEVK_ESCAPE;
+constexpr u8 continueKey = AEVK_C;
+constexpr u8 levelsKey = AEVK_L;
 constexpr int32_t pushButton = 1;
 
 // A button acts on the click that goes down over it, not on a button still held from the screen
 // before.
 bool clicked(const UIButton* button)
 {
-    return button->pressed && AEInputCheckTriggered(AEVK_LBUTTON);
+    return button != nullptr && button->pressed && AEInputCheckTriggered(AEVK_LBUTTON);
+}
+
+bool chosen(u8 key, const UIButton* button)
+{
+    return (button != nullptr && AEInputCheckTriggered(key)) || clicked(button);
 }
 
 } // namespace
@@ -43,23 +53,56 @@ void SceneMainMenu::load()
     loaded = true;
     font = AEGfxCreateFont("Assets/liberation-mono.ttf", 72);
     uiLayer = UIManager::instance().openLayer();
-    startButton = new UIButton({0, 0}, "Start Game", 1, pushButton, 1.0f, 450, 80);
-    sandboxButton = new UIButton({0, -90}, "Sandbox", 2, pushButton, 0.6f, 340, 56);
-    settingsButton = new UIButton({0, -160}, "Settings", 3, pushButton, 0.6f, 340, 56);
-    quitButton = new UIButton({0, -230}, "Quit", 4, pushButton, 0.6f, 340, 56);
+    const bool withProgress = Progress::campaign().highestLevel() > 0;
+    createButtons(withProgress, withProgress || !SavedLevelPages().empty());
+}
+
+// With progress, Continue comes first; with progress or levels of the player's own, Levels follows
+// Start Game, and the column below closes up to make room.
+void SceneMainMenu::createButtons(bool withContinue, bool withLevels)
+{
+    hint = "[1] play   [2] sandbox   [3] settings";
+    float y = -20;
+    float gap = 70;
+    float height = 56;
+    if (withContinue) {
+        continueButton = new UIButton({0, 100}, "Continue", 5, pushButton, 1.0f, 450, 80);
+        startButton = new UIButton({0, 10}, "Start Game", 1, pushButton, 0.8f, 450, 64);
+    } else {
+        startButton =
+            new UIButton({0, withLevels ? 20.0f : 0.0f}, "Start Game", 1, pushButton, 1.0f, 450, 80);
+    }
+    if (withLevels) {
+        levelsButton = new UIButton({0, -70}, "Levels", 6, pushButton, 0.6f, 340, 50);
+        hint = "[L] levels   " + hint;
+        y = -70;
+        gap = 60;
+        height = 50;
+    }
+    if (withContinue) {
+        hint = "[C] continue   " + hint;
+    }
+    sandboxButton = new UIButton({0, y - gap}, "Sandbox", 2, pushButton, 0.6f, 340, height);
+    settingsButton = new UIButton({0, y - 2 * gap}, "Settings", 3, pushButton, 0.6f, 340, height);
+    quitButton = new UIButton({0, y - 3 * gap}, "Quit", 4, pushButton, 0.6f, 340, height);
 }
 
 // The first of the choices made in a step wins, so the menu leaves at most once.
 Scene* SceneMainMenu::chosenScene() const
 {
-    if (AEInputCheckTriggered(startKey) || clicked(startButton)) {
-        SceneGame::resetRunTime();
-        return new SceneGame(0);
+    if (chosen(continueKey, continueButton)) {
+        return startCampaignAt(Progress::campaign().highestLevel());
     }
-    if (AEInputCheckTriggered(sandboxKey) || clicked(sandboxButton)) {
+    if (chosen(levelsKey, levelsButton)) {
+        return new SceneLevelSelect();
+    }
+    if (chosen(startKey, startButton)) {
+        return startCampaignAt(0);
+    }
+    if (chosen(sandboxKey, sandboxButton)) {
         return new SceneSandbox();
     }
-    if (AEInputCheckTriggered(settingsKey) || clicked(settingsButton)) {
+    if (chosen(settingsKey, settingsButton)) {
         return new SceneSetting(0);
     }
     return nullptr;
@@ -71,7 +114,7 @@ void SceneMainMenu::update(double dt)
     if (Scene* next = chosenScene()) {
         SceneManager::instance().popScene();
         SceneManager::instance().pushScene(next);
-    } else if (AEInputCheckTriggered(quitKey) || clicked(quitButton)) {
+    } else if (chosen(quitKey, quitButton)) {
         AESysRequestExit();
     }
 }
@@ -81,8 +124,7 @@ void SceneMainMenu::draw(double)
     AEGfxSetBackgroundColor(0, 0, 0);
     printCentred(font, "GRAINFIRE", 0.55f, 1.6f, {1.0f, 0.9f, 0.16f, 1});
     UIManager::instance().drawLayer(uiLayer, animations);
-    printCentred(font, "[1] play   [2] sandbox   [3] settings", -310.0f / 450, 0.36f,
-                 {0.6f, 0.6f, 0.6f, 1});
+    printCentred(font, hint.c_str(), -310.0f / 450, 0.36f, {0.6f, 0.6f, 0.6f, 1});
     printCentred(font, "A/D run  SPACE jump  mouse aim+fire  R reload  ESC pause", -360.0f / 450,
                  0.36f, {0.5f, 0.5f, 0.5f, 1});
 }

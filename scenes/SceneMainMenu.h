@@ -1,7 +1,10 @@
 // The first screen: the game's name over four buttons. "Start Game" or '1' starts the first level,
 // "Sandbox" or '2' opens the sandbox, "Settings" or '3' the settings, and "Quit" or Esc closes the
-// game.
+// game. Once a level beyond the first was reached, "Continue" or 'C' starts the highest one and
+// "Levels" or 'L' opens the level select; a new player sees the four buttons alone.
 #pragma once
+
+#include <string>
 
 #include "core/Scene.h"
 #include "core/engine/AETypes.h"
@@ -20,11 +23,18 @@ public:
     void draw(double dt) override;
     void unload() override;
 
+    // Whether the menu offers Continue and Levels.
+    bool offersProgress() const { return continueButton != nullptr; }
+
 private:
+    void createButtons(bool withContinue, bool withLevels);
     Scene* chosenScene() const;
 
     bool loaded = false;
     s8 font = -1;
+    std::string hint;
+    UIButton* continueButton = nullptr;
+    UIButton* levelsButton = nullptr;
     UIButton* startButton = nullptr;
     UIButton* sandboxButton = nullptr;
     UIButton* settingsButton = nullptr;

@@ -19,7 +19,8 @@ void ScenePause::load()
     titleLabel = new UIButton({0, 200}, "PAUSED", 1, 0, 1.5f, 700, 180);
     continueButton = new UIButton({0, 0}, "Continue...", 1, 1, 0.5f, 450, 50);
     restartButton = new UIButton({0, -150}, "Restart?", 1, 1, 0.5f, 350, 50);
-    mainMenuButton = new UIButton({0, -300}, "Back to main", 1, 1, 0.5f, 500, 50);
+    mainMenuButton = new UIButton({0, -300}, backToEditor ? "Back to editor" : "Back to main", 1, 1,
+                                  0.5f, 500, 50);
 }
 
 // Only the first of the three choices counts in a step, so a scene is never popped twice.
@@ -35,7 +36,9 @@ void ScenePause::update(double dt)
     } else if (mainMenuButton->pressed) {
         manager.popScene();
         manager.popScene();
-        manager.pushScene(new SceneMainMenu());
+        if (!backToEditor) {
+            manager.pushScene(new SceneMainMenu());
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "render/Palette.h"
 #include "render/Renderer.h"
 #include "scenes/SceneMainMenu.h"
+#include "ui/PaletteFace.h"
 #include "ui/TextDrawing.h"
 #include "world/ElementFactory.h"
 #include "world/Random.h"
@@ -37,7 +38,6 @@ constexpr float paletteHeight = 0.1f;
 constexpr float labelInset = 14.0f / 720;
 constexpr float labelRaise = 12.0f / 450;
 constexpr float labelScale = 0.5f;
-constexpr float frameWidth = 3;
 
 const PaletteButton paletteButtons[] = {
     {0.85f, "WATER", {0.45f, 0.7f, 1, 1}, BrushAction::Select,
@@ -101,6 +101,7 @@ void SceneSandbox::load()
     loaded = true;
     stage.load();
     font = AEGfxCreateFont("Assets/buggy-font.ttf", 72);
+    editor.load();
 }
 
 void SceneSandbox::update(double dt)
@@ -110,13 +111,17 @@ void SceneSandbox::update(double dt)
         SceneManager::instance().pushScene(new SceneMainMenu());
         return;
     }
+    editor.resume();
+    if (editor.handleKeys(stage.grid())) {
+        return;
+    }
     if (AEInputCheckTriggered(viewToggleKey)) {
         quadView = !quadView;
     }
     if (AEInputCheckTriggered(worldSizeKey)) {
         stage.switchSize();
     }
-    if (AEInputCheckCurr(AEVK_LBUTTON)) {
+    if (AEInputCheckCurr(AEVK_LBUTTON) && !editor.isPlacing()) {
         paint();
     } else {
         strokeGoing = false;
@@ -134,13 +139,21 @@ void SceneSandbox::update(double dt)
 
 // A stroke joins the cursor's positions of consecutive steps with dabs of the brush, so a fast
 // stroke paints a line, not a trail of separate dabs.
-void SceneSandbox::paint()
+AEVec2 SceneSandbox::cursorInWorld()
 {
     s32 cursorX = 0;
     s32 cursorY = 0;
     AEInputGetCursorPosition(&cursorX, &cursorY);
     const AEVec2 cursor{static_cast<float>(cursorX), static_cast<float>(cursorY)};
-    const AEVec2 world = stage.camera().screenToWorld(cursor);
+    return stage.camera().screenToWorld(cursor);
+}
+
+void SceneSandbox::paint()
+{
+    const AEVec2 world = cursorInWorld();
+    if (selectedType == ElementType::None) {
+        editor.erasePieces(stage.grid(), world, brushSize);
+    }
     const PaintColours colours = PaintColours::drawn();
     // A press that went down this step starts a new stroke, even if no step saw the release.
     const bool continues = strokeGoing && !AEInputCheckTriggered(AEVK_LBUTTON);
@@ -175,12 +188,17 @@ void SceneSandbox::paintDab(AEVec2 world, const PaintColours& colours)
     }
 }
 
+// A material never paints over a level piece's marker: only the eraser takes pieces away.
 void SceneSandbox::paintCell(int cx, int cy, const PaintColours& colours)
 {
+    CellularMatrix& grid = stage.grid();
+    const Element* old = grid.getElement(cx, cy);
+    if (old && old->type == ElementType::SpecialTile && selectedType != ElementType::None) {
+        return;
+    }
     Element* painted =
         makeElement(selectedType, cx, cy, colours.of(selectedType), paintedMesh, true);
-    CellularMatrix& grid = stage.grid();
-    delete grid.getElement(cx, cy);
+    delete old;
     grid.placeElement(cx, cy, painted);
 }
 
@@ -214,6 +232,12 @@ void SceneSandbox::clickPalette()
     AEInputGetCursorPosition(&cursorX, &cursorY);
     float nx = static_cast<float>(cursorX) / 1440.0f * 2.0f - 1.0f;
     float ny = -(static_cast<float>(cursorY) / 900.0f * 2.0f - 1.0f);
+    if (editor.clickPalette(nx, ny, stage.grid())) {
+        return;
+    }
+    if (editor.isPlacing() && nx > paletteLeft + paletteWidth) {
+        editor.clickWorld(stage.grid(), cursorInWorld());
+    }
     for (const PaletteButton& button : paletteButtons) {
         bool inside = nx >= paletteLeft && nx <= paletteLeft + paletteWidth && ny >= button.y &&
                       ny <= button.y + paletteHeight;
@@ -226,6 +250,7 @@ void SceneSandbox::clickPalette()
             stage.switchSize();
         } else {
             selectedType = static_cast<ElementType>(button.value);
+            editor.choosePaint();
         }
         return;
     }
@@ -247,26 +272,21 @@ void SceneSandbox::drawWorld()
 // calls rather than two for every button.
 void SceneSandbox::drawPaletteFaces() const
 {
-    Renderer& renderer = Renderer::instance();
     const float width = paletteWidth * 720;
     const float height = paletteHeight * 450;
     const float centreX = (paletteLeft + paletteWidth / 2) * 720;
     for (const PaletteButton& button : paletteButtons) {
         const float centreY = (button.y + paletteHeight / 2) * 450;
-        if (isChosen(button, selectedType, brushSize, stage.isLarge())) {
-            renderer.drawMesh(Renderer::WidgetSquare, palette::highlight, centreX, centreY, width,
-                              height);
-            renderer.drawMesh(Renderer::WidgetSquare, palette::panelLit, centreX, centreY,
-                              width - 2 * frameWidth, height - 2 * frameWidth);
-        } else {
-            renderer.drawMesh(Renderer::WidgetSquare, palette::panel, centreX, centreY, width,
-                              height);
-        }
+        drawPaletteFace(centreX, centreY, width, height,
+                        isChosen(button, selectedType, brushSize, stage.isLarge()));
     }
 }
 
 void SceneSandbox::draw(double)
 {
+    if (editor.isPlaying()) {
+        return;
+    }
     AEGfxSetBackgroundColor(0, 0, 0);
     drawWorld();
     drawPaletteFaces();
@@ -281,10 +301,12 @@ void SceneSandbox::draw(double)
                   button.colour);
     }
     stage.drawParticles();
+    editor.draw(stage.grid(), stage.camera());
 }
 
 void SceneSandbox::unload()
 {
+    editor.unload();
     AEGfxDestroyFont(font);
     stage.unload();
 }

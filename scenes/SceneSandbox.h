@@ -1,11 +1,13 @@
 // Free painting over an empty world: pick a material or the eraser and a brush size, paint with
-// the left mouse button while the simulation runs.
+// the left mouse button while the simulation runs. The level editor adds the level pieces and
+// saves, opens and plays the world as a level.
 #pragma once
 
 #include <vector>
 
 #include "core/Scene.h"
 #include "core/engine/AEEngine.h"
+#include "scenes/LevelEditor.h"
 #include "scenes/WorldStage.h"
 #include "world/ElementType.h"
 
@@ -22,6 +24,7 @@ public:
     bool isQuadView() const { return quadView; }
     void setQuadView(bool on) { quadView = on; }
     CellularMatrix& getGrid() { return stage.grid(); }
+    LevelEditor& getEditor() { return editor; }
 
 private:
     // One colour of each material, drawn afresh for every step of a stroke.
@@ -36,6 +39,7 @@ private:
     void paintDab(AEVec2 world, const PaintColours& colours);
     void paintCell(int cx, int cy, const PaintColours& colours);
     void clickPalette();
+    AEVec2 cursorInWorld();
     void drawWorld();
     void drawPaletteFaces() const;
 
@@ -44,6 +48,7 @@ private:
     ElementType selectedType = ElementType::None;
     bool quadView = true;
     WorldStage stage;
+    LevelEditor editor;
     s8 font = -1;
     // Where the stroke under way reached at the last step, in world pixels.
     bool strokeGoing = false;

@@ -1,5 +1,7 @@
 #include "scenes/SceneTransition.h"
 
+#include <string>
+
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
 #include "render/Renderer.h"
@@ -35,6 +37,15 @@ const Heading headings[] = {
     {"click anywhere to proceed...", -390, 0.45f},
 };
 
+constexpr float timeLineY = -280;
+
+std::string timeLine(int levelIndex, const TimeRecord& time)
+{
+    const std::string cleared =
+        "Level " + std::to_string(levelIndex + 1) + " cleared in " + clockTime(time.seconds);
+    return cleared + (time.newBest ? ", a new best!" : ", best " + clockTime(time.best));
+}
+
 bool isWeapon(int index)
 {
     return index >= 0 && index < static_cast<int>(std::size(weaponCards));
@@ -52,8 +63,8 @@ void drawPicture(AEGfxTexture* picture, float x)
 
 } // namespace
 
-SceneTransition::SceneTransition(int nextLevel)
-    : nextLevel(nextLevel), loadout(levelLoadout(nextLevel))
+SceneTransition::SceneTransition(int nextLevel, TimeRecord levelTime)
+    : nextLevel(nextLevel), loadout(levelLoadout(nextLevel)), levelTime(levelTime)
 {
 }
 
@@ -66,6 +77,7 @@ void SceneTransition::load()
     for (const Heading& heading : headings) {
         new UIButton({0, heading.y}, heading.text, 1, 1, heading.scale, 0, 0);
     }
+    new UIButton({0, timeLineY}, timeLine(nextLevel - 1, levelTime), 1, 1, 0.5f, 0, 0);
     bool single = loadout.right == -1;
     addDescription(loadout.left, single ? 0.0f : -300.0f);
     if (!single) {

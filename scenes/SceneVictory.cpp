@@ -1,20 +1,32 @@
 #include "scenes/SceneVictory.h"
 
-#include <cstdio>
-
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
 #include "scenes/LevelLoadouts.h"
 #include "scenes/SceneMainMenu.h"
 #include "ui/TextDrawing.h"
 
-SceneVictory::SceneVictory(double secondsPlayed)
+namespace {
+
+std::string bestRunText(const TimeRecord& run, bool fullRun)
 {
-    int total = static_cast<int>(secondsPlayed);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "All %d levels cleared in %d:%02d", levelCount, total / 60,
-                  total % 60);
-    timeText = buffer;
+    if (run.best <= 0) {
+        return "Only a run from level 1 sets a best time";
+    }
+    const std::string best = "Best run " + clockTime(run.best);
+    if (!fullRun) {
+        return best + " (only a run from level 1 counts)";
+    }
+    return run.newBest ? best + ": a new best!" : best;
+}
+
+} // namespace
+
+SceneVictory::SceneVictory(TimeRecord run, bool fullRun)
+    : timeText("All " + std::to_string(levelCount) + " levels cleared in " +
+               clockTime(run.seconds)),
+      bestText(bestRunText(run, fullRun))
+{
 }
 
 void SceneVictory::load()
@@ -36,6 +48,7 @@ void SceneVictory::draw(double)
     AEGfxSetBackgroundColor(0, 0, 0);
     printCentred(font, "You won!", 0.3f, 1.4f, {1.0f, 0.9f, 0.16f, 1});
     printCentred(font, timeText.c_str(), 0.0f, 0.45f, {1, 1, 1, 1});
+    printCentred(font, bestText.c_str(), -0.15f, 0.4f, {1.0f, 0.9f, 0.16f, 1});
     printCentred(font, "click to return to the main menu", -0.4f, 0.4f, {0.8f, 0.8f, 0.8f, 1});
 }
 

@@ -1,14 +1,17 @@
-// After the last level: the win, the time it took, and a click back to the main menu.
+// After the last level: the win, the time it took beside the best run, and a click back to the
+// main menu.
 #pragma once
 
 #include <string>
 
 #include "core/Scene.h"
 #include "core/engine/AETypes.h"
+#include "scenes/Progress.h"
 
 class SceneVictory final : public Scene {
 public:
-    explicit SceneVictory(double secondsPlayed);
+    // fullRun: the run started at the first level, so its time was set against the best one.
+    SceneVictory(TimeRecord run, bool fullRun);
 
     bool isLoaded() override { return loaded; }
     void load() override;
@@ -17,9 +20,11 @@ public:
     void unload() override;
 
     const std::string& getTimeText() const { return timeText; }
+    const std::string& getBestText() const { return bestText; }
 
 private:
     bool loaded = false;
     s8 font = -1;
     std::string timeText;
+    std::string bestText;
 };

@@ -8,7 +8,7 @@ Scene* startScene(const Options& options)
     switch (options.start) {
     case Options::Start::MainMenu: return new SceneMainMenu();
     case Options::Start::Level:
-        SceneGame::resetRunTime();
+        SceneGame::startRun(options.level - 1);
         return new SceneGame(options.level - 1);
     case Options::Start::LevelFile: return new SceneGame(options.levelFile, options.loadout);
     default: return nullptr;

@@ -7,6 +7,10 @@
 enum : u8 {
     AEVK_LBUTTON = 1,
     AEVK_RBUTTON = 2,
+    AEVK_BACK = 8,
+    AEVK_RETURN = 13,
+    AEVK_SHIFT = 16,
+    AEVK_CONTROL = 17,
     AEVK_ESCAPE = 27,
     AEVK_SPACE = 32,
     AEVK_0 = 48,
@@ -47,6 +51,7 @@ enum : u8 {
     AEVK_Z = 90,
     AEVK_F3 = 114,
     AEVK_F11 = 122,
+    AEVK_MINUS = 189,
 };
 
 // The key or button is held.

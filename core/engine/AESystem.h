@@ -9,7 +9,19 @@ s32 AESysInit(void* instance, s32 showFlag, s32 width, s32 height, s32 createCon
               bool vsync, void* extra);
 void AESysSetWindowTitle(const char* title);
 // Fills the screen (at the desktop's resolution) or goes back to the window; F11 toggles it too.
+// Before AESysInit it chooses how the window opens.
 void AESysSetFullscreen(bool fullscreen);
+// The window's size in screen pixels when it is not filling the screen. Before AESysInit it is the
+// size the window opens at (no larger than the display); 0 x 0 there fits the window to the display.
+void AESysSetWindowSize(s32 width, s32 height);
+
+struct AEWindowState {
+    s32 width;  // screen pixels, of the window as it is now
+    s32 height;
+    bool fullscreen;
+};
+// The window as the player left it: resized, or filling the screen (F11).
+AEWindowState AESysGetWindowState();
 // The window's icon from a PNG image, padded to a square and enlarged with hard pixel edges. A
 // missing or unreadable image leaves the icon as it was, after one line on stderr.
 void AESysSetWindowIcon(const char* path);

@@ -32,6 +32,8 @@ e2e_init() {
     trap 'exit 130' INT TERM
     # Software GL everywhere; a silent audio device so a test run never plays through speakers.
     export LIBGL_ALWAYS_SOFTWARE=1
+    # The game's saved settings and progress live in the scratch folder, never in the tester's home.
+    export XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data"
     export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 }
 

@@ -42,10 +42,12 @@ read -r red green blue <<<"$(e2e_region_rgb "$shot" 700 860 40 20)"
 e2e_check "the heap sits under the brush ($red $green $blue)" e2e_at_least "$red" 0.6
 
 # The texture view draws the world as one quad; the quad view draws one quad (six vertices) per
-# occupied cell, the 776 cells of the stone border alone 4656 vertices.
+# occupied cell, the 776 cells of the stone border alone 4656 vertices. The two palettes and the
+# editor's message line take about 5300 vertices of text and faces (each letter is printed five
+# times for its outline), so drawing the border cell by cell would pass 6000.
 texture_vertices=$(e2e_frame_vertices)
 e2e_check "the texture view draws the world as one picture ($texture_vertices vertices a frame)" \
-    e2e_at_most "$texture_vertices" 2000
+    e2e_at_most "$texture_vertices" 6000
 e2e_key t
 sleep 1
 quads="$E2E_DIR/sandbox-quads.png"
@@ -91,10 +93,11 @@ e2e_check "the dab is centred on the cursor across ($centre_x)" e2e_near "$centr
 e2e_check "the dab is centred on the cursor down ($centre_y)" e2e_near "$centre_y" 400 2
 e2e_check "the large world's stone frame reaches the window's top" \
     e2e_at_least "$(e2e_region_mean "$large" 200 0 1000 2)" 0.3
+# Below the editor's palette, which covers the right edge higher up.
 e2e_check "and its right edge, a little short of the window's" \
-    e2e_at_least "$(e2e_region_mean "$large" 1435 100 2 600)" 0.3
+    e2e_at_least "$(e2e_region_mean "$large" 1435 770 2 80)" 0.3
 e2e_check "the few columns beyond are the letterbox" \
-    e2e_at_most "$(e2e_region_mean "$large" 1438 100 2 600)" 0.05
+    e2e_at_most "$(e2e_region_mean "$large" 1438 770 2 80)" 0.05
 
 e2e_stop_game 15
 e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0

@@ -14,7 +14,7 @@ struct GoodCase {
     int level;
     std::string levelFile; // as given: the options hold it made absolute
     Loadout loadout;
-    bool fullscreen;
+    std::optional<bool> fullscreen; // unset: as the player left the window last time
 };
 
 struct BadCase {
@@ -30,21 +30,22 @@ const Loadout firstLevels{NormalPistol, -1};
 TEST(OptionsTest, GoodArgumentsGiveTheirChoices)
 {
     const GoodCase cases[] = {
-        {{}, Start::MainMenu, 1, "", firstLevels, false},
+        {{}, Start::MainMenu, 1, "", firstLevels, std::nullopt},
         {{"--windowed"}, Start::MainMenu, 1, "", firstLevels, false},
         {{"--fullscreen"}, Start::MainMenu, 1, "", firstLevels, true},
-        {{"--level", "1"}, Start::Level, 1, "", firstLevels, false},
+        {{"--level", "1"}, Start::Level, 1, "", firstLevels, std::nullopt},
         {{"--level", "6", "--fullscreen"}, Start::Level, 6, "", firstLevels, true},
-        {{"--play", "my level.txt"}, Start::LevelFile, 1, "my level.txt", firstLevels, false},
+        {{"--play", "my level.txt"}, Start::LevelFile, 1, "my level.txt", firstLevels,
+         std::nullopt},
         {{"--weapons", "tazer", "--play", "a\\b.txt"}, Start::LevelFile, 1, "a\\b.txt",
-         {TazerPistol, -1}, false},
+         {TazerPistol, -1}, std::nullopt},
         {{"--play", "x", "--weapons", "normal,rocket"}, Start::LevelFile, 1, "x",
-         {NormalPistol, RocketPistol}, false},
+         {NormalPistol, RocketPistol}, std::nullopt},
         {{"--play", "x", "--weapons", "lava,laser"}, Start::LevelFile, 1, "x",
-         {LavaPistol, LaserPistol}, false},
-        {{"--level", "3", "--help"}, Start::Help, 3, "", firstLevels, false},
-        {{"--version"}, Start::Version, 1, "", firstLevels, false},
-        {{"--version", "--help"}, Start::Help, 1, "", firstLevels, false},
+         {LavaPistol, LaserPistol}, std::nullopt},
+        {{"--level", "3", "--help"}, Start::Help, 3, "", firstLevels, std::nullopt},
+        {{"--version"}, Start::Version, 1, "", firstLevels, std::nullopt},
+        {{"--version", "--help"}, Start::Help, 1, "", firstLevels, std::nullopt},
     };
     for (const GoodCase& c : cases) {
         const ParsedOptions parsed = parseOptions(c.arguments);

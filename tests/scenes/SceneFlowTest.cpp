@@ -155,7 +155,7 @@ TEST_F(SceneFlowTest, TransitionShowsThePicturesAndLinesOfTheNextLoadout)
         {2, {"tazer_pistol.png"}, {"Tazer pistol:", "(Do not use near water)"}},
     };
     for (const Case& c : cases) {
-        SceneManager::instance().pushScene(new SceneTransition(c.nextLevel));
+        SceneManager::instance().pushScene(new SceneTransition(c.nextLevel, {}));
         step();
         headless::clearRecords();
         SceneManager::instance().draw(1.0 / 60);
@@ -173,7 +173,7 @@ TEST_F(SceneFlowTest, TransitionShowsThePicturesAndLinesOfTheNextLoadout)
 TEST_F(SceneFlowTest, AClickOnTheTransitionStartsTheNextLevel)
 {
     level(3, {{20, 10, 100}});
-    SceneManager::instance().pushScene(new SceneTransition(2));
+    SceneManager::instance().pushScene(new SceneTransition(2, {}));
     step();
     headless::pressKey(AEVK_LBUTTON);
     step();

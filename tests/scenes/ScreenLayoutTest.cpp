@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "objects/BluePlayer.h"
+#include "core/SaveFiles.h"
+#include "scenes/LevelLibrary.h"
 #include "scenes/SceneGame.h"
+#include "scenes/SceneLevelSelect.h"
 #include "scenes/SceneMainMenu.h"
 #include "scenes/SceneSandbox.h"
 #include "scenes/SceneSetting.h"
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
 #include "tests/scenes/SceneTestSupport.h"
+#include "world/LevelPieces.h"
 
 using namespace scenetest;
 
@@ -28,12 +34,18 @@ protected:
     void SetUp() override
     {
         SceneTest::SetUp();
+        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
         const std::vector<Marker> level = {{20, 10, 100}, {12, 10, 102}, {200, 10, 101},
                                            {120, 10, 110}};
         this->level(1, level);
         this->level(2, level); // two pistols: both weapon panels show
 
         writeLevel(root / "Assets" / "Levels" / "out-demo-level.txt", {});
+        // Every level reached, with the longest titles and times: the menu shows Continue and
+        // Levels, and the level select all its entries.
+        fs::create_directories(dataFolder());
+        std::ofstream(dataFolder() / "progress.txt")
+            << "highest_level = 6\nlevel6_best_seconds = 3599\nrun_best_seconds = 5999\n";
     }
 
     static void press(u8 key)
@@ -42,6 +54,35 @@ protected:
         step();
         headless::releaseKey(key);
         step();
+    }
+
+    static void pressWithControl(u8 key)
+    {
+        headless::pressKey(AEVK_CONTROL);
+        press(key);
+        headless::releaseKey(AEVK_CONTROL);
+    }
+
+    // A click at a point in the engine's normalised coordinates.
+    static void clickAt(float nx, float ny)
+    {
+        headless::setCursor(static_cast<s32>((nx + 1) / 2 * 1440),
+                            static_cast<s32>((1 - ny) / 2 * 900));
+        press(AEVK_LBUTTON);
+    }
+
+    // The sandbox, with a start and an exit placed when it should be playable.
+    static void openEditor(bool playable = false)
+    {
+        SceneManager::instance().pushScene(new SceneSandbox());
+        step();
+        if (playable) {
+            CellularMatrix& grid = dynamic_cast<SceneSandbox*>(
+                                       SceneManager::instance().scenes().back())
+                                       ->getGrid();
+            clickPiece(grid, *pieceOfCode(100), 30, 20);
+            clickPiece(grid, *pieceOfCode(101), 200, 20);
+        }
     }
 
     // Draws one frame of whatever the stack holds and checks every line printed in it.
@@ -81,7 +122,15 @@ TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSi
         std::function<void()> open;
     };
     const Screen screens[] = {
-        {"main menu", [] { SceneManager::instance().pushScene(new SceneMainMenu()); }},
+        {"main menu with progress",
+         [] { SceneManager::instance().pushScene(new SceneMainMenu()); }},
+        {"level select", [] { SceneManager::instance().pushScene(new SceneLevelSelect()); }},
+        {"level select with the player's own levels",
+         [] {
+             fs::create_directories(savedLevelsFolder());
+             writeLevel(savedLevelPath(std::string(40, 'W')), {});
+             SceneManager::instance().pushScene(new SceneLevelSelect());
+         }},
         {"game", [] { SceneManager::instance().pushScene(new SceneGame(1)); }},
         {"pause over the game",
          [] {
@@ -97,11 +146,48 @@ TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSi
              step();
          }},
         {"transition to two weapons",
-         [] { SceneManager::instance().pushScene(new SceneTransition(1)); }},
+         [] { SceneManager::instance().pushScene(new SceneTransition(1, {65, 60, false})); }},
         {"transition to one weapon",
-         [] { SceneManager::instance().pushScene(new SceneTransition(2)); }},
-        {"victory", [] { SceneManager::instance().pushScene(new SceneVictory(3725.0)); }},
+         [] { SceneManager::instance().pushScene(new SceneTransition(2, {65, 65, true})); }},
+        {"victory after a full run",
+         [] { SceneManager::instance().pushScene(new SceneVictory({3725, 3600, false}, true)); }},
+        {"victory after a run from a later level",
+         [] { SceneManager::instance().pushScene(new SceneVictory({3725, 3600, false}, false)); }},
         {"sandbox", [] { SceneManager::instance().pushScene(new SceneSandbox()); }},
+        {"editor saying what is missing", [] { openEditor(); press(AEVK_P); }},
+        {"editor saying there is no room",
+         [] {
+             openEditor();
+             clickAt(0.9f, 0.6f); // "ENTRANCE" on the piece palette
+             clickAt(0, -0.99f);  // into the stone frame
+         }},
+        {"editor's save overlay", [] { openEditor(); pressWithControl(AEVK_S); }},
+        {"editor's save overlay after a failed save",
+         [] {
+             fs::create_directories(fs::path(std::getenv("XDG_DATA_HOME")) / "grainfire");
+             std::ofstream(fs::path(std::getenv("XDG_DATA_HOME")) / "grainfire" / "levels") << "";
+             openEditor();
+             pressWithControl(AEVK_S);
+             step();
+             press(AEVK_RETURN);
+         }},
+        {"editor's level list", [] { openEditor(); pressWithControl(AEVK_O); }},
+        {"editor's pistol choice", [] { openEditor(true); press(AEVK_P); }},
+        {"pause over a level played from the editor",
+         [] {
+             openEditor(true);
+             press(AEVK_P);
+             press(AEVK_RETURN);
+             press(AEVK_ESCAPE);
+         }},
+        {"death in a level played from the editor",
+         [] {
+             openEditor(true);
+             press(AEVK_P);
+             press(AEVK_RETURN);
+             static_cast<BluePlayer*>(game()->getObjects()[0])->hp = 0;
+             step();
+         }},
         {"settings", [] { SceneManager::instance().pushScene(new SceneSetting(0)); }},
         {"pause over the settings",
          [] {

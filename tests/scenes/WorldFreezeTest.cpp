@@ -52,7 +52,7 @@ TEST_F(WorldFreezeTest, DeathAndTransitionScreensAnswerAClickWhileTheWorldIsFroz
             SceneManager::instance().pushScene(new SceneGame(0));
             SceneManager::instance().pushScene(new SceneDeath());
         },
-        [] { SceneManager::instance().pushScene(new SceneTransition(1)); },
+        [] { SceneManager::instance().pushScene(new SceneTransition(1, {})); },
     };
     for (const auto& push : screens) {
         push();
@@ -71,7 +71,7 @@ TEST_F(WorldFreezeTest, DeathAndTransitionScreensAnswerAClickWhileTheWorldIsFroz
 
 TEST_F(WorldFreezeTest, AFrozenGameStepsOnlyOnFiveAndStillOpensThePause)
 {
-    SceneGame::resetRunTime();
+    SceneGame::startRun(0);
     SceneManager::instance().pushScene(new SceneGame(0));
     frames(1);
     tap(FrameLoop::debugToggleKey);

@@ -862,7 +862,7 @@ def check(level, weapons, turret_outside=None):
 
 def loadouts(table_path=LOADOUT_TABLE):
     """The weapons of each level, in level order, read from the game's loadout table."""
-    entry = re.compile(r"^LEVEL_LOADOUT\((\w+),\s*(\w+)\)")
+    entry = re.compile(r"^LEVEL_LOADOUT\((\w+),\s*(\w+),")
     result = []
     with open(table_path) as table:
         for line in table:

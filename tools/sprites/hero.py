@@ -68,5 +68,19 @@ def player():
     return Canvas.from_grid(PLAYER)
 
 
+def icon(side=128):
+    """The desktop icon: the hero centred on a square, each art pixel a block, as the game makes
+    its window icon."""
+    hero = player()
+    factor = max(1, side // max(hero.width, hero.height))
+    left = (side - hero.width * factor) // 2
+    top = (side - hero.height * factor) // 2
+    canvas = Canvas(side, side)
+    for y in range(hero.height * factor):
+        for x in range(hero.width * factor):
+            canvas.set(left + x, top + y, hero.get(x // factor, y // factor))
+    return canvas
+
+
 def heart():
     return Canvas.from_grid(HEART)

@@ -41,6 +41,7 @@ def still_images():
     """Relative path: (canvas, on-screen scale)."""
     images = {
         "player.png": (hero.player(), 1),
+        "grainfire-icon.png": (hero.icon(), 1),
         "playerhp.png": (hero.heart(), 2),
         "door-close.png": (door.closed(), 2),
         "door-open.png": (door.opened(), 2),

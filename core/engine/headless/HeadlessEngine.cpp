@@ -34,6 +34,7 @@ struct State {
     f64 frameTime = 1.0 / 60.0;
     bool windowOpen = true;
     bool cursorShown = true;
+    AEWindowState window{1440, 900, false};
     f32 background[3] = {0, 0, 0};
     s32 renderMode = AE_GFX_RM_COLOR;
     s32 blendMode = AE_GFX_BM_NONE;
@@ -261,7 +262,24 @@ s32 AESysInit(void*, s32, s32, s32, s32, u32, bool, void*)
 }
 
 void AESysSetWindowTitle(const char*) {}
-void AESysSetFullscreen(bool) {}
+void AESysSetFullscreen(bool fullscreen)
+{
+    state.window.fullscreen = fullscreen;
+}
+
+void AESysSetWindowSize(s32 width, s32 height)
+{
+    if (width > 0 && height > 0) {
+        state.window.width = width;
+        state.window.height = height;
+    }
+}
+
+AEWindowState AESysGetWindowState()
+{
+    return state.window;
+}
+
 void AESysSetWindowIcon(const char*) {}
 
 void AESysRequestExit()

@@ -36,6 +36,9 @@ struct System {
     std::string title = "Grainfire";
     s32 logicalWidth = 1440;
     s32 logicalHeight = 900;
+    s32 startingWidth = 0; // 0: fit the display
+    s32 startingHeight = 0;
+    bool startingFullscreen = false;
     Clock::duration shortestFrame = std::chrono::microseconds(16667);
     Clock::time_point lastFrameEnd = Clock::now();
     f64 frameTime = 1.0 / 60.0;
@@ -60,18 +63,24 @@ void installStopHandlers()
 }
 
 // The game opens "Assets/..." relative paths: run from the folder that holds them, wherever the
-// program was started from.
+// program was started from. In a build tree they are beside the program; installed, the program is
+// in PREFIX/bin and they are in PREFIX/share/grainfire. Otherwise the starting folder stays (a
+// game started from the source tree).
 void enterAssetsFolder()
 {
     char* base = SDL_GetBasePath();
     if (!base) {
         return;
     }
-    std::filesystem::path folder(base);
+    const std::filesystem::path programFolder(base);
     SDL_free(base);
-    std::error_code error;
-    if (std::filesystem::is_directory(folder / "Assets", error)) {
-        std::filesystem::current_path(folder, error);
+    for (const std::filesystem::path& folder :
+         {programFolder, programFolder / ".." / "share" / "grainfire"}) {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder / "Assets", error)) {
+            std::filesystem::current_path(folder, error);
+            return;
+        }
     }
 }
 
@@ -101,6 +110,10 @@ PixelRect startingWindowSize()
 {
     SDL_Rect usable{0, 0, sys.logicalWidth, sys.logicalHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
+    if (sys.startingWidth > 0 && sys.startingHeight > 0) {
+        return {0, 0, std::min(sys.startingWidth, usable.w),
+                std::min(sys.startingHeight, usable.h)};
+    }
     return Letterbox::fittingWindow(usable.w, usable.h, sys.logicalWidth, sys.logicalHeight);
 }
 
@@ -114,7 +127,8 @@ bool openWindow()
     sys.window = SDL_CreateWindow(sys.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   size.width, size.height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                                      SDL_WINDOW_ALLOW_HIGHDPI);
+                                      SDL_WINDOW_ALLOW_HIGHDPI |
+                                      (sys.startingFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!sys.window) {
         return false;
     }
@@ -224,9 +238,30 @@ s32 AESysInit(void*, s32, s32 width, s32 height, s32, u32 frameRate, bool, void*
 
 void AESysSetFullscreen(bool fullscreen)
 {
+    sys.startingFullscreen = fullscreen;
     if (sys.window) {
         SDL_SetWindowFullscreen(sys.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
+}
+
+void AESysSetWindowSize(s32 width, s32 height)
+{
+    if (!sys.window) {
+        sys.startingWidth = width;
+        sys.startingHeight = height;
+    } else if (width > 0 && height > 0) {
+        SDL_SetWindowSize(sys.window, width, height);
+    }
+}
+
+AEWindowState AESysGetWindowState()
+{
+    AEWindowState state{sys.startingWidth, sys.startingHeight, false};
+    if (sys.window) {
+        SDL_GetWindowSize(sys.window, &state.width, &state.height);
+        state.fullscreen = (SDL_GetWindowFlags(sys.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+    return state;
 }
 
 void AESysSetWindowTitle(const char* title)

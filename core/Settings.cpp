@@ -1,0 +1,53 @@
+#include "core/Settings.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int smallestWindowSide = 200;
+constexpr int largestWindowSide = 16384;
+
+int whole(KeyValueFile& file, const char* key, int fallback, int low, int high)
+{
+    return static_cast<int>(std::lround(file.number(key, fallback, low, high)));
+}
+
+// A side of 0 is a window not yet seen: the key is left out until there is one.
+int windowSide(KeyValueFile& file, const char* key)
+{
+    return file.find(key) ? whole(file, key, 0, smallestWindowSide, largestWindowSide) : 0;
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(std::filesystem::path path) : file(std::move(path))
+{
+    saved.masterVolume = whole(file, "master_volume", saved.masterVolume, 0, 100);
+    saved.musicVolume = whole(file, "music_volume", saved.musicVolume, 0, 100);
+    saved.effectsVolume = whole(file, "effects_volume", saved.effectsVolume, 0, 100);
+    saved.fullscreen = file.yesNo("fullscreen", saved.fullscreen);
+    saved.windowWidth = windowSide(file, "window_width");
+    saved.windowHeight = windowSide(file, "window_height");
+    if (saved.windowWidth == 0 || saved.windowHeight == 0) {
+        saved.windowWidth = saved.windowHeight = 0;
+    }
+    file.reportProblems();
+}
+
+void SettingsFile::save(const Settings& settings)
+{
+    if (settings == saved) {
+        return;
+    }
+    file.set("master_volume", std::to_string(settings.masterVolume));
+    file.set("music_volume", std::to_string(settings.musicVolume));
+    file.set("effects_volume", std::to_string(settings.effectsVolume));
+    file.set("fullscreen", settings.fullscreen ? "yes" : "no");
+    if (settings.windowWidth > 0 && settings.windowHeight > 0) {
+        file.set("window_width", std::to_string(settings.windowWidth));
+        file.set("window_height", std::to_string(settings.windowHeight));
+    }
+    saved = settings;
+    file.save();
+}

@@ -1,0 +1,40 @@
+#include "scenes/LevelChoices.h"
+
+#include "scenes/LevelLibrary.h"
+#include "scenes/LevelLoadouts.h"
+#include "scenes/SceneGame.h"
+#include "scenes/ScenePlayLoadout.h"
+
+namespace {
+
+std::string campaignTitle(int levelIndex, const Progress& progress)
+{
+    std::string title = std::to_string(levelIndex + 1) + "  " + levelTitle(levelIndex);
+    if (const std::optional<double> best = progress.bestLevelTime(levelIndex)) {
+        title += "  (best " + clockTime(*best) + ")";
+    }
+    return title;
+}
+
+} // namespace
+
+Scene* startCampaignAt(int levelIndex)
+{
+    SceneGame::startRun(levelIndex);
+    return new SceneGame(levelIndex);
+}
+
+Scene* startSavedLevel(const std::string& name)
+{
+    return new SceneGame(savedLevelPath(name).string(), ScenePlayLoadout::lastChoice());
+}
+
+std::vector<LevelChoice> levelChoices(const Progress& progress)
+{
+    std::vector<LevelChoice> choices;
+    for (int level = 0; level <= progress.highestLevel(); ++level) {
+        const auto start = [level] { return startCampaignAt(level); };
+        choices.push_back({campaignTitle(level, progress), start});
+    }
+    return choices;
+}

@@ -1,0 +1,24 @@
+// What the level select offers: one entry per level a player may start from there.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Scene.h"
+#include "scenes/Progress.h"
+
+struct LevelChoice {
+    std::string title;
+    // Makes the scene that plays it, with its run begun.
+    std::function<Scene*()> start;
+};
+
+// The campaign's levels reached so far, in order, each with its title and best time.
+std::vector<LevelChoice> levelChoices(const Progress& progress);
+
+// Begins a run at a level of the campaign and makes its scene.
+Scene* startCampaignAt(int levelIndex);
+
+// Plays one of the player's saved levels, with the pistols last chosen for the player's levels.
+Scene* startSavedLevel(const std::string& name);

@@ -1,0 +1,295 @@
+#include "scenes/LevelEditor.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "core/SaveFiles.h"
+#include "core/SceneManager.h"
+#include "render/Camera.h"
+#include "render/Palette.h"
+#include "render/Renderer.h"
+#include "scenes/SceneGame.h"
+#include "scenes/SceneLevelList.h"
+#include "scenes/ScenePlayLoadout.h"
+#include "scenes/SceneSaveLevel.h"
+#include "ui/PaletteFace.h"
+#include "ui/TextDrawing.h"
+#include "world/CellularMatrix.h"
+#include "world/LevelPieces.h"
+#include "world/LevelWriter.h"
+#include "world/WorldSize.h"
+
+namespace {
+
+constexpr u8 playKey = AEVK_P;
+constexpr u8 saveKey = AEVK_S;
+constexpr u8 openKey = AEVK_O;
+
+// The column of buttons at the right edge, in normalised coordinates: one per piece, in the order
+// of levelPieces(), then the three commands.
+constexpr float paletteLeft = 0.8f;
+constexpr float paletteWidth = 0.2f;
+constexpr float paletteHeight = 0.1f;
+constexpr float firstButtonY = 0.85f;
+constexpr float buttonStep = 0.15f;
+constexpr float labelInset = 14.0f / 720;
+constexpr float labelRaise = 12.0f / 450;
+constexpr float labelScale = 0.5f;
+
+enum Command { PlayCommand, SaveCommand, OpenCommand, commandCount };
+
+const char* const pieceLabels[] = {"START", "EXIT", "ENTRANCE", "GRUNT",
+                                   "INSECT", "TURRET", "MAGE", "WORM"};
+const char* const commandLabels[commandCount] = {"PLAY  P", "SAVE", "OPEN"};
+constexpr TextColour pieceColour{0.6f, 1, 0.6f, 1};
+constexpr TextColour commandColour{1, 0.85f, 0.3f, 1};
+
+// The pictures the pieces are drawn with; the worm, drawn from plain shapes in play, has none.
+const char* const spritePaths[] = {
+    "Assets/player.png",
+    "Assets/door-open.png",
+    "Assets/door-close.png",
+    "Assets/Animation/grunt-move-0.png",
+    "Assets/Animation/insect-idle-0.png",
+    "Assets/Animation/turret-0.png",
+    "Assets/Animation/mage-idle-0.png",
+    nullptr,
+};
+
+// The message line over the top of the world.
+constexpr float messageY = 0.9f;
+constexpr float messageScale = 0.4f;
+
+float buttonY(int slot)
+{
+    return firstButtonY - buttonStep * static_cast<float>(slot);
+}
+
+// The palette slot under a normalised point, or -1.
+int slotAt(float nx, float ny)
+{
+    const int slots = static_cast<int>(levelPieces().size()) + commandCount;
+    if (nx < paletteLeft || nx > paletteLeft + paletteWidth) {
+        return -1;
+    }
+    for (int slot = 0; slot < slots; ++slot) {
+        if (ny >= buttonY(slot) && ny <= buttonY(slot) + paletteHeight) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+int pieceIndex(const LevelPiece& piece)
+{
+    return static_cast<int>(&piece - levelPieces().data());
+}
+
+std::filesystem::path playFilePath()
+{
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    return folder / ("grainfire-editor-play-" + std::to_string(::getpid()) + ".txt");
+}
+
+} // namespace
+
+void LevelEditor::load()
+{
+    font = AEGfxCreateFont("Assets/buggy-font.ttf", 72);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        sprites[i] = spritePaths[i] ? AEGfxTextureLoad(spritePaths[i]) : nullptr;
+    }
+    message = "Paint a world, place a START and an EXIT, then PLAY.  Ctrl+S saves, Ctrl+O opens.";
+}
+
+void LevelEditor::unload()
+{
+    for (AEGfxTexture*& sprite : sprites) {
+        AEGfxTextureUnload(sprite);
+        sprite = nullptr;
+    }
+    AEGfxDestroyFont(font);
+    resume();
+}
+
+bool LevelEditor::clickPalette(float nx, float ny, CellularMatrix& grid)
+{
+    const int slot = slotAt(nx, ny);
+    const int pieces = static_cast<int>(levelPieces().size());
+    if (slot < 0) {
+        return false;
+    }
+    if (slot < pieces) {
+        chosenPiece = slot;
+        message = std::string("Click in the world to place the ") + levelPieces()[slot].name +
+                  "; click a piece to take it away.";
+        return true;
+    }
+    switch (slot - pieces) {
+    case PlayCommand: openPlay(grid); break;
+    case SaveCommand: openSave(grid); break;
+    default: openList(grid); break;
+    }
+    return true;
+}
+
+void LevelEditor::clickWorld(CellularMatrix& grid, AEVec2 world)
+{
+    const LevelPiece& piece = levelPieces()[static_cast<size_t>(chosenPiece)];
+    const int x = grid.toCellX(world.x);
+    const int y = grid.toCellY(world.y);
+    switch (clickPiece(grid, piece, x, y)) {
+    case PieceClick::Placed: message = std::string("Placed the ") + piece.name + "."; break;
+    case PieceClick::Removed: message = "Took the piece away."; break;
+    case PieceClick::NoRoom:
+        message = std::string("No room for the ") + piece.name + " here: it needs empty cells.";
+        break;
+    }
+}
+
+void LevelEditor::erasePieces(CellularMatrix& grid, AEVec2 world, int brushSize)
+{
+    const float half = static_cast<float>(brushSize) / 2;
+    for (int y = grid.toCellY(world.y - half); y <= grid.toCellY(world.y + half); ++y) {
+        for (int x = grid.toCellX(world.x - half); x <= grid.toCellX(world.x + half); ++x) {
+            while (removePieceAt(grid, x, y)) {
+            }
+        }
+    }
+}
+
+bool LevelEditor::handleKeys(CellularMatrix& grid)
+{
+    const bool control = AEInputCheckCurr(AEVK_CONTROL);
+    if (control && AEInputCheckTriggered(saveKey)) {
+        return openSave(grid);
+    }
+    if (control && AEInputCheckTriggered(openKey)) {
+        return openList(grid);
+    }
+    return !control && AEInputCheckTriggered(playKey) && openPlay(grid);
+}
+
+// Level files hold a world of the game's own size; a world of another size cannot be one.
+bool LevelEditor::isEditable(const CellularMatrix& grid)
+{
+    if (grid.getCols() == world::columns && grid.getRows() == world::rows) {
+        return true;
+    }
+    message = "Only a 240 x 150 world can be a level: switch the world size back to save or play.";
+    return false;
+}
+
+bool LevelEditor::openSave(const CellularMatrix& grid)
+{
+    if (!isEditable(grid)) {
+        return false;
+    }
+    SceneManager::instance().pushScene(new SceneSaveLevel(*this, grid));
+    return true;
+}
+
+bool LevelEditor::openList(CellularMatrix& grid)
+{
+    if (!isEditable(grid)) {
+        return false;
+    }
+    SceneManager::instance().pushScene(new SceneLevelList(*this, grid));
+    return true;
+}
+
+// The world is written to a scratch file for the game scene to load; the editor's own world
+// stays untouched under the game, so coming back finds it exactly as it was.
+bool LevelEditor::openPlay(const CellularMatrix& grid)
+{
+    if (!isEditable(grid)) {
+        return false;
+    }
+    const std::string missing = missingPieces(grid);
+    if (!missing.empty()) {
+        message = missing;
+        return false;
+    }
+    std::string error;
+    playFile = playFilePath();
+    if (!writeFileAtomically(playFile, levelText(grid), error)) {
+        std::cerr << "The level could not be played: " << error << "\n";
+        message = "Could not play: the world could not be written for the game to load.";
+        return false;
+    }
+    SceneManager::instance().pushScene(new ScenePlayLoadout(*this));
+    return true;
+}
+
+void LevelEditor::play(Loadout loadout)
+{
+    playing = true;
+    SceneManager::instance().pushScene(new SceneGame(playFile.string(), loadout, true));
+}
+
+void LevelEditor::resume()
+{
+    if (playing) {
+        std::cout << "Back in the level editor" << std::endl;
+        message = "Back in the editor: the world is as it was before playing.";
+    }
+    playing = false;
+    if (!playFile.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(playFile, ignored);
+        playFile.clear();
+    }
+}
+
+void LevelEditor::draw(const CellularMatrix& grid, const Camera& camera) const
+{
+    drawPieces(grid, camera);
+    drawPalette();
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    printCentred(font, message.c_str(), messageY, messageScale, {1, 1, 1, 1});
+}
+
+// Each piece as the game will show it when the level starts: its sprite over its box.
+void LevelEditor::drawPieces(const CellularMatrix& grid, const Camera& camera) const
+{
+    Renderer& renderer = Renderer::instance();
+    const float cell = static_cast<float>(grid.getCellSize());
+    for (const PlacedPiece& placed : placedPieces(grid)) {
+        const LevelPiece& piece = *placed.piece;
+        const float x = cell * static_cast<float>(placed.x) + piece.centreX - 3;
+        const float y = cell * static_cast<float>(placed.y) + piece.centreY - 3;
+        AEGfxTexture* sprite = sprites[static_cast<size_t>(pieceIndex(piece))];
+        if (sprite) {
+            renderer.drawTextureInWorld(Renderer::CentredSquare, sprite, x, y, piece.width,
+                                        piece.height, camera);
+        } else {
+            renderer.drawMeshInWorld(Renderer::CentredSquare, palette::wormDark, x, y, piece.width,
+                                     piece.height, camera);
+            renderer.drawMeshInWorld(Renderer::CentredSquare, palette::wormFlesh, x, y + 2,
+                                     piece.width - 8, piece.height - 8, camera);
+        }
+    }
+}
+
+void LevelEditor::drawPalette() const
+{
+    const int pieces = static_cast<int>(levelPieces().size());
+    const float width = paletteWidth * 720;
+    const float height = paletteHeight * 450;
+    const float centreX = (paletteLeft + paletteWidth / 2) * 720;
+    for (int slot = 0; slot < pieces + commandCount; ++slot) {
+        drawPaletteFace(centreX, (buttonY(slot) + paletteHeight / 2) * 450, width, height,
+                        slot == chosenPiece);
+    }
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    for (int slot = 0; slot < pieces + commandCount; ++slot) {
+        const bool piece = slot < pieces;
+        const char* label = piece ? pieceLabels[slot] : commandLabels[slot - pieces];
+        printText(font, label, paletteLeft + labelInset, buttonY(slot) + labelRaise, labelScale,
+                  piece ? pieceColour : commandColour);
+    }
+}

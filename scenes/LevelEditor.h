@@ -1,0 +1,64 @@
+// The level editor inside the sandbox: a palette of level pieces on the right of the world, the
+// pieces drawn with their sprites, saving (Ctrl+S), opening (Ctrl+O) and playing (P) the world
+// as a level, and one line telling the player what happened or what is missing.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "core/engine/AEEngine.h"
+#include "objects/Weapons.h"
+
+class Camera;
+class CellularMatrix;
+
+class LevelEditor final {
+public:
+    void load();
+    void unload();
+
+    // A click on the piece palette or its Play, Save and Open buttons; false when it fell
+    // elsewhere. The point is in the engine's normalised coordinates.
+    bool clickPalette(float nx, float ny, CellularMatrix& grid);
+    // A piece is chosen: clicks in the world place and take away pieces rather than paint.
+    bool isPlacing() const { return chosenPiece >= 0; }
+    void choosePaint() { chosenPiece = -1; }
+    int getChosenPiece() const { return chosenPiece; }
+    void clickWorld(CellularMatrix& grid, AEVec2 world);
+    // The eraser takes away every piece whose box its square touches.
+    void erasePieces(CellularMatrix& grid, AEVec2 world, int brushSize);
+    // Ctrl+S, Ctrl+O and P; true when one of them opened an overlay.
+    bool handleKeys(CellularMatrix& grid);
+    // The editor is on top again: whatever was played has ended.
+    void resume();
+    // A level is being played over the editor, which then draws nothing.
+    bool isPlaying() const { return playing; }
+
+    void draw(const CellularMatrix& grid, const Camera& camera) const;
+
+    // Each opens its overlay, or says on the message line why it cannot; true when it opened.
+    bool openSave(const CellularMatrix& grid);
+    bool openList(CellularMatrix& grid);
+    bool openPlay(const CellularMatrix& grid);
+    // The loadout picker's answer: the world written for play is played now.
+    void play(Loadout loadout);
+    // The world was saved or opened under this name ("" for a copy of a built-in level).
+    void setLevelName(std::string name) { levelName = std::move(name); }
+    const std::string& getLevelName() const { return levelName; }
+    void say(std::string text) { message = std::move(text); }
+    const std::string& getMessage() const { return message; }
+
+private:
+    bool isEditable(const CellularMatrix& grid);
+    void drawPieces(const CellularMatrix& grid, const Camera& camera) const;
+    void drawPalette() const;
+
+    int chosenPiece = -1;
+    std::string message;
+    std::string levelName;
+    std::filesystem::path playFile;
+    bool playing = false;
+    s8 font = -1;
+    std::array<AEGfxTexture*, 8> sprites{};
+};

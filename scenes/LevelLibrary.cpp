@@ -1,0 +1,83 @@
+#include "scenes/LevelLibrary.h"
+
+#include <algorithm>
+#include <iostream>
+#include <system_error>
+
+#include "core/SaveFiles.h"
+#include "world/LevelWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t longestName = 40;
+
+bool isNameCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
+}
+
+} // namespace
+
+fs::path savedLevelsFolder()
+{
+    return dataFolder() / "levels";
+}
+
+fs::path savedLevelPath(const std::string& name)
+{
+    return savedLevelsFolder() / (name + ".txt");
+}
+
+std::string levelNameProblem(const std::string& name)
+{
+    if (name.empty()) {
+        return "Type a name for the level.";
+    }
+    if (name.size() > longestName) {
+        return "A name can have at most " + std::to_string(longestName) + " characters.";
+    }
+    if (!std::all_of(name.begin(), name.end(), isNameCharacter)) {
+        return "Use only letters, digits, - and _ in the name.";
+    }
+    return "";
+}
+
+std::string firstFreeLevelName()
+{
+    const std::vector<std::string> taken = savedLevelNames();
+    for (int number = 1;; ++number) {
+        std::string name = "level-" + std::to_string(number);
+        if (std::find(taken.begin(), taken.end(), name) == taken.end()) {
+            return name;
+        }
+    }
+}
+
+std::vector<std::string> savedLevelNames()
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(savedLevelsFolder(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path& file = entry->path();
+        std::string name = file.stem().string();
+        if (file.extension() == ".txt" && levelNameProblem(name).empty()) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool saveLevel(const std::string& name, const CellularMatrix& grid, std::string& error)
+{
+    error = levelNameProblem(name);
+    if (error.empty() && writeFileAtomically(savedLevelPath(name), levelText(grid), error)) {
+        return true;
+    }
+    std::cerr << "The level was not saved: " << error << "\n";
+    return false;
+}

@@ -1,0 +1,24 @@
+// The player's own levels: files NAME.txt in the levels folder of the game's data folder, and the
+// names they may have.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CellularMatrix;
+
+std::filesystem::path savedLevelsFolder();
+std::filesystem::path savedLevelPath(const std::string& name);
+
+// Why a name cannot be a level's name, in plain words, or an empty string when it can. Only
+// letters, digits, '-' and '_' are allowed, so a name never leaves the levels folder.
+std::string levelNameProblem(const std::string& name);
+// "level-1", or the first of "level-2", "level-3", ... that no saved level has yet.
+std::string firstFreeLevelName();
+// The names of the saved levels, sorted; files with names the game would not give are skipped.
+std::vector<std::string> savedLevelNames();
+
+// Writes the world as the level NAME, replacing the old file only once the new one is whole. On
+// failure the reason goes to `error`, and to stderr.
+bool saveLevel(const std::string& name, const CellularMatrix& grid, std::string& error);

@@ -1,0 +1,46 @@
+// The overlay that opens a level into the editor: the game's six levels on the left, the player's
+// saved ones on the right, eight at a time. A game level is opened as a copy: saving it writes one
+// of the player's levels, never the game's own file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Scene.h"
+#include "objects/AnimationManager.h"
+#include "scenes/SavedLevelPages.h"
+
+class CellularMatrix;
+class LevelEditor;
+class UIButton;
+
+class SceneLevelList final : public Scene {
+public:
+    SceneLevelList(LevelEditor& editor, CellularMatrix& grid) : editor(editor), grid(grid) {}
+
+    bool isLoaded() override { return loaded; }
+    void load() override;
+    void update(double dt) override;
+    void draw(double dt) override;
+    void unload() override;
+
+private:
+    struct Entry {
+        UIButton* button;
+        std::string path;
+        std::string name; // empty for a game level
+    };
+
+    void makeButtons();
+    void open(const Entry& entry);
+
+    LevelEditor& editor;
+    CellularMatrix& grid;
+    bool loaded = false;
+    int uiLayer = -1;
+    SavedLevelPages savedPages;
+    std::vector<Entry> entries;
+    UIButton* cancelButton = nullptr;
+    std::string problem;
+    AnimationManager animations;
+};

@@ -1,0 +1,116 @@
+#include "scenes/SceneLevelSelect.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/SceneManager.h"
+#include "core/engine/AEEngine.h"
+#include "scenes/SceneMainMenu.h"
+#include "ui/TextDrawing.h"
+#include "ui/UIButton.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr int32_t pushButton = 1;
+constexpr float firstRowY = 200;
+constexpr float headingY = 265;
+constexpr float rowStep = 58;
+constexpr float columnX = 330; // with saved levels: the campaign left, the player's own right
+constexpr float buttonWidth = 600;
+constexpr float buttonHeight = 50;
+constexpr int numberKeys = 9; // '1' to '9' pick the first nine levels of the campaign
+
+// A button acts on the click that goes down over it, not on a button still held from the screen
+// before.
+bool clicked(const UIButton* button)
+{
+    return button != nullptr && button->pressed && AEInputCheckTriggered(AEVK_LBUTTON);
+}
+
+} // namespace
+
+void SceneLevelSelect::load()
+{
+    loaded = true;
+    font = AEGfxCreateFont("Assets/liberation-mono.ttf", 72);
+    choices = levelChoices(Progress::campaign());
+    const int keyed = std::min(static_cast<int>(choices.size()), numberKeys);
+    keysHint = (keyed > 1 ? "[1]-[" + std::to_string(keyed) + "]" : std::string("[1]")) +
+               " start a level   [ESC] back";
+    makeButtons();
+}
+
+// The buttons are made afresh for every page of saved levels, in a layer of their own. Without
+// saved levels the campaign's column stands in the middle, as it always has.
+void SceneLevelSelect::makeButtons()
+{
+    if (uiLayer >= 0) {
+        UIManager::instance().closeLayer(uiLayer);
+    }
+    uiLayer = UIManager::instance().openLayer();
+    choiceButtons.clear();
+    const float campaignX = savedPages.empty() ? 0 : -columnX;
+    for (size_t entry = 0; entry < choices.size(); ++entry) {
+        const AEVec2 position = {campaignX, firstRowY - rowStep * static_cast<float>(entry)};
+        choiceButtons.push_back(new UIButton(position, choices[entry].title,
+                                             static_cast<int32_t>(entry) + 1, pushButton, 0.5f,
+                                             buttonWidth, buttonHeight));
+    }
+    if (!savedPages.empty()) {
+        new UIButton({-columnX, headingY}, "CAMPAIGN", 0, 0, 0.5f, 0, 0);
+        new UIButton({columnX, headingY}, "YOUR LEVELS", 0, 0, 0.5f, 0, 0);
+        savedButtons =
+            savedPages.makeButtons({columnX, firstRowY}, rowStep, buttonWidth, buttonHeight);
+    }
+    backButton = new UIButton({0, -330}, "Back", 100, pushButton, 0.6f, 340, 56);
+}
+
+Scene* SceneLevelSelect::chosenScene() const
+{
+    for (size_t entry = 0; entry < choices.size(); ++entry) {
+        const bool keyed =
+            entry < numberKeys && AEInputCheckTriggered(static_cast<u8>(AEVK_1 + entry));
+        if (keyed || clicked(choiceButtons[entry])) {
+            return choices[entry].start();
+        }
+    }
+    for (const SavedLevelPages::Entry& saved : savedButtons) {
+        if (clicked(saved.button)) {
+            return startSavedLevel(saved.name);
+        }
+    }
+    return nullptr;
+}
+
+void SceneLevelSelect::update(double dt)
+{
+    UIManager::instance().updateLayer(uiLayer, dt);
+    if (clicked(savedPages.moreButton())) {
+        savedPages.nextPage();
+        makeButtons();
+        return;
+    }
+    Scene* next = chosenScene();
+    if (next == nullptr && (AEInputCheckTriggered(AEVK_ESCAPE) || clicked(backButton))) {
+        next = new SceneMainMenu();
+    }
+    if (next != nullptr) {
+        SceneManager::instance().popScene();
+        SceneManager::instance().pushScene(next);
+    }
+}
+
+void SceneLevelSelect::draw(double)
+{
+    AEGfxSetBackgroundColor(0, 0, 0);
+    printCentred(font, "CHOOSE A LEVEL", 330.0f / 450, 0.8f, {1.0f, 0.9f, 0.16f, 1});
+    UIManager::instance().drawLayer(uiLayer, animations);
+    printCentred(font, keysHint.c_str(), -400.0f / 450, 0.36f, {0.6f, 0.6f, 0.6f, 1});
+}
+
+void SceneLevelSelect::unload()
+{
+    AEGfxDestroyFont(font);
+    UIManager::instance().closeLayer(uiLayer);
+}

@@ -1,0 +1,41 @@
+// The level select: a button for each level of the campaign the player may start, and beside them
+// the player's own saved levels, a page at a time. A click or a campaign level's number key starts
+// it; "Back" or Esc returns to the main menu.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Scene.h"
+#include "core/engine/AETypes.h"
+#include "objects/AnimationManager.h"
+#include "scenes/LevelChoices.h"
+#include "scenes/SavedLevelPages.h"
+
+class UIButton;
+
+class SceneLevelSelect final : public Scene {
+public:
+    bool isLoaded() override { return loaded; }
+    void load() override;
+    void update(double dt) override;
+    void draw(double dt) override;
+    void unload() override;
+
+    const std::vector<LevelChoice>& getChoices() const { return choices; }
+
+private:
+    void makeButtons();
+    Scene* chosenScene() const;
+
+    bool loaded = false;
+    s8 font = -1;
+    int uiLayer = -1;
+    std::vector<LevelChoice> choices;
+    std::vector<UIButton*> choiceButtons;
+    SavedLevelPages savedPages;
+    std::vector<SavedLevelPages::Entry> savedButtons;
+    UIButton* backButton = nullptr;
+    std::string keysHint;
+    AnimationManager animations; // stays empty; the widgets' draw takes one
+};

@@ -1,0 +1,80 @@
+#include "scenes/ScenePlayLoadout.h"
+
+#include <string>
+
+#include "core/SceneManager.h"
+#include "core/engine/AEEngine.h"
+#include "render/Renderer.h"
+#include "scenes/LevelEditor.h"
+#include "ui/UIButton.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr int pistolCount = 5;
+
+// The next pistol after `weapon` that the other button does not hold.
+int nextPistol(int weapon, int other)
+{
+    int next = (weapon + 1) % pistolCount;
+    return next == other ? (next + 1) % pistolCount : next;
+}
+
+std::string pistolLabel(const char* button, int weapon)
+{
+    return std::string(button) + ": " + weaponName(weapon);
+}
+
+} // namespace
+
+Loadout ScenePlayLoadout::chosen{NormalPistol, RocketPistol};
+
+void ScenePlayLoadout::load()
+{
+    loaded = true;
+    uiLayer = UIManager::instance().openLayer();
+    new UIButton({0, 250}, "CHOOSE YOUR PISTOLS", 0, 0, 1.0f, 0, 0);
+    new UIButton({0, 150}, "click a button to change its pistol, Enter plays", 0, 0, 0.4f, 0, 0);
+    leftButton = new UIButton({0, 60}, "", 1, 1, 0.5f, 560, 60);
+    rightButton = new UIButton({0, -30}, "", 2, 1, 0.5f, 560, 60);
+    playButton = new UIButton({-160, -170}, "Play", 3, 1, 0.5f, 260, 60);
+    backButton = new UIButton({160, -170}, "Back", 4, 1, 0.5f, 260, 60);
+    showChoice();
+}
+
+void ScenePlayLoadout::showChoice()
+{
+    leftButton->label = pistolLabel("Left button", chosen.left);
+    rightButton->label = pistolLabel("Right button", chosen.right);
+}
+
+// A click is taken when the button goes down, so one click moves one pistol on.
+void ScenePlayLoadout::update(double dt)
+{
+    UIManager::instance().updateLayer(uiLayer, dt);
+    const bool click = AEInputCheckTriggered(AEVK_LBUTTON);
+    SceneManager& manager = SceneManager::instance();
+    if (AEInputCheckTriggered(AEVK_ESCAPE) || backButton->pressed) {
+        manager.popScene();
+    } else if (AEInputCheckTriggered(AEVK_RETURN) || playButton->pressed) {
+        manager.popScene();
+        editor.play(chosen);
+    } else if (click && leftButton->pressed) {
+        chosen.left = nextPistol(chosen.left, chosen.right);
+        showChoice();
+    } else if (click && rightButton->pressed) {
+        chosen.right = nextPistol(chosen.right, chosen.left);
+        showChoice();
+    }
+}
+
+void ScenePlayLoadout::draw(double)
+{
+    Renderer::instance().dimScreen();
+    UIManager::instance().drawLayer(uiLayer, animations);
+}
+
+void ScenePlayLoadout::unload()
+{
+    UIManager::instance().closeLayer(uiLayer);
+}

@@ -1,0 +1,40 @@
+// The overlay that starts playing the edited world: the player picks the pistol of each mouse
+// button (a click on a button moves on to the next pistol), then plays or goes back.
+#pragma once
+
+#include "core/Scene.h"
+#include "objects/AnimationManager.h"
+#include "objects/Weapons.h"
+
+class LevelEditor;
+class UIButton;
+
+class ScenePlayLoadout final : public Scene {
+public:
+    explicit ScenePlayLoadout(LevelEditor& editor) : editor(editor) {}
+
+    bool isLoaded() override { return loaded; }
+    void load() override;
+    void update(double dt) override;
+    void draw(double dt) override;
+    void unload() override;
+
+    Loadout getLoadout() const { return chosen; }
+    // The pistols last chosen for playing the player's own levels (the normal pistol and the
+    // rocket until the player chooses): the level select plays saved levels with them too.
+    static Loadout lastChoice() { return chosen; }
+
+private:
+    void showChoice();
+
+    LevelEditor& editor;
+    bool loaded = false;
+    int uiLayer = 0;
+    UIButton* leftButton = nullptr;
+    UIButton* rightButton = nullptr;
+    UIButton* playButton = nullptr;
+    UIButton* backButton = nullptr;
+    // The last choice is kept for the next time a level is played from the editor.
+    static Loadout chosen;
+    AnimationManager animations;
+};

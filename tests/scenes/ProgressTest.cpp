@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/SaveFiles.h"
+#include "scenes/LevelChoices.h"
+#include "scenes/LevelLibrary.h"
+#include "scenes/Progress.h"
+#include "scenes/SceneGame.h"
+#include "scenes/SceneLevelSelect.h"
+#include "scenes/SceneMainMenu.h"
+#include "scenes/SceneTransition.h"
+#include "scenes/SceneVictory.h"
+#include "tests/scenes/SceneTestSupport.h"
+#include "ui/UIButton.h"
+#include "ui/UIManager.h"
+
+using namespace scenetest;
+
+namespace {
+
+std::string readWhole(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The player's progress file, written before the game first reads it.
+void writeProgress(const std::string& text)
+{
+    fs::create_directories(dataFolder());
+    std::ofstream(dataFolder() / "progress.txt") << text;
+}
+
+std::set<std::string> buttonLabels()
+{
+    std::set<std::string> labels;
+    for (UI* widget : UIManager::instance().getElements()) {
+        labels.insert(static_cast<UIButton*>(widget)->label);
+    }
+    return labels;
+}
+
+std::set<std::string> printedTexts()
+{
+    std::set<std::string> texts;
+    for (const auto& print : headless::prints()) {
+        texts.insert(print.text);
+    }
+    return texts;
+}
+
+class ProgressTest : public SceneTest {
+protected:
+    static void press(u8 key)
+    {
+        headless::pressKey(key);
+        step();
+        headless::releaseKey(key);
+        step();
+    }
+
+    // Walks the hero of a level with its exit door close by out through that door.
+    template <typename Next>
+    static Next* winLevel(Scene* game)
+    {
+        SceneManager::instance().pushScene(game);
+        step();
+        headless::pressKey('D');
+        for (int i = 0; i < 300 && !top<Next>(); ++i) {
+            step();
+        }
+        headless::releaseKey('D');
+        return top<Next>();
+    }
+
+    const std::vector<Marker> quickLevel = {{20, 10, 100}, {40, 10, 101}};
+};
+
+} // namespace
+
+TEST(ProgressRecords, BestTimesOnlyImproveAndTheHighestLevelOnlyGrows)
+{
+    const fs::path file = dataFolder() / "progress-records.txt";
+    Progress progress(file);
+    EXPECT_EQ(progress.highestLevel(), 0);
+    EXPECT_FALSE(progress.bestLevelTime(2));
+
+    const TimeRecord first = progress.recordLevelWon(2, 50);
+    EXPECT_TRUE(first.newBest);
+    EXPECT_EQ(progress.highestLevel(), 3);
+    const TimeRecord slower = progress.recordLevelWon(2, 61);
+    EXPECT_FALSE(slower.newBest);
+    EXPECT_EQ(slower.seconds, 61);
+    EXPECT_EQ(slower.best, 50);
+    EXPECT_TRUE(progress.recordLevelWon(2, 42.5).newBest);
+    progress.recordLevelWon(0, 30);
+    EXPECT_EQ(progress.highestLevel(), 3) << "winning an earlier level again reaches nothing new";
+    progress.recordLevelWon(5, 90);
+    EXPECT_EQ(progress.highestLevel(), 5) << "the last level is the highest there is";
+    EXPECT_TRUE(progress.recordRun(700).newBest);
+    EXPECT_FALSE(progress.recordRun(701).newBest);
+
+    const Progress reread(file);
+    EXPECT_EQ(reread.highestLevel(), 5);
+    EXPECT_EQ(reread.bestLevelTime(2), 42.5);
+    EXPECT_EQ(reread.bestLevelTime(0), 30);
+    EXPECT_FALSE(reread.bestLevelTime(1));
+    EXPECT_EQ(reread.bestRunTime(), 700);
+}
+
+TEST(ProgressRecords, AWrongProgressFileIsClampedAndToldInOneLine)
+{
+    const fs::path file = dataFolder() / "progress-wrong.txt";
+    fs::create_directories(dataFolder());
+    std::ofstream(file) << "highest_level = 9\n"
+                           "level1_best_seconds = -4\n"
+                           "level2_best_seconds = 33\n";
+    testing::internal::CaptureStderr();
+    const Progress progress(file);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(progress.highestLevel(), 5);
+    EXPECT_FALSE(progress.bestLevelTime(0));
+    EXPECT_EQ(progress.bestLevelTime(1), 33);
+}
+
+TEST_F(ProgressTest, ANewPlayerSeesTheMenuAsBeforeWithoutContinueOrLevels)
+{
+    SceneManager::instance().pushScene(new SceneMainMenu());
+    step();
+    EXPECT_FALSE(top<SceneMainMenu>()->offersProgress());
+    EXPECT_EQ(buttonLabels(), (std::set<std::string>{"Start Game", "Sandbox", "Settings", "Quit"}));
+    press('C');
+    press('L');
+    EXPECT_NE(top<SceneMainMenu>(), nullptr) << "C and L do nothing without progress";
+}
+
+TEST_F(ProgressTest, ContinueStartsTheHighestLevelReached)
+{
+    writeProgress("highest_level = 3\n");
+    level(3, quickLevel);
+    SceneManager::instance().pushScene(new SceneMainMenu());
+    step();
+    EXPECT_TRUE(top<SceneMainMenu>()->offersProgress());
+    EXPECT_TRUE(buttonLabels().count("Continue"));
+    EXPECT_TRUE(buttonLabels().count("Levels"));
+    press('C');
+    ASSERT_NE(top<SceneGame>(), nullptr);
+    EXPECT_EQ(top<SceneGame>()->getLevelIndex(), 2);
+}
+
+TEST_F(ProgressTest, TheLevelSelectListsTheLevelsReachedAndEscGoesBack)
+{
+    writeProgress("highest_level = 2\nlevel1_best_seconds = 65.5\n");
+    level(2, quickLevel);
+    SceneManager::instance().pushScene(new SceneMainMenu());
+    step();
+    press('L');
+    ASSERT_NE(top<SceneLevelSelect>(), nullptr);
+    const std::vector<LevelChoice>& choices = top<SceneLevelSelect>()->getChoices();
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices[0].title, "1  Dunes  (best 1:05)");
+    EXPECT_EQ(choices[1].title, "2  Caverns");
+    press(AEVK_ESCAPE);
+    EXPECT_NE(top<SceneMainMenu>(), nullptr);
+    EXPECT_EQ(stackSize(), 1u);
+    EXPECT_NE(AESysDoesWindowExist(), 0) << "the Esc that left the level select quits nothing";
+    press('L');
+    press('2');
+    ASSERT_NE(top<SceneGame>(), nullptr);
+    EXPECT_EQ(top<SceneGame>()->getLevelIndex(), 1);
+}
+
+TEST_F(ProgressTest, WinningACampaignLevelRecordsItAndTheTransitionShowsTheTime)
+{
+    level(1, quickLevel);
+    SceneGame::startRun(0);
+    ASSERT_NE(winLevel<SceneTransition>(new SceneGame(0)), nullptr);
+    EXPECT_EQ(Progress::campaign().highestLevel(), 1);
+    ASSERT_TRUE(Progress::campaign().bestLevelTime(0));
+    const std::string saved = readWhole(dataFolder() / "progress.txt");
+    EXPECT_NE(saved.find("highest_level = 2\n"), std::string::npos) << saved;
+    headless::clearRecords();
+    SceneManager::instance().draw(1.0 / 60);
+    EXPECT_TRUE(printedTexts().count("Level 1 cleared in 0:00, a new best!"));
+}
+
+TEST_F(ProgressTest, APlayersOwnLevelFileIsNoProgress)
+{
+    level(1, quickLevel);
+    const fs::path own = root / "Assets" / "Levels" / "out-level1.txt";
+    ASSERT_NE(winLevel<SceneMainMenu>(new SceneGame(own.string(), Loadout{})), nullptr);
+    EXPECT_EQ(Progress::campaign().highestLevel(), 0);
+    EXPECT_FALSE(fs::exists(dataFolder() / "progress.txt"));
+}
+
+TEST_F(ProgressTest, OnlyARunFromTheFirstLevelSetsTheBestRun)
+{
+    level(6, quickLevel);
+    SceneGame::startRun(3);
+    SceneVictory* victory = winLevel<SceneVictory>(new SceneGame(5));
+    ASSERT_NE(victory, nullptr);
+    EXPECT_EQ(victory->getBestText(), "Only a run from level 1 sets a best time");
+    EXPECT_FALSE(Progress::campaign().bestRunTime());
+    SceneManager::instance().shutdown();
+
+    SceneGame::startRun(0);
+    victory = winLevel<SceneVictory>(new SceneGame(5));
+    ASSERT_NE(victory, nullptr);
+    EXPECT_EQ(victory->getBestText(), "Best run 0:00: a new best!");
+    EXPECT_TRUE(Progress::campaign().bestRunTime());
+}
+
+TEST_F(ProgressTest, ThePlayersOwnLevelsAreOfferedBesideTheCampaignAndPlayedFromThere)
+{
+    level(1, quickLevel);
+    fs::create_directories(savedLevelPath("my-hill").parent_path());
+    writeLevel(savedLevelPath("my-hill"), quickLevel);
+    SceneManager::instance().pushScene(new SceneMainMenu());
+    step();
+    EXPECT_FALSE(top<SceneMainMenu>()->offersProgress());
+    EXPECT_TRUE(buttonLabels().count("Levels")) << "a player's own level is something to choose";
+    press('L');
+    ASSERT_NE(top<SceneLevelSelect>(), nullptr);
+    EXPECT_TRUE(buttonLabels().count("YOUR LEVELS"));
+    EXPECT_EQ(top<SceneLevelSelect>()->getChoices().size(), 1u) << "level 1 of the campaign";
+
+    const auto& widgets = UIManager::instance().getElements();
+    const auto own = std::find_if(widgets.begin(), widgets.end(), [](UI* widget) {
+        return static_cast<UIButton*>(widget)->label == "my-hill";
+    });
+    ASSERT_NE(own, widgets.end());
+    const AEVec2 centre = static_cast<UIButton*>(*own)->position;
+    headless::setCursor(static_cast<s32>(720 + centre.x), static_cast<s32>(450 - centre.y));
+    press(AEVK_LBUTTON);
+    ASSERT_NE(top<SceneGame>(), nullptr);
+    EXPECT_EQ(top<SceneGame>()->getLevelIndex(), -1) << "played as a level file, not the campaign";
+}

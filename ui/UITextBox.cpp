@@ -1,0 +1,91 @@
+#include "ui/UITextBox.h"
+
+#include <cmath>
+
+#include "core/engine/AEEngine.h"
+#include "render/Palette.h"
+#include "render/Renderer.h"
+#include "ui/TextDrawing.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr float boxHeight = 60;
+constexpr float frameWidth = 2;
+constexpr float textInset = 16;
+constexpr float textScale = 0.5f;
+constexpr float caretWidth = 3;
+constexpr float caretHeight = 34;
+constexpr double caretBlink = 1.0;
+
+// The character a key typed this step gives, or 0 for none.
+char typedCharacter()
+{
+    const bool shift = AEInputCheckCurr(AEVK_SHIFT);
+    for (u8 key = AEVK_A; key <= AEVK_Z; ++key) {
+        if (AEInputCheckTriggered(key)) {
+            return static_cast<char>(shift ? key : key - 'A' + 'a');
+        }
+    }
+    for (u8 key = AEVK_0; key <= AEVK_9; ++key) {
+        if (AEInputCheckTriggered(key)) {
+            return static_cast<char>(key);
+        }
+    }
+    if (AEInputCheckTriggered(AEVK_MINUS)) {
+        return shift ? '_' : '-';
+    }
+    return 0;
+}
+
+} // namespace
+
+UITextBox::UITextBox(AEVec2 position, float width, std::string text, int32_t id)
+    : position(position), width(width), text(std::move(text)), id(id),
+      font(AEGfxCreateFont("Assets/buggy-font.ttf", 72))
+{
+    UIManager::instance().add(this);
+}
+
+UITextBox::~UITextBox()
+{
+    AEGfxDestroyFont(font);
+}
+
+void UITextBox::update(double dt)
+{
+    caretClock = std::fmod(caretClock + dt, caretBlink);
+    if (AEInputCheckTriggered(AEVK_BACK) && !text.empty()) {
+        text.pop_back();
+    }
+    if (AEInputCheckCurr(AEVK_CONTROL)) {
+        return;
+    }
+    const char typed = typedCharacter();
+    if (typed != 0 && text.size() < maxLength) {
+        text += typed;
+    }
+}
+
+// A light frame round a dark field, the text in white from its left end, and a blinking caret
+// after the last character.
+void UITextBox::draw(AnimationManager&)
+{
+    Renderer& renderer = Renderer::instance();
+    renderer.drawMesh(Renderer::WidgetSquare, palette::highlight, position.x, position.y,
+                      width + 2 * frameWidth, boxHeight + 2 * frameWidth);
+    renderer.drawMesh(Renderer::WidgetSquare, palette::panel, position.x, position.y, width,
+                      boxHeight);
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    const float left = position.x - width / 2 + textInset;
+    const AEVec2 baseline = textPosition({left, position.y - boxHeight / 4});
+    printText(font, text.c_str(), baseline.x, baseline.y, textScale, {1, 1, 1, 1});
+    if (caretClock < caretBlink / 2) {
+        float textWidth = 0;
+        float textHeight = 0;
+        AEGfxGetPrintSize(font, text.c_str(), textScale, &textWidth, &textHeight);
+        renderer.drawMesh(Renderer::WidgetSquare, palette::highlight,
+                          left + textWidth * 720 + 2 * caretWidth, position.y, caretWidth,
+                          caretHeight);
+    }
+}

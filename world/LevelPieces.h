@@ -1,0 +1,42 @@
+// The pieces a level file places with marker cells (the start, the doors, the enemies): where each
+// one's box lies around its marker, and how the editor puts them into a world and takes them out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CellularMatrix;
+
+struct LevelPiece {
+    int code;
+    const char* name;
+    // The cells the piece's box covers, counted from its marker cell (which lies inside them).
+    int left, right, bottom, top;
+    // The sprite's centre in world pixels from the marker cell's centre, and its size.
+    float centreX, centreY, width, height;
+};
+
+// A piece standing in a world: its marker's cell.
+struct PlacedPiece {
+    const LevelPiece* piece;
+    int x, y;
+};
+
+enum class PieceClick { Placed, Removed, NoRoom };
+
+// The start, the exit door, the entrance door and the five enemies, in palette order.
+const std::vector<LevelPiece>& levelPieces();
+// The piece a marker code stands for; null for any other code.
+const LevelPiece* pieceOfCode(int code);
+
+// Every marker of a known piece in the grid, scanning rows upward.
+std::vector<PlacedPiece> placedPieces(const CellularMatrix& grid);
+// A click at cell (x, y) takes away the piece whose box holds it; else it places the piece with
+// its box centred there, when every cell of the box is empty and clear of other pieces. There is
+// only one start: a new one replaces the old.
+PieceClick clickPiece(CellularMatrix& grid, const LevelPiece& piece, int x, int y);
+// Takes away the marker of the piece whose box holds cell (x, y); false when there is none.
+bool removePieceAt(CellularMatrix& grid, int x, int y);
+// What a world lacks to be played, in plain words ("Place a start and an exit door to play."),
+// or an empty string when it has a start and an exit.
+std::string missingPieces(const CellularMatrix& grid);

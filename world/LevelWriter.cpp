@@ -1,0 +1,40 @@
+#include "world/LevelWriter.h"
+
+#include "world/CellularMatrix.h"
+#include "world/StaticSolids.h"
+
+namespace {
+
+constexpr int emptyCode = -1;
+
+int levelCode(const Element* cell)
+{
+    if (!cell) {
+        return emptyCode;
+    }
+    switch (cell->type) {
+    case ElementType::SpecialTile: return static_cast<const SpecialTile*>(cell)->code;
+    case ElementType::Sand:
+    case ElementType::Stone:
+    case ElementType::Water:
+    case ElementType::Lava:
+    case ElementType::Wood:
+    case ElementType::Bedrock: return static_cast<int>(cell->type);
+    default: return emptyCode;
+    }
+}
+
+} // namespace
+
+std::string levelText(const CellularMatrix& grid)
+{
+    std::string text;
+    text.reserve(static_cast<size_t>(grid.getRows() * grid.getCols() * 3));
+    for (int y = grid.getRows() - 1; y >= 0; --y) {
+        for (int x = 0; x < grid.getCols(); ++x) {
+            text += std::to_string(levelCode(grid.getElement(x, y)));
+            text += x + 1 == grid.getCols() ? '\n' : ' ';
+        }
+    }
+    return text;
+}
