@@ -31,13 +31,8 @@ constexpr u8 openKey = AEVK_O;
 // The column of buttons at the right edge, in normalised coordinates: one per piece, in the order
 // of levelPieces(), then the three commands.
 constexpr float paletteLeft = 0.8f;
-constexpr float paletteWidth = 0.2f;
-constexpr float paletteHeight = 0.1f;
 constexpr float firstButtonY = 0.85f;
 constexpr float buttonStep = 0.15f;
-constexpr float labelInset = 14.0f / 720;
-constexpr float labelRaise = 12.0f / 450;
-constexpr float labelScale = 0.5f;
 
 enum Command { PlayCommand, SaveCommand, OpenCommand, commandCount };
 
@@ -72,11 +67,8 @@ float buttonY(int slot)
 int slotAt(float nx, float ny)
 {
     const int slots = static_cast<int>(levelPieces().size()) + commandCount;
-    if (nx < paletteLeft || nx > paletteLeft + paletteWidth) {
-        return -1;
-    }
     for (int slot = 0; slot < slots; ++slot) {
-        if (ny >= buttonY(slot) && ny <= buttonY(slot) + paletteHeight) {
+        if (paletteButtonContains(paletteLeft, buttonY(slot), nx, ny)) {
             return slot;
         }
     }
@@ -278,18 +270,14 @@ void LevelEditor::drawPieces(const CellularMatrix& grid, const Camera& camera) c
 void LevelEditor::drawPalette() const
 {
     const int pieces = static_cast<int>(levelPieces().size());
-    const float width = paletteWidth * 720;
-    const float height = paletteHeight * 450;
-    const float centreX = (paletteLeft + paletteWidth / 2) * 720;
     for (int slot = 0; slot < pieces + commandCount; ++slot) {
-        drawPaletteFace(centreX, (buttonY(slot) + paletteHeight / 2) * 450, width, height,
-                        slot == chosenPiece);
+        drawPaletteFace(paletteLeft, buttonY(slot), slot == chosenPiece);
     }
     AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     for (int slot = 0; slot < pieces + commandCount; ++slot) {
         const bool piece = slot < pieces;
         const char* label = piece ? pieceLabels[slot] : commandLabels[slot - pieces];
-        printText(font, label, paletteLeft + labelInset, buttonY(slot) + labelRaise, labelScale,
-                  piece ? pieceColour : commandColour);
+        printPaletteLabel(font, label, paletteLeft, buttonY(slot),
+                          piece ? pieceColour : commandColour);
     }
 }

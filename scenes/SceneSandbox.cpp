@@ -22,7 +22,7 @@ constexpr int paintedMesh = 7;
 
 enum class BrushAction { Select, Size, WorldSize };
 
-// A palette button spans [left, left + 0.2] x [y, y + 0.1] in normalised coordinates; its label
+// A palette button of the left column, its bottom at y; its label
 // sits inside it in a lighter shade of the material it paints, so it reads on the dark face.
 struct PaletteButton {
     float y;
@@ -33,11 +33,6 @@ struct PaletteButton {
 };
 
 constexpr float paletteLeft = -1;
-constexpr float paletteWidth = 0.2f;
-constexpr float paletteHeight = 0.1f;
-constexpr float labelInset = 14.0f / 720;
-constexpr float labelRaise = 12.0f / 450;
-constexpr float labelScale = 0.5f;
 
 const PaletteButton paletteButtons[] = {
     {0.85f, "WATER", {0.45f, 0.7f, 1, 1}, BrushAction::Select,
@@ -235,13 +230,11 @@ void SceneSandbox::clickPalette()
     if (editor.clickPalette(nx, ny, stage.grid())) {
         return;
     }
-    if (editor.isPlacing() && nx > paletteLeft + paletteWidth) {
+    if (editor.isPlacing() && nx > paletteLeft + paletteButtonWidth) {
         editor.clickWorld(stage.grid(), cursorInWorld());
     }
     for (const PaletteButton& button : paletteButtons) {
-        bool inside = nx >= paletteLeft && nx <= paletteLeft + paletteWidth && ny >= button.y &&
-                      ny <= button.y + paletteHeight;
-        if (!inside) {
+        if (!paletteButtonContains(paletteLeft, button.y, nx, ny)) {
             continue;
         }
         if (button.action == BrushAction::Size) {
@@ -267,17 +260,11 @@ void SceneSandbox::drawWorld()
     }
 }
 
-// Each button is a dark face under its label; the material and the brush in use are lit and
-// framed in yellow. All faces go first and all text after them, so the frame takes a few draw
-// calls rather than two for every button.
+// The material, the brush and the world size in use are lit and framed in yellow.
 void SceneSandbox::drawPaletteFaces() const
 {
-    const float width = paletteWidth * 720;
-    const float height = paletteHeight * 450;
-    const float centreX = (paletteLeft + paletteWidth / 2) * 720;
     for (const PaletteButton& button : paletteButtons) {
-        const float centreY = (button.y + paletteHeight / 2) * 450;
-        drawPaletteFace(centreX, centreY, width, height,
+        drawPaletteFace(paletteLeft, button.y,
                         isChosen(button, selectedType, brushSize, stage.isLarge()));
     }
 }
@@ -297,8 +284,7 @@ void SceneSandbox::draw(double)
     printText(font, frameRate, frameRateX, statusY, statusScale, white);
     printText(font, materialName(selectedType), materialX, statusY, statusScale, white);
     for (const PaletteButton& button : paletteButtons) {
-        printText(font, button.label, paletteLeft + labelInset, button.y + labelRaise, labelScale,
-                  button.colour);
+        printPaletteLabel(font, button.label, paletteLeft, button.y, button.colour);
     }
     stage.drawParticles();
     editor.draw(stage.grid(), stage.camera());

@@ -4,11 +4,27 @@
 #include "render/Renderer.h"
 
 namespace {
+
 constexpr float frameWidth = 3;
+constexpr float labelInset = 14.0f / 720;
+constexpr float labelRaise = 12.0f / 450;
+constexpr float labelScale = 0.5f;
+
 } // namespace
 
-void drawPaletteFace(float centreX, float centreY, float width, float height, bool chosen)
+bool paletteButtonContains(float left, float bottom, float nx, float ny)
 {
+    return nx >= left && nx <= left + paletteButtonWidth && ny >= bottom &&
+           ny <= bottom + paletteButtonHeight;
+}
+
+void drawPaletteFace(float left, float bottom, bool chosen)
+{
+    // In screen pixels, origin at the window centre.
+    const float width = paletteButtonWidth * 720;
+    const float height = paletteButtonHeight * 450;
+    const float centreX = (left + paletteButtonWidth / 2) * 720;
+    const float centreY = (bottom + paletteButtonHeight / 2) * 450;
     Renderer& renderer = Renderer::instance();
     if (chosen) {
         renderer.drawMesh(Renderer::WidgetSquare, palette::highlight, centreX, centreY, width,
@@ -18,4 +34,9 @@ void drawPaletteFace(float centreX, float centreY, float width, float height, bo
     } else {
         renderer.drawMesh(Renderer::WidgetSquare, palette::panel, centreX, centreY, width, height);
     }
+}
+
+void printPaletteLabel(s8 font, const char* label, float left, float bottom, TextColour colour)
+{
+    printText(font, label, left + labelInset, bottom + labelRaise, labelScale, colour);
 }

@@ -1,6 +1,16 @@
-// The face of a palette button of the sandbox and the level editor: a dark box, lit and framed
-// in yellow when its choice is the one in use.
+// The buttons of the sandbox's and the level editor's palettes: each spans [left, left + width] x
+// [bottom, bottom + height] in normalised coordinates, a dark face lit and framed in yellow when
+// its choice is the one in use, with its label at the left.
 #pragma once
 
-// Screen pixels (origin at the window centre, y up).
-void drawPaletteFace(float centreX, float centreY, float width, float height, bool chosen);
+#include "core/engine/AEEngine.h"
+#include "ui/TextDrawing.h"
+
+constexpr float paletteButtonWidth = 0.2f;
+constexpr float paletteButtonHeight = 0.1f;
+
+bool paletteButtonContains(float left, float bottom, float nx, float ny);
+void drawPaletteFace(float left, float bottom, bool chosen);
+// Faces and labels are drawn in two passes (all faces, then all labels) so that a frame takes a
+// few draw calls rather than two for every button.
+void printPaletteLabel(s8 font, const char* label, float left, float bottom, TextColour colour);

@@ -3,19 +3,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include "tests/support/FileText.h"
 #include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readWhole(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class SaveFilesTest : public testing::Test {
 protected:
@@ -62,7 +56,7 @@ TEST_F(SaveFilesTest, WritesTheWholeTextAndReplacesTheOldFileCreatingTheFolders)
     std::string error;
     ASSERT_TRUE(writeFileAtomically(file, "first\n", error)) << error;
     ASSERT_TRUE(writeFileAtomically(file, "second = 2\n", error)) << error;
-    EXPECT_EQ(readWhole(file), "second = 2\n");
+    EXPECT_EQ(fileText(file), "second = 2\n");
     EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
 }
 
@@ -76,7 +70,7 @@ TEST_F(SaveFilesTest, AFailedWriteKeepsTheOldFileAndSaysWhichFile)
     fs::create_directory(file.string() + ".tmp");
     EXPECT_FALSE(writeFileAtomically(file, "new\n", error));
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
-    EXPECT_EQ(readWhole(file), "old\n");
+    EXPECT_EQ(fileText(file), "old\n");
 
     EXPECT_FALSE(writeFileAtomically(file / "sub" / "x.txt", "new\n", error));
     EXPECT_NE(error.find("progress.txt"), std::string::npos) << error;
@@ -89,7 +83,7 @@ TEST_F(SaveFilesTest, AWriteCutShortBeforeTheRenameLeavesTheOldFileWhole)
     ASSERT_TRUE(writeFileAtomically(file, "volume = 50\n", error)) << error;
     // A crash mid-write leaves only a partial temporary file behind; the next write replaces it.
     std::ofstream(file.string() + ".tmp") << "volu";
-    EXPECT_EQ(readWhole(file), "volume = 50\n");
+    EXPECT_EQ(fileText(file), "volume = 50\n");
     ASSERT_TRUE(writeFileAtomically(file, "volume = 60\n", error)) << error;
-    EXPECT_EQ(readWhole(file), "volume = 60\n");
+    EXPECT_EQ(fileText(file), "volume = 60\n");
 }

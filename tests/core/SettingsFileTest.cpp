@@ -7,18 +7,11 @@
 
 #include "core/KeyValueFile.h"
 #include "core/Settings.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readWhole(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeWhole(const fs::path& file, const std::string& text)
 {
@@ -69,7 +62,7 @@ TEST_F(SettingsFileTest, WritingBackKeepsCommentsUnknownKeysAndTheirOrder)
     changed.windowWidth = 1280;
     changed.windowHeight = 800;
     settings.save(changed);
-    EXPECT_EQ(readWhole(file), "# my settings\n"
+    EXPECT_EQ(fileText(file), "# my settings\n"
                                "master_volume = 55\n"
                                "\n"
                                "colour_theme = dusk\n"
@@ -159,7 +152,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadOrWrittenIsToldOnceAndTheGameGoesO
     said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(lineCount(said), 1u) << said;
     EXPECT_NE(said.find("cannot create"), std::string::npos) << said;
-    EXPECT_EQ(readWhole(scratch / "plain"), "not a folder\n");
+    EXPECT_EQ(fileText(scratch / "plain"), "not a folder\n");
 }
 
 TEST_F(SettingsFileTest, SavingTheSameSettingsAgainLeavesTheFileAlone)
@@ -167,5 +160,5 @@ TEST_F(SettingsFileTest, SavingTheSameSettingsAgainLeavesTheFileAlone)
     writeWhole(file, playerEdited);
     SettingsFile settings(file);
     settings.save(settings.settings());
-    EXPECT_EQ(readWhole(file), playerEdited);
+    EXPECT_EQ(fileText(file), playerEdited);
 }

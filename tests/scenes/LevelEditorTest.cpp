@@ -14,6 +14,7 @@
 #include "scenes/SceneSandbox.h"
 #include "scenes/SceneSaveLevel.h"
 #include "tests/scenes/SceneTestSupport.h"
+#include "tests/support/FileText.h"
 #include "ui/UITextBox.h"
 #include "world/LevelPieces.h"
 #include "world/LevelWriter.h"
@@ -85,14 +86,6 @@ protected:
             }
         }
         return all;
-    }
-
-    static std::string fileText(const fs::path& file)
-    {
-        std::ifstream in(file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 };
 

@@ -15,20 +15,13 @@
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
 #include "tests/scenes/SceneTestSupport.h"
+#include "tests/support/FileText.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 
 using namespace scenetest;
 
 namespace {
-
-std::string readWhole(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The player's progress file, written before the game first reads it.
 void writeProgress(const std::string& text)
@@ -184,7 +177,7 @@ TEST_F(ProgressTest, WinningACampaignLevelRecordsItAndTheTransitionShowsTheTime)
     ASSERT_NE(winLevel<SceneTransition>(new SceneGame(0)), nullptr);
     EXPECT_EQ(Progress::campaign().highestLevel(), 1);
     ASSERT_TRUE(Progress::campaign().bestLevelTime(0));
-    const std::string saved = readWhole(dataFolder() / "progress.txt");
+    const std::string saved = fileText(dataFolder() / "progress.txt");
     EXPECT_NE(saved.find("highest_level = 2\n"), std::string::npos) << saved;
     headless::clearRecords();
     SceneManager::instance().draw(1.0 / 60);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
+#include "tests/support/FileText.h"
 #include "tests/world/WorldFixture.h"
 #include "world/LevelWriter.h"
 
@@ -10,16 +10,7 @@ using namespace world_test;
 
 namespace {
 
-class LevelWriterTest : public WorldTest {
-protected:
-    static std::string fileText(const std::string& path)
-    {
-        std::ifstream file(path);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-};
+class LevelWriterTest : public WorldTest {};
 
 } // namespace
 
