@@ -95,7 +95,7 @@ void LevelEditor::load()
     for (size_t i = 0; i < sprites.size(); ++i) {
         sprites[i] = spritePaths[i] ? AEGfxTextureLoad(spritePaths[i]) : nullptr;
     }
-    message = "Paint a world, place a START and an EXIT, then PLAY.  Ctrl+S saves, Ctrl+O opens.";
+    message = "Paint a world, place a START and an EXIT, then PLAY.  Ctrl+S saves, Ctrl+O opens, Tab hides the palettes.";
 }
 
 void LevelEditor::unload()
@@ -237,10 +237,11 @@ void LevelEditor::resume()
     }
 }
 
-void LevelEditor::draw(const CellularMatrix& grid, const Camera& camera) const
+void LevelEditor::draw(bool withPalette) const
 {
-    drawPieces(grid, camera);
-    drawPalette();
+    if (withPalette) {
+        drawPalette();
+    }
     AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     printCentred(font, message.c_str(), messageY, messageScale, {1, 1, 1, 1});
 }

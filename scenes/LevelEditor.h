@@ -35,7 +35,10 @@ public:
     // A level is being played over the editor, which then draws nothing.
     bool isPlaying() const { return playing; }
 
-    void draw(const CellularMatrix& grid, const Camera& camera) const;
+    // The pieces go under the palettes, so they are drawn with the world.
+    void drawPieces(const CellularMatrix& grid, const Camera& camera) const;
+    // The piece palette, when it is shown, and the message line.
+    void draw(bool withPalette) const;
 
     // Each opens its overlay, or says on the message line why it cannot; true when it opened.
     bool openSave(const CellularMatrix& grid);
@@ -51,7 +54,6 @@ public:
 
 private:
     bool isEditable(const CellularMatrix& grid);
-    void drawPieces(const CellularMatrix& grid, const Camera& camera) const;
     void drawPalette() const;
 
     int chosenPiece = -1;

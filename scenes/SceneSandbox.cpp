@@ -18,6 +18,7 @@ namespace {
 
 constexpr u8 viewToggleKey = AEVK_T;
 constexpr u8 worldSizeKey = AEVK_G;
+constexpr u8 palettesKey = AEVK_TAB;
 constexpr int paintedMesh = 7;
 
 enum class BrushAction { Select, Size, WorldSize };
@@ -115,6 +116,9 @@ void SceneSandbox::update(double dt)
     }
     if (AEInputCheckTriggered(worldSizeKey)) {
         stage.switchSize();
+    }
+    if (AEInputCheckTriggered(palettesKey)) {
+        togglePalettes();
     }
     if (AEInputCheckCurr(AEVK_LBUTTON) && !editor.isPlacing()) {
         paint();
@@ -227,14 +231,15 @@ void SceneSandbox::clickPalette()
     AEInputGetCursorPosition(&cursorX, &cursorY);
     float nx = static_cast<float>(cursorX) / 1440.0f * 2.0f - 1.0f;
     float ny = -(static_cast<float>(cursorY) / 900.0f * 2.0f - 1.0f);
-    if (editor.clickPalette(nx, ny, stage.grid())) {
+    if (palettesShown && editor.clickPalette(nx, ny, stage.grid())) {
         return;
     }
-    if (editor.isPlacing() && nx > paletteLeft + paletteButtonWidth) {
+    const bool overPalette = palettesShown && nx <= paletteLeft + paletteButtonWidth;
+    if (editor.isPlacing() && !overPalette) {
         editor.clickWorld(stage.grid(), cursorInWorld());
     }
     for (const PaletteButton& button : paletteButtons) {
-        if (!paletteButtonContains(paletteLeft, button.y, nx, ny)) {
+        if (!palettesShown || !paletteButtonContains(paletteLeft, button.y, nx, ny)) {
             continue;
         }
         if (button.action == BrushAction::Size) {
@@ -276,18 +281,30 @@ void SceneSandbox::draw(double)
     }
     AEGfxSetBackgroundColor(0, 0, 0);
     drawWorld();
-    drawPaletteFaces();
+    editor.drawPieces(stage.grid(), stage.camera());
+    if (palettesShown) {
+        drawPaletteFaces();
+    }
     AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     char frameRate[20];
     std::snprintf(frameRate, sizeof frameRate, "%.1f", AEFrameRateControllerGetFrameRate());
     const TextColour white{1, 1, 1, 1};
     printText(font, frameRate, frameRateX, statusY, statusScale, white);
     printText(font, materialName(selectedType), materialX, statusY, statusScale, white);
-    for (const PaletteButton& button : paletteButtons) {
-        printPaletteLabel(font, button.label, paletteLeft, button.y, button.colour);
+    if (palettesShown) {
+        for (const PaletteButton& button : paletteButtons) {
+            printPaletteLabel(font, button.label, paletteLeft, button.y, button.colour);
+        }
     }
     stage.drawParticles();
-    editor.draw(stage.grid(), stage.camera());
+    editor.draw(palettesShown);
+}
+
+// The palettes cover the world's edges, where levels keep their doors; Tab puts them away.
+void SceneSandbox::togglePalettes()
+{
+    palettesShown = !palettesShown;
+    editor.say(palettesShown ? "Palettes back." : "Palettes hidden: Tab shows them again.");
 }
 
 void SceneSandbox::unload()

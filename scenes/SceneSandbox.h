@@ -42,11 +42,13 @@ private:
     AEVec2 cursorInWorld();
     void drawWorld();
     void drawPaletteFaces() const;
+    void togglePalettes();
 
     bool loaded = false;
     int brushSize = 1;
     ElementType selectedType = ElementType::None;
     bool quadView = true;
+    bool palettesShown = true;
     WorldStage stage;
     LevelEditor editor;
     s8 font = -1;

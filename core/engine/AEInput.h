@@ -8,6 +8,7 @@ enum : u8 {
     AEVK_LBUTTON = 1,
     AEVK_RBUTTON = 2,
     AEVK_BACK = 8,
+    AEVK_TAB = 9,
     AEVK_RETURN = 13,
     AEVK_SHIFT = 16,
     AEVK_CONTROL = 17,

@@ -333,3 +333,29 @@ TEST_F(LevelEditorTest, DyingInALevelPlayedFromTheEditorLeadsBackToIt)
     EXPECT_EQ(top<SceneSandbox>(), sandbox);
     EXPECT_EQ(stackSize(), 1u);
 }
+
+TEST_F(LevelEditorTest, TabPutsThePalettesAwaySoTheWorldsEdgesTakePieces)
+{
+    SceneSandbox* sandbox = open();
+    CellularMatrix& grid = sandbox->getGrid();
+    headless::setCursor(static_cast<s32>(1440 * 0.95), static_cast<s32>(450 * 0.1)); // START
+    press(AEVK_LBUTTON);
+    press(AEVK_TAB);
+    headless::setCursor(57, 453); // under the hidden SIZE buttons: the centre of cell (9, 74)
+    press(AEVK_LBUTTON);
+    ASSERT_EQ(placedPieces(grid).size(), 1u) << "the click went to the world";
+    EXPECT_LT(placedPieces(grid)[0].x, 15);
+
+    headless::setCursor(static_cast<s32>(1440 * 0.95), static_cast<s32>(450 * 0.1));
+    press(AEVK_LBUTTON); // where START's button was: a start is placed, it replaces the first
+    ASSERT_EQ(placedPieces(grid).size(), 1u);
+    EXPECT_GT(placedPieces(grid)[0].x, 220);
+
+    press(AEVK_TAB);
+    headless::setCursor(72, 180); // STONE, with the palettes back: a choice, not a place
+    press(AEVK_LBUTTON);
+    headless::setCursor(723, 453);
+    press(AEVK_LBUTTON);
+    EXPECT_EQ(placedPieces(grid).size(), 1u);
+    EXPECT_NE(grid.getElement(120, 74), nullptr) << "stone painted in the middle";
+}
