@@ -43,11 +43,11 @@ e2e_check "the heap sits under the brush ($red $green $blue)" e2e_at_least "$red
 
 # The texture view draws the world as one quad; the quad view draws one quad (six vertices) per
 # occupied cell, the 776 cells of the stone border alone 4656 vertices. The two palettes and the
-# editor's message line take about 5300 vertices of text and faces (each letter is printed five
-# times for its outline), so drawing the border cell by cell would pass 6000.
+# editor's message line take about 6000 vertices of text and faces (each letter is printed five
+# times for its outline), so drawing the border cell by cell would pass 8000.
 texture_vertices=$(e2e_frame_vertices)
 e2e_check "the texture view draws the world as one picture ($texture_vertices vertices a frame)" \
-    e2e_at_most "$texture_vertices" 6000
+    e2e_at_most "$texture_vertices" 8000
 e2e_key t
 sleep 1
 quads="$E2E_DIR/sandbox-quads.png"
