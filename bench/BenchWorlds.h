@@ -18,6 +18,8 @@
 
 namespace bench {
 
+// A grid of the given size in pixels, quietly: init prints the grid size, which would break into
+// the benchmark's table. The renderer builds its meshes and palette on the headless engine.
 inline void initWorld(CellularMatrix& matrix, int widthPx, int heightPx)
 {
     static bool rendererReady = false;

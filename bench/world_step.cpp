@@ -2,13 +2,8 @@
 // of the pool's 64 chunk tasks and four waits over an empty grid.
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-
 #include "bench/BenchSupport.h"
-#include "core/engine/headless/HeadlessControl.h"
-#include "render/Renderer.h"
-#include "world/CellularMatrix.h"
-#include "world/StaticSolids.h"
+#include "bench/BenchWorlds.h"
 
 namespace {
 
@@ -16,17 +11,7 @@ constexpr double dt = 1.0 / 60;
 
 void initWorld(CellularMatrix& matrix, bool fillWithStone)
 {
-    static bool rendererReady = false;
-    if (!rendererReady) {
-        // The renderer builds its meshes and palette on the headless engine.
-        headless::reset();
-        Renderer::instance().init();
-        rendererReady = true;
-    }
-    // init prints the grid size; keep it out of the benchmark's table.
-    std::streambuf* console = std::cout.rdbuf(nullptr);
-    matrix.init(1440, 900, 6);
-    std::cout.rdbuf(console);
+    bench::initWorld(matrix, 1440, 900);
     matrix.clear();
     for (int y = 0; fillWithStone && y < matrix.getRows(); ++y) {
         for (int x = 0; x < matrix.getCols(); ++x) {
