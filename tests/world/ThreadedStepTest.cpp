@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -112,29 +113,34 @@ protected:
 TEST_F(ThreadedStepTest, EveryCellIsVisitedOncePerTick)
 {
     // The standard grid, the sandbox's large one, one whose size the chunk count does not
-    // divide, and one smaller than the chunk count.
-    for (auto [cols, rows] :
-         std::vector<std::pair<int, int>>{{240, 150}, {612, 384}, {61, 37}, {5, 3}}) {
-        initQuietly(cols * 6, rows * 6);
-        matrix.clear();
-        std::vector<VisitCounter*> counters;
-        for (int y = 0; y < rows; ++y) {
-            for (int x = 0; x < cols; ++x) {
-                counters.push_back(new VisitCounter);
-                matrix.placeElement(x, y, counters.back());
+    // divide, and one smaller than the chunk count; in squares and in the game's bands.
+    const std::vector<std::pair<int, int>> sizes{{240, 150}, {612, 384}, {61, 37}, {5, 3}};
+    const std::vector<std::pair<int, int>> layouts{{8, 8}, {CellularMatrix::threadedBands, 1}};
+    for (auto [cols, rows] : sizes) {
+        for (auto [chunkRows, chunkCols] : layouts) {
+            initQuietly(cols * 6, rows * 6);
+            matrix.clear();
+            std::vector<VisitCounter*> counters;
+            for (int y = 0; y < rows; ++y) {
+                for (int x = 0; x < cols; ++x) {
+                    counters.push_back(new VisitCounter);
+                    matrix.placeElement(x, y, counters.back());
+                }
             }
+            const std::string where = std::to_string(cols) + "x" + std::to_string(rows) + " in " +
+                                      std::to_string(chunkRows) + "x" + std::to_string(chunkCols);
+            matrix.stepThreaded(dt, chunkRows, chunkCols);
+            matrix.resetUpdatedFlagsThreaded();
+            for (VisitCounter* c : counters) {
+                ASSERT_EQ(c->visits, 1) << where;
+                ASSERT_FALSE(c->updated) << where;
+            }
+            matrix.step(dt);
+            for (VisitCounter* c : counters) {
+                ASSERT_EQ(c->visits, 2) << where;
+            }
+            matrix.clear();
         }
-        matrix.stepThreaded(dt, 8, 8);
-        matrix.resetUpdatedFlagsThreaded();
-        for (VisitCounter* c : counters) {
-            ASSERT_EQ(c->visits, 1) << cols << "x" << rows;
-            ASSERT_FALSE(c->updated) << cols << "x" << rows;
-        }
-        matrix.step(dt);
-        for (VisitCounter* c : counters) {
-            ASSERT_EQ(c->visits, 2) << cols << "x" << rows;
-        }
-        matrix.clear();
     }
 }
 
@@ -301,7 +307,7 @@ TEST_F(ThreadedStepTest, ThousandsOfThreadedTicksFinishAndTheWorkersEnd)
     int finished = 0;
     Clock::time_point start = Clock::now();
     while (finished < ticks && secondsSince(start) < ticksLimitSeconds) {
-        stepped->stepThreaded(dt, 8, 8);
+        stepped->stepThreaded(dt);
         stepped->resetUpdatedFlags();
         ++finished;
     }
