@@ -1,4 +1,4 @@
-// The cost of the materials' rules: one grid tick (step, and stepThreaded with 8 x 8 chunks) over
+// The cost of the materials' rules: one grid tick (step, and the game's stepThreaded) over
 // worlds that keep every material busy, reported as nanoseconds per occupied cell.
 #include <benchmark/benchmark.h>
 
@@ -40,7 +40,7 @@ void runWorld(benchmark::State& state, int widthPx, int heightPx,
         auto start = std::chrono::steady_clock::now();
         std::clock_t cpuStart = std::clock();
         if (threaded) {
-            matrix.stepThreaded(dt, 8, 8);
+            matrix.stepThreaded(dt);
         } else {
             matrix.step(dt);
         }

@@ -17,7 +17,6 @@ namespace {
 using namespace bench;
 
 constexpr double dt = 1.0 / 60;
-constexpr int chunks = 8;
 
 double median(std::vector<double> values)
 {
@@ -63,7 +62,7 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
             single.resetUpdatedFlags();
         }));
         threadedNs.push_back(timed([&] {
-            threaded.stepThreaded(dt, chunks, chunks);
+            threaded.stepThreaded(dt);
             threaded.resetUpdatedFlagsThreaded();
         }));
     }

@@ -35,7 +35,7 @@ void stepThreadedFullGrid(benchmark::State& state)
     CellularMatrix matrix;
     initWorld(matrix, true);
     for (auto _ : state) {
-        matrix.stepThreaded(dt, 8, 8);
+        matrix.stepThreaded(dt);
         matrix.resetUpdatedFlags();
     }
 }
@@ -45,7 +45,7 @@ void stepThreadedEmptyGrid(benchmark::State& state)
     CellularMatrix matrix;
     initWorld(matrix, false);
     for (auto _ : state) {
-        matrix.stepThreaded(dt, 8, 8);
+        matrix.stepThreaded(dt);
     }
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int chunkRows = 8;
-constexpr int chunkCols = 8;
 // Cell k is centred on pixel k * cellSize, so the world's middle lies half a cell below and left of
 // the middle of its pixel size: there the camera rests (the standard world's (717, 447), where the
 // level files were drawn to be seen).
@@ -81,7 +79,7 @@ void WorldStage::stepParticles(double dt)
 void WorldStage::stepCells(double dt)
 {
     if (threadedStep) {
-        cells.stepThreaded(dt, chunkRows, chunkCols);
+        cells.stepThreaded(dt);
         cells.resetUpdatedFlagsThreaded();
     } else {
         cells.step(dt);

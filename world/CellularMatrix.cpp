@@ -151,7 +151,8 @@ void CellularMatrix::step(double dt)
 
 // Four checkerboard phases: within a phase no two running chunks touch, not even at a corner, so
 // elements may reach into the idle neighbouring chunks without locking. Which quarter goes first
-// alternates from tick to tick.
+// alternates from tick to tick. With one chunk row or column two of the phases are empty and cost
+// nothing.
 void CellularMatrix::stepThreaded(double dt, int chunkRows, int chunkCols)
 {
     chunkRows = safeChunkCount(rows, chunkRows);
@@ -161,6 +162,9 @@ void CellularMatrix::stepThreaded(double dt, int chunkRows, int chunkCols)
     auto runPhase = [&](int firstRow, int firstCol) {
         const int phaseCols = (chunkCols - firstCol + 1) / 2;
         const int phaseChunks = ((chunkRows - firstRow + 1) / 2) * phaseCols;
+        if (phaseChunks == 0) {
+            return;
+        }
         pool.runEach(phaseChunks, [&](int k) {
             const int r = firstRow + 2 * (k / phaseCols);
             const int c = firstCol + 2 * (k % phaseCols);

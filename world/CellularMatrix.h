@@ -60,11 +60,17 @@ public:
     static constexpr int workerReach = 8;
 
     void step(double dt);
-    // The same tick on the worker threads, in four checkerboard phases of chunks. A schedule whose
+    // The same tick on the worker threads, in checkerboard phases of chunks (two when the chunks
+    // are whole rows or whole columns, four otherwise). A schedule whose
     // chunks would be too small for the reach runs with fewer, larger chunks instead. Each chunk
     // draws from a generator seeded from the grid's seed, the tick and the chunk, so the result
     // does not depend on which worker ran which chunk, nor on how many workers there are.
     void stepThreaded(double dt, int chunkRows, int chunkCols);
+    // The game's threaded step: chunks are bands of rows as wide as the grid. A band's cells,
+    // colours and (mostly) elements lie together in memory, where the short row pieces of narrow
+    // chunks cost a third more per cell; and a tick of bands is two phases, not four.
+    void stepThreaded(double dt) { stepThreaded(dt, threadedBands, 1); }
+    static constexpr int threadedBands = 16;
     void updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols);
     void resetUpdatedFlags();
     // The same on the worker threads, band by band: after a threaded step, the one part of the tick

@@ -1,68 +1,32 @@
 #include "world/ThreadPool.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace {
 
 thread_local int workerIndex = -1;
 
-std::atomic<std::chrono::milliseconds::rep> waitBoundMilliseconds{
-    ThreadPool::defaultWaitBound.count()};
-
 } // namespace
 
-// hardware_concurrency may report 0; without a worker waitAll would never return.
 ThreadPool::ThreadPool(unsigned workerCount)
 {
-    unsigned count = std::max(workerCount, 1u);
-    workers.reserve(count);
-    for (unsigned i = 0; i < count; ++i) {
+    workers.reserve(workerCount);
+    for (unsigned i = 0; i < workerCount; ++i) {
         workers.emplace_back(&ThreadPool::workerLoop, this, static_cast<int>(i));
     }
 }
 
-// Workers finish the tasks still queued, then leave; sleeping workers leave without running any.
+// No batch is open while the pool ends (runEach returns only when its batch is done), so every
+// worker is asleep or watching and leaves at once.
 ThreadPool::~ThreadPool()
 {
     {
         std::lock_guard<std::mutex> lock(queueMutex);
         stop = true;
     }
-    taskAvailable.notify_all();
+    batchOpened.notify_all();
     for (std::thread& worker : workers) {
         worker.join();
-    }
-}
-
-// activeTasks rises before a task is visible, so waitAll cannot see 0 while one is still queued.
-void ThreadPool::enqueue(std::function<void()> task)
-{
-    ++activeTasks;
-    {
-        std::lock_guard<std::mutex> lock(queueMutex);
-        tasks.push_back(std::move(task));
-    }
-    taskAvailable.notify_one();
-}
-
-void ThreadPool::enqueueAll(std::vector<std::function<void()>> batch)
-{
-    activeTasks += static_cast<int>(batch.size());
-    {
-        std::lock_guard<std::mutex> lock(queueMutex);
-        for (std::function<void()>& task : batch) {
-            tasks.push_back(std::move(task));
-        }
-    }
-    taskAvailable.notify_all();
-}
-
-void ThreadPool::waitAll()
-{
-    std::unique_lock<std::mutex> lock(waitMutex);
-    while (activeTasks > 0) {
-        allDone.wait_for(lock, waitBound());
     }
 }
 
@@ -77,7 +41,7 @@ void ThreadPool::runEach(int count, const std::function<void(int)>& job)
         ++batchNumber;
         batchesOpened.store(batchNumber, std::memory_order_release);
     }
-    taskAvailable.notify_all();
+    batchOpened.notify_all();
     const int ownIndex = workerIndex;
     workerIndex = static_cast<int>(workerCount());
     workThroughBatch(job, true);
@@ -118,16 +82,6 @@ void ThreadPool::watchForNextBatch(unsigned batchSeen) const
     }
 }
 
-void ThreadPool::setWaitBound(std::chrono::milliseconds bound)
-{
-    waitBoundMilliseconds = std::max(bound, std::chrono::milliseconds{1}).count();
-}
-
-std::chrono::milliseconds ThreadPool::waitBound()
-{
-    return std::chrono::milliseconds{waitBoundMilliseconds.load()};
-}
-
 int ThreadPool::currentWorkerIndex()
 {
     return workerIndex;
@@ -138,41 +92,23 @@ void ThreadPool::workerLoop(int index)
     workerIndex = index;
     unsigned batchSeen = 0;
     while (true) {
-        std::function<void()> task;
         const std::function<void(int)>* job = nullptr;
-        bool sawBatch = false;
         {
             std::unique_lock<std::mutex> lock(queueMutex);
             // A batch that closed before this worker woke still counts as seen: the worker then
             // watches for the next one, which in a threaded step follows at once.
-            taskAvailable.wait(
-                lock, [&] { return stop || !tasks.empty() || batchNumber != batchSeen; });
-            sawBatch = batchNumber != batchSeen;
-            if (sawBatch) {
-                batchSeen = batchNumber;
-                job = batchJob;
-                workersInBatch += job ? 1 : 0;
-            } else if (tasks.empty()) {
+            batchOpened.wait(lock, [&] { return stop || batchNumber != batchSeen; });
+            if (stop) {
                 return;
-            } else {
-                task = std::move(tasks.front());
-                tasks.pop_front();
             }
+            batchSeen = batchNumber;
+            job = batchJob;
+            workersInBatch += job ? 1 : 0;
         }
-        if (sawBatch) {
-            if (job) {
-                workThroughBatch(*job, false);
-                workersInBatch.fetch_sub(1, std::memory_order_release);
-            }
-            watchForNextBatch(batchSeen);
-            continue;
+        if (job) {
+            workThroughBatch(*job, false);
+            workersInBatch.fetch_sub(1, std::memory_order_release);
         }
-        task();
-        // Finishing under waitMutex means the waiter is either before its test of activeTasks
-        // or already waiting on allDone, so the signal cannot fall between the two.
-        std::lock_guard<std::mutex> lock(waitMutex);
-        if (--activeTasks == 0) {
-            allDone.notify_all();
-        }
+        watchForNextBatch(batchSeen);
     }
 }

@@ -15,7 +15,7 @@ TEST_F(BusyWorldThreadedTest, ThreadedStepsKeepEveryCellConsistent)
     const int blood = countType(grid, ElementType::Blood);
     testing::internal::CaptureStdout();
     for (int i = 0; i < 400; ++i) {
-        grid.stepThreaded(dt, 8, 8);
+        grid.stepThreaded(dt);
         grid.resetUpdatedFlagsThreaded();
         if (i % 20 == 0) {
             expectConsistent(grid);

@@ -30,8 +30,7 @@ protected:
     void updateOnWorker(Element* cell)
     {
         ThreadPool pool(1);
-        pool.enqueue([this, cell] { cell->update(grid, dt); });
-        pool.waitAll();
+        pool.runEach(1, [this, cell](int) { cell->update(grid, dt); });
     }
 };
 

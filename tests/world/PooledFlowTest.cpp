@@ -220,8 +220,7 @@ TEST_F(PooledFlowTest, AnUpdateOnAWorkerThreadTravelsAtMostSevenCells)
         Water* top = at<Water>(3, 22);
         if (onWorker) {
             ThreadPool pool(1);
-            pool.enqueue([this, top] { top->update(grid, dt); });
-            pool.waitAll();
+            pool.runEach(1, [this, top](int) { top->update(grid, dt); });
         } else {
             top->update(grid, dt);
         }

@@ -39,7 +39,7 @@ private:
         buildBusyWorld();
         for (int i = 0; i < ticks; ++i) {
             if (threaded) {
-                grid.stepThreaded(dt, 8, 8);
+                grid.stepThreaded(dt);
                 grid.resetUpdatedFlagsThreaded();
             } else {
                 grid.step(dt);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,21 +21,9 @@ constexpr double dt = 1.0 / 60;
 
 using Clock = std::chrono::steady_clock;
 
-// For one test, waitAll sleeps up to a minute between wake-ups instead of 8 ms, far longer than any
-// phase: a wake-up that gets lost then stalls its phase for the whole bound, where the normal bound
-// would have hidden it as 8 ms of delay.
-class HighWaitBound {
-public:
-    static constexpr std::chrono::seconds bound{60};
-    // Thousands of phases take well under a second, a few under ThreadSanitizer: a generous limit
-    // that one lost wake-up alone still exceeds.
-    static constexpr std::chrono::seconds phasesLimit{30};
-
-    HighWaitBound() { ThreadPool::setWaitBound(bound); }
-    ~HighWaitBound() { ThreadPool::setWaitBound(ThreadPool::defaultWaitBound); }
-    HighWaitBound(const HighWaitBound&) = delete;
-    HighWaitBound& operator=(const HighWaitBound&) = delete;
-};
+// Thousands of ticks take well under a second, a few under ThreadSanitizer: a generous limit that a
+// stalled phase still exceeds.
+constexpr double ticksLimitSeconds = 30;
 
 double secondsSince(Clock::time_point start)
 {
@@ -124,29 +113,34 @@ protected:
 TEST_F(ThreadedStepTest, EveryCellIsVisitedOncePerTick)
 {
     // The standard grid, the sandbox's large one, one whose size the chunk count does not
-    // divide, and one smaller than the chunk count.
-    for (auto [cols, rows] :
-         std::vector<std::pair<int, int>>{{240, 150}, {612, 384}, {61, 37}, {5, 3}}) {
-        initQuietly(cols * 6, rows * 6);
-        matrix.clear();
-        std::vector<VisitCounter*> counters;
-        for (int y = 0; y < rows; ++y) {
-            for (int x = 0; x < cols; ++x) {
-                counters.push_back(new VisitCounter);
-                matrix.placeElement(x, y, counters.back());
+    // divide, and one smaller than the chunk count; in squares and in the game's bands.
+    const std::vector<std::pair<int, int>> sizes{{240, 150}, {612, 384}, {61, 37}, {5, 3}};
+    const std::vector<std::pair<int, int>> layouts{{8, 8}, {CellularMatrix::threadedBands, 1}};
+    for (auto [cols, rows] : sizes) {
+        for (auto [chunkRows, chunkCols] : layouts) {
+            initQuietly(cols * 6, rows * 6);
+            matrix.clear();
+            std::vector<VisitCounter*> counters;
+            for (int y = 0; y < rows; ++y) {
+                for (int x = 0; x < cols; ++x) {
+                    counters.push_back(new VisitCounter);
+                    matrix.placeElement(x, y, counters.back());
+                }
             }
+            const std::string where = std::to_string(cols) + "x" + std::to_string(rows) + " in " +
+                                      std::to_string(chunkRows) + "x" + std::to_string(chunkCols);
+            matrix.stepThreaded(dt, chunkRows, chunkCols);
+            matrix.resetUpdatedFlagsThreaded();
+            for (VisitCounter* c : counters) {
+                ASSERT_EQ(c->visits, 1) << where;
+                ASSERT_FALSE(c->updated) << where;
+            }
+            matrix.step(dt);
+            for (VisitCounter* c : counters) {
+                ASSERT_EQ(c->visits, 2) << where;
+            }
+            matrix.clear();
         }
-        matrix.stepThreaded(dt, 8, 8);
-        matrix.resetUpdatedFlagsThreaded();
-        for (VisitCounter* c : counters) {
-            ASSERT_EQ(c->visits, 1) << cols << "x" << rows;
-            ASSERT_FALSE(c->updated) << cols << "x" << rows;
-        }
-        matrix.step(dt);
-        for (VisitCounter* c : counters) {
-            ASSERT_EQ(c->visits, 2) << cols << "x" << rows;
-        }
-        matrix.clear();
     }
 }
 
@@ -258,63 +252,12 @@ TEST_F(ThreadedStepTest, ABusyWorldStaysConsistentThroughManyTicks)
     EXPECT_GT(actions, static_cast<long>(wanderers) * ticks / 2);
 }
 
-TEST(ThreadPoolTest, ThousandsOfPhasesFinishWithoutWaitingForTheBound)
-{
-    HighWaitBound highBound;
-    ASSERT_EQ(ThreadPool::waitBound(), HighWaitBound::bound);
-    ThreadPool pool(3);
-    Clock::time_point start = Clock::now();
-    pool.waitAll(); // nothing queued: returns at once
-    EXPECT_LT(secondsSince(start), 1.0);
-
-    // Phases of one task, of a batch of one and of a batch for every worker and more, so the last
-    // task finishes at every moment relative to the waiter's arrival in waitAll.
-    constexpr int phases = 4000;
-    std::atomic<int> done{0};
-    int expected = 0;
-    int finished = 0;
-    start = Clock::now();
-    while (finished < phases && Clock::now() - start < HighWaitBound::phasesLimit) {
-        int kind = finished % 3;
-        int tasks = kind == 2 ? 5 : 1;
-        if (kind == 0) {
-            pool.enqueue([&done] { ++done; });
-        } else {
-            pool.enqueueAll(std::vector<std::function<void()>>(
-                static_cast<size_t>(tasks), [&done] { ++done; }));
-        }
-        pool.waitAll();
-        expected += tasks;
-        ASSERT_EQ(done.load(), expected) << "phase " << finished;
-        ++finished;
-    }
-    double seconds = secondsSince(start);
-    EXPECT_EQ(finished, phases) << "a phase waited for the bound: a lost wake-up";
-    EXPECT_LT(seconds, static_cast<double>(HighWaitBound::phasesLimit.count()))
-        << finished << " phases took " << seconds << " s";
-}
-
-TEST(ThreadPoolTest, WaitAllReturnsOnlyWhenEveryTaskHasFinished)
-{
-    ThreadPool pool(3);
-    std::atomic<int> done{0};
-    for (int round = 1; round <= 200; ++round) {
-        std::vector<std::function<void()>> batch;
-        for (int i = 0; i < 8; ++i) {
-            pool.enqueue([&done] { ++done; });
-            batch.push_back([&done] { ++done; });
-        }
-        pool.enqueueAll(std::move(batch));
-        pool.waitAll();
-        ASSERT_EQ(done.load(), round * 16);
-    }
-}
-
 // Thousands of batches in a row, as the threaded step runs them: each call runs once, on a worker
 // or on the caller (which then counts as one more worker), and a batch returns only when all its
 // calls have finished.
 TEST(ThreadPoolTest, RunEachRunsEveryCallOnceBeforeItReturns)
 {
+    EXPECT_EQ(ThreadPool::currentWorkerIndex(), -1) << "a thread outside any pool";
     ThreadPool pool(2);
     std::vector<std::atomic<int>> runs(16);
     std::atomic<int> callerRuns{0};
@@ -336,52 +279,23 @@ TEST(ThreadPoolTest, RunEachRunsEveryCallOnceBeforeItReturns)
     EXPECT_EQ(ThreadPool::currentWorkerIndex(), -1) << "the caller is itself again";
 }
 
-TEST(ThreadPoolTest, ZeroWorkersRequestedStillGivesOneThatRunsTasks)
+TEST(ThreadPoolTest, WithoutWorkersTheCallerRunsEveryCall)
 {
     ThreadPool pool(0);
-    EXPECT_EQ(pool.workerCount(), 1u);
-    int done = 0;
-    pool.enqueue([&done] { ++done; });
-    pool.waitAll();
-    EXPECT_EQ(done, 1);
-}
-
-TEST(ThreadPoolTest, WorkersKnowTheirIndexAndOtherThreadsDoNot)
-{
-    EXPECT_EQ(ThreadPool::currentWorkerIndex(), -1);
-    ThreadPool pool(3);
-    std::mutex mutex;
-    std::set<int> indices;
-    for (int i = 0; i < 64; ++i) {
-        pool.enqueue([&] {
-            std::lock_guard<std::mutex> lock(mutex);
-            indices.insert(ThreadPool::currentWorkerIndex());
-        });
-    }
-    pool.waitAll();
-    ASSERT_FALSE(indices.empty());
-    EXPECT_GE(*indices.begin(), 0);
-    EXPECT_LT(*indices.rbegin(), 3);
-}
-
-TEST(ThreadPoolTest, DestroyingThePoolFinishesTheTasksStillQueued)
-{
-    std::atomic<int> done{0};
-    {
-        ThreadPool pool(1);
-        for (int i = 0; i < 100; ++i) {
-            pool.enqueue([&done] { ++done; });
-        }
-    }
-    EXPECT_EQ(done.load(), 100);
+    EXPECT_EQ(pool.workerCount(), 0u);
+    std::vector<int> calls;
+    pool.runEach(5, [&calls](int call) {
+        EXPECT_EQ(ThreadPool::currentWorkerIndex(), 0);
+        calls.push_back(call);
+    });
+    EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 // A small grid, so a tick is little more than its four phases: a thousand ticks are 4000 phases.
 // Then both matrices go, one whose workers have never run a task and one whose workers sleep after
 // thousands of them; each wakes and ends its workers.
-TEST_F(ThreadedStepTest, ThousandsOfThreadedTicksFinishWithoutWaitingForTheBoundAndTheWorkersEnd)
+TEST_F(ThreadedStepTest, ThousandsOfThreadedTicksFinishAndTheWorkersEnd)
 {
-    HighWaitBound highBound;
     auto stepped = std::make_unique<CellularMatrix>();
     testing::internal::CaptureStdout();
     stepped->init(32 * 6, 24 * 6, 6);
@@ -392,14 +306,14 @@ TEST_F(ThreadedStepTest, ThousandsOfThreadedTicksFinishWithoutWaitingForTheBound
     constexpr int ticks = 1000;
     int finished = 0;
     Clock::time_point start = Clock::now();
-    while (finished < ticks && Clock::now() - start < HighWaitBound::phasesLimit) {
-        stepped->stepThreaded(dt, 8, 8);
+    while (finished < ticks && secondsSince(start) < ticksLimitSeconds) {
+        stepped->stepThreaded(dt);
         stepped->resetUpdatedFlags();
         ++finished;
     }
     double seconds = secondsSince(start);
-    EXPECT_EQ(finished, ticks) << "a phase waited for the bound: a lost wake-up";
-    EXPECT_LT(seconds, static_cast<double>(HighWaitBound::phasesLimit.count()))
+    EXPECT_EQ(finished, ticks) << "a phase stalled";
+    EXPECT_LT(seconds, ticksLimitSeconds)
         << finished << " ticks took " << seconds << " s";
     EXPECT_EQ(climber->y, 22) << "the climber rose to the cell under the top border";
 
