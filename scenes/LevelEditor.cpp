@@ -237,16 +237,15 @@ void LevelEditor::resume()
     }
 }
 
-void LevelEditor::draw(bool withPalette) const
+void LevelEditor::drawTexts(bool withPalette) const
 {
-    if (withPalette) {
-        drawPalette();
-    }
     AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    if (withPalette) {
+        drawPaletteLabels();
+    }
     printCentred(font, message.c_str(), messageY, messageScale, {1, 1, 1, 1});
 }
 
-// Each piece as the game will show it when the level starts: its sprite over its box.
 void LevelEditor::drawPieces(const CellularMatrix& grid, const Camera& camera) const
 {
     Renderer& renderer = Renderer::instance();
@@ -268,13 +267,17 @@ void LevelEditor::drawPieces(const CellularMatrix& grid, const Camera& camera) c
     }
 }
 
-void LevelEditor::drawPalette() const
+void LevelEditor::drawPaletteFaces() const
 {
     const int pieces = static_cast<int>(levelPieces().size());
     for (int slot = 0; slot < pieces + commandCount; ++slot) {
         drawPaletteFace(paletteLeft, buttonY(slot), slot == chosenPiece);
     }
-    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+}
+
+void LevelEditor::drawPaletteLabels() const
+{
+    const int pieces = static_cast<int>(levelPieces().size());
     for (int slot = 0; slot < pieces + commandCount; ++slot) {
         const bool piece = slot < pieces;
         const char* label = piece ? pieceLabels[slot] : commandLabels[slot - pieces];

@@ -35,10 +35,12 @@ public:
     // A level is being played over the editor, which then draws nothing.
     bool isPlaying() const { return playing; }
 
-    // The pieces go under the palettes, so they are drawn with the world.
+    // The editor draws in the sandbox's passes: its pieces with the world, under the palettes;
+    // its palette's faces beside the sandbox's; its labels and message line with the other texts.
+    // Faces and texts each in one pass keep a frame to a few draw calls.
     void drawPieces(const CellularMatrix& grid, const Camera& camera) const;
-    // The piece palette, when it is shown, and the message line.
-    void draw(bool withPalette) const;
+    void drawPaletteFaces() const;
+    void drawTexts(bool withPalette) const;
 
     // Each opens its overlay, or says on the message line why it cannot; true when it opened.
     bool openSave(const CellularMatrix& grid);
@@ -54,7 +56,7 @@ public:
 
 private:
     bool isEditable(const CellularMatrix& grid);
-    void drawPalette() const;
+    void drawPaletteLabels() const;
 
     int chosenPiece = -1;
     std::string message;

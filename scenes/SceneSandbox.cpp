@@ -284,6 +284,7 @@ void SceneSandbox::draw(double)
     editor.drawPieces(stage.grid(), stage.camera());
     if (palettesShown) {
         drawPaletteFaces();
+        editor.drawPaletteFaces();
     }
     AEGfxSetBlendMode(AE_GFX_BM_BLEND);
     char frameRate[20];
@@ -296,8 +297,8 @@ void SceneSandbox::draw(double)
             printPaletteLabel(font, button.label, paletteLeft, button.y, button.colour);
         }
     }
+    editor.drawTexts(palettesShown);
     stage.drawParticles();
-    editor.draw(palettesShown);
 }
 
 // The palettes cover the world's edges, where levels keep their doors; Tab puts them away.
