@@ -17,6 +17,8 @@
 #include "tests/soak/RandomPlayer.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
+#include "world/LevelPieces.h"
+#include "world/StaticSolids.h"
 
 namespace soak {
 
@@ -66,9 +68,10 @@ inline CellularMatrix* worldUnderOverlays()
 
 // Every element knows its own cell and shows its own palette colour, no element sits in two cells
 // or also flies as a particle, empty cells are colour 0, and no object stamp outlives the step.
+// The editor's level pieces are markers that stay in the sandbox's world until taken away.
 // Returns the number of faults; the first few are reported with where.
 inline int checkWorld(const CellularMatrix& grid, const CellParticleSystem* particles,
-                      const std::string& where)
+                      const std::string& where, bool piecesStay = false)
 {
     constexpr int reported = 5;
     const Renderer& renderer = Renderer::instance();
@@ -103,7 +106,10 @@ inline int checkWorld(const CellularMatrix& grid, const CellParticleSystem* part
             } else if (grid.getColour(x, y) != renderer.paletteColour(e->colourIndex)) {
                 fault(x, y, type + " does not show its colour " + std::to_string(e->colourIndex));
             }
-            if (e->type == ElementType::SpecialTile) {
+            const bool piece =
+                piecesStay && e->type == ElementType::SpecialTile &&
+                pieceOfCode(static_cast<const SpecialTile*>(e)->code) != nullptr;
+            if (e->type == ElementType::SpecialTile && !piece) {
                 fault(x, y, "still holds a special tile after the step");
             }
         }
@@ -126,7 +132,8 @@ inline int checkCurrentWorld(const std::string& where)
     }
     const auto& scenes = SceneManager::instance().scenes();
     auto* game = dynamic_cast<SceneGame*>(scenes.front());
-    return checkWorld(*grid, game ? &game->getParticles() : nullptr, where);
+    const bool sandbox = dynamic_cast<SceneSandbox*>(scenes.front()) != nullptr;
+    return checkWorld(*grid, game ? &game->getParticles() : nullptr, where, sandbox);
 }
 
 // The scene stack holds what it may, every draw has a finite transform, every active object a
