@@ -21,13 +21,6 @@ constexpr float buttonWidth = 600;
 constexpr float buttonHeight = 50;
 constexpr int numberKeys = 9; // '1' to '9' pick the first nine levels of the campaign
 
-// A button acts on the click that goes down over it, not on a button still held from the screen
-// before.
-bool clicked(const UIButton* button)
-{
-    return button != nullptr && button->pressed && AEInputCheckTriggered(AEVK_LBUTTON);
-}
-
 } // namespace
 
 void SceneLevelSelect::load()

@@ -24,13 +24,6 @@ constexpr u8 continueKey = AEVK_C;
 constexpr u8 levelsKey = AEVK_L;
 constexpr int32_t pushButton = 1;
 
-// A button acts on the click that goes down over it, not on a button still held from the screen
-// before.
-bool clicked(const UIButton* button)
-{
-    return button != nullptr && button->pressed && AEInputCheckTriggered(AEVK_LBUTTON);
-}
-
 bool chosen(u8 key, const UIButton* button)
 {
     return (button != nullptr && AEInputCheckTriggered(key)) || clicked(button);

@@ -110,3 +110,8 @@ void UIButton::draw(AnimationManager&)
     AEGfxPrint(uiFont, label.c_str(), centre.x - textWidth / 2,
                centre.y - textHeight * capitalShare / 2, textScale, 1, 1, 1, 1);
 }
+
+bool clicked(const UIButton* button)
+{
+    return button != nullptr && button->pressed && AEInputCheckTriggered(AEVK_LBUTTON);
+}

@@ -35,3 +35,7 @@ public:
 private:
     void drawBox() const;
 };
+
+// Whether the button was clicked in this step: a click that goes down over it, not a button still
+// held from the screen before. A missing button is never clicked.
+bool clicked(const UIButton* button);
