@@ -44,7 +44,6 @@ void runWorld(benchmark::State& state, int widthPx, int heightPx,
         } else {
             matrix.step(dt);
         }
-        matrix.resetUpdatedFlags();
         stepNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
                       .count();
         cpuNs += static_cast<double>(std::clock() - cpuStart) * 1e9 / CLOCKS_PER_SEC;

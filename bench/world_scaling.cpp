@@ -1,7 +1,9 @@
-// How well the threaded step uses the cores: step and stepThreaded on the same world, tick for tick
-// side by side (so a busy machine slows both alike), on the 240 x 150 world and the sandbox's
-// 612 x 384 one. Per world: the median tick of each, the speed-up, the single sweep's nanoseconds
-// per occupied cell, and over an empty world the fixed cost of a threaded tick.
+// How well the threaded step uses the cores: step and stepThreaded on the same world, side by side
+// in blocks of ticks (so a busy machine slows both alike), on the 240 x 150 world and the
+// sandbox's 612 x 384 one. Per world: the median tick of each, the speed-up, the single sweep's
+// nanoseconds per occupied cell, and the median first threaded tick of a block, whose worker had
+// gone to sleep during the single sweeps (as between the frames of the game). Over an empty world
+// the threaded tick is the fixed cost of a threaded tick.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@ namespace {
 using namespace bench;
 
 constexpr double dt = 1.0 / 60;
+constexpr int blockTicks = 20;
 
 double median(std::vector<double> values)
 {
@@ -33,7 +36,8 @@ template <typename Tick> double timed(Tick tick)
 }
 
 // Both grids are built from one seed and rebuilt (outside the measurement) every refreshTicks
-// ticks, so that they stay busy and alike.
+// ticks, so that they stay busy and alike. Each iteration is a block of ticks of the single sweep,
+// then as many threaded ones: within a block the workers stay awake, as in a run of ticks.
 void compare(benchmark::State& state, int cols, int rows, void (*build)(CellularMatrix&),
              int refreshTicks)
 {
@@ -44,6 +48,7 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
     std::streambuf* console = std::cout.rdbuf(nullptr); // burning wood prints as it catches
     std::vector<double> stepNs;
     std::vector<double> threadedNs;
+    std::vector<double> wakingNs;
     double cells = 0;
     int ticks = 0;
     for (auto _ : state) {
@@ -55,16 +60,15 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
             build(threaded);
             state.ResumeTiming();
         }
-        ++ticks;
-        cells += occupiedCells(single);
-        stepNs.push_back(timed([&] {
-            single.step(dt);
-            single.resetUpdatedFlags();
-        }));
-        threadedNs.push_back(timed([&] {
-            threaded.stepThreaded(dt);
-            threaded.resetUpdatedFlagsThreaded();
-        }));
+        for (int i = 0; i < blockTicks; ++i) {
+            cells += occupiedCells(single);
+            stepNs.push_back(timed([&] { single.step(dt); }));
+        }
+        for (int i = 0; i < blockTicks; ++i) {
+            const double ns = timed([&] { threaded.stepThreaded(dt); });
+            (i == 0 ? wakingNs : threadedNs).push_back(ns);
+        }
+        ticks += blockTicks;
     }
     std::cout.rdbuf(console);
     const double stepMedian = median(stepNs);
@@ -72,7 +76,8 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
     state.counters["step_us"] = stepMedian / 1e3;
     state.counters["threaded_us"] = threadedMedian / 1e3;
     state.counters["speedup"] = stepMedian / threadedMedian;
-    state.counters["step_ns_per_cell"] = stepMedian / (cells / ticks);
+    state.counters["step_ns_per_cell"] = stepMedian / (cells / static_cast<double>(stepNs.size()));
+    state.counters["first_threaded_us"] = median(wakingNs) / 1e3;
 }
 
 void small(benchmark::State& state, void (*build)(CellularMatrix&))
@@ -90,7 +95,7 @@ void large(benchmark::State& state, void (*build)(CellularMatrix&))
     BENCHMARK_CAPTURE(size, world, world)                                                          \
         ->Unit(benchmark::kMillisecond)                                                            \
         ->UseRealTime()                                                                            \
-        ->Iterations(bench::iterations(ticks))
+        ->Iterations(bench::iterations(ticks / blockTicks))
 
 SCALING_BENCHMARK(small, buildLevelMix, 600);
 SCALING_BENCHMARK(small, buildSloshingWater, 600);

@@ -1,5 +1,5 @@
 // The cost of one grid tick: visiting a full grid on one thread and on the pool, and the fixed cost
-// of the pool's 64 chunk tasks and four waits over an empty grid.
+// of a threaded tick (its bands handed out and waited for) over an empty grid.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchSupport.h"
@@ -26,7 +26,6 @@ void stepFullGrid(benchmark::State& state)
     initWorld(matrix, true);
     for (auto _ : state) {
         matrix.step(dt);
-        matrix.resetUpdatedFlags();
     }
 }
 
@@ -36,7 +35,6 @@ void stepThreadedFullGrid(benchmark::State& state)
     initWorld(matrix, true);
     for (auto _ : state) {
         matrix.stepThreaded(dt);
-        matrix.resetUpdatedFlags();
     }
 }
 

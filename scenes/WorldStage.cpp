@@ -80,10 +80,8 @@ void WorldStage::stepCells(double dt)
 {
     if (threadedStep) {
         cells.stepThreaded(dt);
-        cells.resetUpdatedFlagsThreaded();
     } else {
         cells.step(dt);
-        cells.resetUpdatedFlags();
     }
 }
 

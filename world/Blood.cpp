@@ -1,5 +1,7 @@
 #include "world/Blood.h"
 
+#include "world/CellularMatrix.h"
+
 namespace {
 
 // Blood never hesitates and stops wandering for good after 11 sideways moves.
@@ -21,10 +23,9 @@ Blood::Blood(int x, int y, int meshIndex, int colourIndex, bool pooled)
 
 void Blood::update(CellularMatrix& matrix, double dt)
 {
-    if (updated) {
+    if (!takeTurn(matrix.currentTick())) {
         return;
     }
-    updated = true;
     if (pooled) {
         return;
     }

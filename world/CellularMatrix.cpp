@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <iostream>
 
@@ -28,7 +29,9 @@ unsigned CellularMatrix::defaultWorkerCount()
     return std::max(std::thread::hardware_concurrency(), 2u) - 1;
 }
 
-CellularMatrix::CellularMatrix(unsigned workerCount) : pool(workerCount) {}
+CellularMatrix::CellularMatrix(unsigned workerCount) : pool(workerCount)
+{
+}
 
 CellularMatrix::~CellularMatrix()
 {
@@ -39,11 +42,13 @@ void CellularMatrix::init(int widthPx, int heightPx, int size)
 {
     cellSize = size;
     seed = randomBits64();
-    threadedTicks = 0;
+    ticks = 0;
+    schedule = ChunkSchedule(); // its stamps count the ticks of the old world
     cols = pixelsToCells(widthPx);
     rows = pixelsToCells(heightPx);
     colours.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0u);
     cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), nullptr);
+    acting.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < cols; ++x) {
             bool border = y == 0 || y == rows - 1 || x == 0 || x == cols - 1;
@@ -61,6 +66,7 @@ bool CellularMatrix::setElement(int x, int y, Element* e)
         return false;
     }
     cells[at(x, y)] = e;
+    acting[at(x, y)] = e->actsInTicks() ? 1 : 0;
     e->x = x;
     e->y = y;
     colours[at(x, y)] = paletteColourOf(e);
@@ -70,6 +76,7 @@ bool CellularMatrix::setElement(int x, int y, Element* e)
 void CellularMatrix::placeElement(int x, int y, Element* e)
 {
     cells[at(x, y)] = e;
+    acting[at(x, y)] = e && e->actsInTicks() ? 1 : 0;
     colours[at(x, y)] = paletteColourOf(e);
 }
 
@@ -84,6 +91,7 @@ bool CellularMatrix::moveElement(Element* e, int x, int y)
     cells[at(x, y)] = e;
     colours[at(x, y)] = paletteColourOf(e);
     cells[at(ox, oy)] = other;
+    std::swap(acting[at(x, y)], acting[at(ox, oy)]);
     if (other) {
         other->x = ox;
         other->y = oy;
@@ -105,6 +113,7 @@ void CellularMatrix::clear()
         delete cell;
         cell = nullptr;
     }
+    std::fill(acting.begin(), acting.end(), 0);
 }
 
 int CellularMatrix::toCellX(float worldX) const
@@ -126,8 +135,8 @@ CellularMatrix::LineTrace CellularMatrix::traceLine(int x0, int y0, int x1, int 
     int sy = dy > 0 ? 1 : -1;
     int major = static_cast<int>(xMajor ? std::fabs(dx) : std::fabs(dy));
     int minor = static_cast<int>(xMajor ? std::fabs(dy) : std::fabs(dx));
-    float slope = (major == 0 || minor == 0) ? 0.0f
-                                             : static_cast<float>(minor) / static_cast<float>(major);
+    float slope =
+        (major == 0 || minor == 0) ? 0.0f : static_cast<float>(minor) / static_cast<float>(major);
     LineTrace trace{{static_cast<float>(x0), static_cast<float>(y0)}, {-1, -1}};
     for (int i = 1; i <= major; ++i) {
         int m = static_cast<int>(std::round(static_cast<float>(i) * slope));
@@ -147,76 +156,58 @@ CellularMatrix::LineTrace CellularMatrix::traceLine(int x0, int y0, int x1, int 
 void CellularMatrix::step(double dt)
 {
     updateChunk(dt, 0, 0, 1, 1);
+    ++ticks;
 }
 
-// Four checkerboard phases: within a phase no two running chunks touch, not even at a corner, so
-// elements may reach into the idle neighbouring chunks without locking. Which quarter goes first
-// alternates from tick to tick. With one chunk row or column two of the phases are empty and cost
-// nothing.
 void CellularMatrix::stepThreaded(double dt, int chunkRows, int chunkCols)
 {
     chunkRows = safeChunkCount(rows, chunkRows);
     chunkCols = safeChunkCount(cols, chunkCols);
-    int p = threadedStepParity() ? 1 : 0;
-    const uint64_t tickSeed = combineSeeds(seed, threadedTicks, 0);
-    auto runPhase = [&](int firstRow, int firstCol) {
-        const int phaseCols = (chunkCols - firstCol + 1) / 2;
-        const int phaseChunks = ((chunkRows - firstRow + 1) / 2) * phaseCols;
-        if (phaseChunks == 0) {
-            return;
-        }
-        pool.runEach(phaseChunks, [&](int k) {
-            const int r = firstRow + 2 * (k / phaseCols);
-            const int c = firstCol + 2 * (k % phaseCols);
-            const ScopedRandomSeed chunkSeed(
-                combineSeeds(tickSeed, static_cast<uint64_t>(r), static_cast<uint64_t>(c)));
-            updateChunk(dt, r, c, chunkRows, chunkCols);
-        });
+    schedule.plan(chunkRows, chunkCols, threadedStepParity(), currentTick());
+    const uint64_t tickSeed = combineSeeds(seed, ticks, 0);
+    const int walkers = static_cast<int>(pool.workerCount()) + 1;
+    const auto update = [&](ChunkSchedule::Chunk chunk) {
+        const ScopedRandomSeed chunkSeed(combineSeeds(tickSeed, static_cast<uint64_t>(chunk.row),
+                                                      static_cast<uint64_t>(chunk.col)));
+        updateChunk(dt, chunk.row, chunk.col, chunkRows, chunkCols);
     };
-    runPhase(p, p);
-    runPhase(p, 1 - p);
-    runPhase(1 - p, p);
-    runPhase(1 - p, 1 - p);
-    ++threadedTicks;
+    pool.runEach(walkers, [&](int walker) { schedule.walk(walker, walkers, update); });
+    ++ticks;
 }
 
 // The last chunk row and column reach to the grid's edge, so the chunks cover every cell. Cells are
 // visited as step visits the whole grid: rows from the bottom up, each row from left to right.
-void CellularMatrix::updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols)
+void CellularMatrix::updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows,
+                                 int chunkCols)
 {
     int chunkHeight = rows / chunkRows;
     int chunkWidth = cols / chunkCols;
     int top = chunkRow == chunkRows - 1 ? rows : (chunkRow + 1) * chunkHeight;
     int right = chunkCol == chunkCols - 1 ? cols : (chunkCol + 1) * chunkWidth;
     for (int y = chunkRow * chunkHeight; y < top; ++y) {
-        for (int x = chunkCol * chunkWidth; x < right; ++x) {
-            if (Element* e = cells[at(x, y)]) {
-                e->update(*this, dt);
-            }
-        }
+        updateRow(dt, y, chunkCol * chunkWidth, right);
     }
 }
 
-void CellularMatrix::resetUpdatedFlags()
+// Most cells of a world are empty or static: eight of them are passed at a time when none acts.
+// Only an update changes the cells, so eight cells found idle stay idle until the sweep is past.
+void CellularMatrix::updateRow(double dt, int y, int left, int right)
 {
-    resetUpdatedFlagsOfRows(0, rows);
-}
-
-void CellularMatrix::resetUpdatedFlagsThreaded()
-{
-    constexpr int bands = 16;
-    pool.runEach(bands, [this](int band) {
-        resetUpdatedFlagsOfRows(band * rows / bands, (band + 1) * rows / bands);
-    });
-}
-
-void CellularMatrix::resetUpdatedFlagsOfRows(int firstRow, int endRow)
-{
-    const auto first = cells.begin() + static_cast<std::ptrdiff_t>(at(0, firstRow));
-    const auto end = cells.begin() + static_cast<std::ptrdiff_t>(at(0, endRow));
-    for (auto cell = first; cell != end; ++cell) {
-        if (*cell) {
-            (*cell)->updated = false;
+    const uint8_t* actingRow = acting.data() + at(0, y);
+    Element* const* cellRow = cells.data() + at(0, y);
+    int x = left;
+    while (x < right) {
+        uint64_t eight = 0;
+        if (x + 8 <= right) {
+            std::memcpy(&eight, actingRow + x, sizeof eight);
+            if (eight == 0) {
+                x += 8;
+                continue;
+            }
         }
+        if (actingRow[x]) {
+            cellRow[x]->update(*this, dt);
+        }
+        ++x;
     }
 }

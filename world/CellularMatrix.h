@@ -1,5 +1,5 @@
-// The world of the falling-sand simulation: a grid of cells, each holding at most one element,
-// with a parallel grid of pixel colours from which the world is drawn.
+// The world of the falling-sand simulation: a grid of cells, each holding at most one element, with
+// a parallel grid of pixel colours from which the world is drawn.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/engine/AEMath.h"
+#include "world/ChunkSchedule.h"
 #include "world/Element.h"
 #include "world/ThreadPool.h"
 
@@ -54,36 +55,35 @@ public:
         return traceLine(x0, y0, x1, y1).lastFree;
     }
 
-    // How far from its own cell an element may read or write during its update on a worker
-    // thread. Two chunks of one phase are one idle chunk apart, so two workers can never touch the
+    // How far from its own cell an element may read or write during its update on a worker thread.
+    // Chunks that are not neighbours are a whole chunk apart, so two workers can never touch the
     // same cell while every chunk is more than twice this reach high and wide.
     static constexpr int workerReach = 8;
 
     void step(double dt);
-    // The same tick on the worker threads, in checkerboard phases of chunks (two when the chunks
-    // are whole rows or whole columns, four otherwise). A schedule whose
-    // chunks would be too small for the reach runs with fewer, larger chunks instead. Each chunk
-    // draws from a generator seeded from the grid's seed, the tick and the chunk, so the result
-    // does not depend on which worker ran which chunk, nor on how many workers there are.
+    // The same tick on the worker threads, chunk by chunk in the order of a ChunkSchedule. A
+    // schedule whose chunks would be too small for the reach runs with fewer, larger chunks
+    // instead. Each chunk draws from a generator seeded from the grid's seed, the tick and the
+    // chunk, so the result does not depend on which worker ran which chunk, nor on how many workers
+    // there are.
     void stepThreaded(double dt, int chunkRows, int chunkCols);
     // The game's threaded step: chunks are bands of rows as wide as the grid. A band's cells,
     // colours and (mostly) elements lie together in memory, where the short row pieces of narrow
-    // chunks cost a third more per cell; and a tick of bands is two phases, not four.
+    // chunks cost a third more per cell; and a band waits for two neighbours, not eight.
     void stepThreaded(double dt) { stepThreaded(dt, threadedBands, 1); }
     static constexpr int threadedBands = 16;
     void updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols);
-    void resetUpdatedFlags();
-    // The same on the worker threads, band by band: after a threaded step, the one part of the tick
-    // that would otherwise run on one core.
-    void resetUpdatedFlagsThreaded();
+    // The number, counted from 1, of the tick running now or, between ticks, of the next one: the
+    // stamp of Element::takeTurn. Every step and threaded step moves it on.
+    uint32_t currentTick() const { return static_cast<uint32_t>(ticks + 1); }
 
     // Replaces the whole content with the level file's cells; false when the file cannot be opened
     // (the grid is then left as it was). The path is opened as given.
     bool loadLevel(const std::string& path);
 
-    // Which quarter of the chunks the next threaded step runs first: false starts with even chunk
-    // rows and columns, true with odd ones; flipped after every threaded step.
-    bool threadedStepParity() const { return threadedTicks % 2 == 1; }
+    // Which colour of the chunks the next threaded step runs first: false starts with even chunk
+    // rows and columns, true with odd ones; flipped after every tick.
+    bool threadedStepParity() const { return ticks % 2 == 1; }
 
     int getRows() const { return rows; }
     int getCols() const { return cols; }
@@ -92,8 +92,7 @@ public:
     uint32_t getColour(int x, int y) const { return colours[at(x, y)]; }
 
 private:
-    void resetUpdatedFlagsOfRows(int firstRow, int endRow);
-
+    void updateRow(double dt, int y, int left, int right);
     // The grids are stored row after row, the bottom row first.
     size_t at(int x, int y) const
     {
@@ -105,8 +104,12 @@ private:
     int cellSize = 0;
     std::vector<uint32_t> colours;
     std::vector<Element*> cells;
+    // Whether the cell holds an element that acts in ticks (one that is not a static solid).
+    std::vector<uint8_t> acting;
     uint64_t seed = 0;
-    uint64_t threadedTicks = 0;
+    // The ticks run since init.
+    uint64_t ticks = 0;
+    ChunkSchedule schedule;
     ThreadPool pool;
 };
 

@@ -1,6 +1,8 @@
-// The material held by one grid cell. Cells move only through the grid's operations, which keep
-// x and y in step with the cell.
+// The material held by one grid cell. Cells move only through the grid's operations, which keep x
+// and y in step with the cell.
 #pragma once
+
+#include <cstdint>
 
 #include "world/ElementType.h"
 
@@ -16,6 +18,9 @@ public:
     virtual bool isGas() { return false; }
     // Moves by itself during ticks.
     virtual bool isMovable() { return false; }
+    // Has anything to do in a tick at all: the grid's sweep passes the cells of those that do not
+    // without reading them.
+    virtual bool actsInTicks() const { return true; }
     // One tick of the material's behaviour. An element that removes itself deletes itself and
     // returns at once.
     virtual void update(CellularMatrix& matrix, double dt) = 0;
@@ -27,9 +32,23 @@ public:
     ElementType type = ElementType::None;
     int x = 0;
     int y = 0;
-    // Set by the first update of a tick, cleared for every element after the tick: keeps an element
-    // that moved into a cell visited later from acting twice.
-    bool updated = false;
+
+    // The first call in a tick (the grid's currentTick()) returns true, later ones false: keeps an
+    // element that moved into a cell visited later from acting twice. A stamp instead of a flag, so
+    // that no pass over the grid has to clear it after every tick.
+    bool takeTurn(uint32_t tick)
+    {
+        if (turnTakenIn == tick) {
+            return false;
+        }
+        turnTakenIn = tick;
+        return true;
+    }
+    bool hasActedIn(uint32_t tick) const { return turnTakenIn == tick; }
+
+private:
+    // Ticks are counted from 1, so a new element has not acted yet.
+    uint32_t turnTakenIn = 0;
 
 protected:
     Element() = default;

@@ -28,10 +28,9 @@ Lava::Lava(int x, int y, int meshIndex, int colourIndex, bool pooled)
 
 void Lava::update(CellularMatrix& matrix, double)
 {
-    if (updated) {
+    if (!takeTurn(matrix.currentTick())) {
         return;
     }
-    updated = true;
     if (pooled) {
         updatePooled(matrix);
     } else {

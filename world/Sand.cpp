@@ -11,10 +11,9 @@ Sand::Sand(int x, int y, int meshIndex, int colourIndex)
 // A blocked move outside the grid ends the step without trying the next direction.
 void Sand::update(CellularMatrix& matrix, double)
 {
-    if (updated) {
+    if (!takeTurn(matrix.currentTick())) {
         return;
     }
-    updated = true;
     for (int dx : {0, -1, 1}) {
         Element* target = matrix.getElement(x + dx, y - 1);
         if (!target || !target->isSolid()) {

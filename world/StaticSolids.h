@@ -10,6 +10,7 @@ public:
     {
     }
     bool isSolid() override { return true; }
+    bool actsInTicks() const override { return false; }
     void update(CellularMatrix&, double) override {}
 };
 
@@ -20,6 +21,7 @@ public:
     {
     }
     bool isSolid() override { return true; }
+    bool actsInTicks() const override { return false; }
     void update(CellularMatrix&, double) override {}
 };
 
@@ -34,6 +36,7 @@ public:
     {
     }
     bool isSolid() override { return true; }
+    bool actsInTicks() const override { return false; }
     void update(CellularMatrix&, double) override {}
 
     int code;

@@ -30,21 +30,22 @@ ThreadPool::~ThreadPool()
     }
 }
 
-// The batch closes (no worker can join it any more) once every call is taken; the caller then
-// waits only for the calls still running on workers, which are short.
+// The batch closes (no worker can join it any more) once every call is taken; the caller then waits
+// only for the calls still running on workers, which are short.
 void ThreadPool::runEach(int count, const std::function<void(int)>& job)
 {
     {
         std::lock_guard<std::mutex> lock(queueMutex);
         batchJob = &job;
-        untakenCalls = static_cast<uint64_t>(count) << 32;
+        nextCall.store(0, std::memory_order_relaxed);
+        callCount.store(count, std::memory_order_relaxed);
         ++batchNumber;
         batchesOpened.store(batchNumber, std::memory_order_release);
     }
     batchOpened.notify_all();
     const int ownIndex = workerIndex;
     workerIndex = static_cast<int>(workerCount());
-    workThroughBatch(job, true);
+    workThroughBatch(job);
     workerIndex = ownIndex;
     {
         std::lock_guard<std::mutex> lock(queueMutex);
@@ -55,20 +56,12 @@ void ThreadPool::runEach(int count, const std::function<void(int)>& job)
     }
 }
 
-void ThreadPool::workThroughBatch(const std::function<void(int)>& job, bool fromFront)
+void ThreadPool::workThroughBatch(const std::function<void(int)>& job)
 {
-    uint64_t untaken = untakenCalls.load(std::memory_order_acquire);
-    while (true) {
-        const auto front = static_cast<uint32_t>(untaken);
-        const auto back = static_cast<uint32_t>(untaken >> 32);
-        if (front >= back) {
-            return;
-        }
-        const uint64_t taken = fromFront ? untaken + 1 : untaken - (uint64_t{1} << 32);
-        if (untakenCalls.compare_exchange_weak(untaken, taken, std::memory_order_acq_rel)) {
-            job(static_cast<int>(fromFront ? front : back - 1));
-            untaken = untakenCalls.load(std::memory_order_acquire);
-        }
+    const int count = callCount.load(std::memory_order_relaxed);
+    for (int call = nextCall.fetch_add(1, std::memory_order_relaxed); call < count;
+         call = nextCall.fetch_add(1, std::memory_order_relaxed)) {
+        job(call);
     }
 }
 
@@ -106,7 +99,7 @@ void ThreadPool::workerLoop(int index)
             workersInBatch += job ? 1 : 0;
         }
         if (job) {
-            workThroughBatch(*job, false);
+            workThroughBatch(*job);
             workersInBatch.fetch_sub(1, std::memory_order_release);
         }
         watchForNextBatch(batchSeen);

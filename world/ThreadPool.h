@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -19,8 +18,9 @@ public:
 
     // Runs job(0) to job(count - 1), each once, on the workers and on the calling thread, and
     // returns when all have finished: one wake-up for the workers, and the caller starts at once
-    // instead of waiting for one of them to wake. While it helps, the caller counts as a worker
-    // (its index is workerCount()). With no workers the caller runs every call itself.
+    // instead of waiting for one of them to wake. Calls are handed out in the order of their index,
+    // so the caller, which starts first, takes call 0. While it helps, the caller counts as a
+    // worker (its index is workerCount()). With no workers the caller runs every call itself.
     void runEach(int count, const std::function<void(int)>& job);
 
     unsigned workerCount() const { return static_cast<unsigned>(workers.size()); }
@@ -30,10 +30,8 @@ public:
 
 private:
     void workerLoop(int index);
-    // Takes calls of the open batch until none is left: the caller from the front, the workers
-    // from the back. Each thread so keeps to about the same calls batch after batch (in a threaded
-    // step, the same chunks of the grid, still in its own cache).
-    void workThroughBatch(const std::function<void(int)>& job, bool fromFront);
+    // Takes calls of the open batch, lowest index first, until none is left.
+    void workThroughBatch(const std::function<void(int)>& job);
     // Watches for the next batch for a moment before the worker goes to sleep: the phases of one
     // step follow each other within microseconds, sooner than a sleeping thread wakes.
     void watchForNextBatch(unsigned batchSeen) const;
@@ -49,7 +47,8 @@ private:
     unsigned batchNumber = 0;
     // batchNumber, readable without the lock, for the watch.
     std::atomic<unsigned> batchesOpened{0};
-    // The calls not yet taken: from the low 32 bits (the front) up to the high ones (the back).
-    std::atomic<uint64_t> untakenCalls{0};
+    // The next call to take, and the number of calls, of the open batch.
+    std::atomic<int> nextCall{0};
+    std::atomic<int> callCount{0};
     std::atomic<int> workersInBatch{0};
 };

@@ -20,10 +20,9 @@ ToxicGas::ToxicGas(int x, int y, int meshIndex, int colourIndex)
 
 void ToxicGas::update(CellularMatrix& matrix, double)
 {
-    if (updated) {
+    if (!takeTurn(matrix.currentTick())) {
         return;
     }
-    updated = true;
     if (age >= moveInterval) {
         age = 0;
         if (level > 0) {

@@ -28,10 +28,9 @@ Water::Water(int x, int y, int meshIndex, int colourIndex, bool pooled)
 
 void Water::update(CellularMatrix& matrix, double dt)
 {
-    if (updated) {
+    if (!takeTurn(matrix.currentTick())) {
         return;
     }
-    updated = true;
     if (pooled) {
         updatePooled(matrix);
         return;

@@ -195,7 +195,6 @@ TEST_F(PhysicsTest, SandPilesOnAStampedObjectDuringTheGridStep)
                 stampObjects(grid, objects);
             }
             grid.step(1.0 / 60);
-            grid.resetUpdatedFlags();
             clearStamps(grid);
         }
     };

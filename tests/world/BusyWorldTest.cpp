@@ -23,7 +23,6 @@ TEST_F(BusyWorldTest, ALongRunKeepsEveryCellConsistent)
         }
         particles.update(grid, dt);
         grid.step(dt);
-        grid.resetUpdatedFlags();
         if (i % 25 == 0) {
             expectConsistent(grid);
             ASSERT_FALSE(HasFailure()) << "tick " << i;
@@ -34,7 +33,8 @@ TEST_F(BusyWorldTest, ALongRunKeepsEveryCellConsistent)
     EXPECT_EQ(countType(grid, ElementType::Sand), sand);
     EXPECT_EQ(countType(grid, ElementType::Blood), blood);
     EXPECT_GT(countType(grid, ElementType::Stone), 776) << "lava met water";
-    EXPECT_EQ(countCells(grid, [](const Element& e) { return e.updated; }), 0);
+    const uint32_t nextTick = grid.currentTick();
+    EXPECT_EQ(countCells(grid, [&](const Element& e) { return e.hasActedIn(nextTick); }), 0);
 }
 
 } // namespace

@@ -16,7 +16,6 @@ TEST_F(BusyWorldThreadedTest, ThreadedStepsKeepEveryCellConsistent)
     testing::internal::CaptureStdout();
     for (int i = 0; i < 400; ++i) {
         grid.stepThreaded(dt);
-        grid.resetUpdatedFlagsThreaded();
         if (i % 20 == 0) {
             expectConsistent(grid);
             ASSERT_FALSE(HasFailure()) << "tick " << i;

@@ -120,7 +120,7 @@ TEST_F(GasTest, ToxicGasMovesOnItsSixthUpdateAndNeverFades)
         const int oldX = gas->x;
         const int oldY = gas->y;
         gas->update(grid, dt);
-        gas->updated = false;
+        grid.step(dt); // only the tick moves on: the gas has had its turn
         if (gas->x != oldX || gas->y != oldY) {
             moves.push_back(update);
         }

@@ -40,10 +40,8 @@ private:
         for (int i = 0; i < ticks; ++i) {
             if (threaded) {
                 grid.stepThreaded(dt);
-                grid.resetUpdatedFlagsThreaded();
             } else {
                 grid.step(dt);
-                grid.resetUpdatedFlags();
             }
         }
         testing::internal::GetCapturedStdout();

@@ -166,7 +166,8 @@ TEST_F(SandTest, MovesOnlyOncePerTickEvenWhenVisitedAgain)
     grain->update(grid, dt);
     grain->update(grid, dt);
     EXPECT_EQ(grain->y, 9);
-    grid.resetUpdatedFlags();
+    grid.step(dt); // the grain has had its turn in this tick
+    EXPECT_EQ(grain->y, 9);
     grain->update(grid, dt);
     EXPECT_EQ(grain->y, 8);
 }

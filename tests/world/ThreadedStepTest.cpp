@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,27 +36,37 @@ double secondsSince(Clock::time_point start)
 // Counts how often the grid calls its update.
 class VisitCounter : public Element {
 public:
-    void update(CellularMatrix&, double) override
-    {
-        ++visits;
-        updated = true;
-    }
+    void update(CellularMatrix&, double) override { ++visits; }
     int visits = 0;
 };
 
-// Writes the chunk it sits in to a shared journal, in the order the chunks run.
+// Sits in the first or the last cell a chunk visits and writes to a shared journal when the chunk
+// starts or ends. A start takes a while, so that the threads work side by side.
+struct ChunkEvent {
+    int chunk;
+    bool end;
+    bool operator<(const ChunkEvent& o) const
+    {
+        return chunk != o.chunk ? chunk < o.chunk : end < o.end;
+    }
+};
 class ChunkLogger : public Element {
 public:
-    ChunkLogger(std::vector<std::pair<int, int>>& journal, std::mutex& mutex)
-        : journal(journal), mutex(mutex)
+    ChunkLogger(ChunkEvent event, std::vector<ChunkEvent>& journal, std::mutex& mutex)
+        : event(event), journal(journal), mutex(mutex)
     {
     }
     void update(CellularMatrix&, double) override
     {
+        if (!event.end) {
+            std::this_thread::sleep_for(std::chrono::microseconds(slow ? 20000 : 500));
+        }
         std::lock_guard<std::mutex> lock(mutex);
-        journal.emplace_back(y / 18, x / 30);
+        journal.push_back(event);
     }
-    std::vector<std::pair<int, int>>& journal;
+    ChunkEvent event;
+    bool slow = false;
+    std::vector<ChunkEvent>& journal;
     std::mutex& mutex;
 };
 
@@ -62,10 +75,9 @@ class Climber : public Element {
 public:
     void update(CellularMatrix& matrix, double) override
     {
-        if (updated) {
+        if (!takeTurn(matrix.currentTick())) {
             return;
         }
-        updated = true;
         if (matrix.inBounds(x, y + 1) && !matrix.getElement(x, y + 1)) {
             matrix.moveElement(this, x, y + 1);
         }
@@ -79,10 +91,9 @@ public:
     explicit Wanderer(int turn) : turn(turn) {}
     void update(CellularMatrix& matrix, double) override
     {
-        if (updated) {
+        if (!takeTurn(matrix.currentTick())) {
             return;
         }
-        updated = true;
         ++actions;
         static constexpr int dx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
         static constexpr int dy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
@@ -112,8 +123,8 @@ protected:
 
 TEST_F(ThreadedStepTest, EveryCellIsVisitedOncePerTick)
 {
-    // The standard grid, the sandbox's large one, one whose size the chunk count does not
-    // divide, and one smaller than the chunk count; in squares and in the game's bands.
+    // The standard grid, the sandbox's large one, one whose size the chunk count does not divide,
+    // and one smaller than the chunk count; in squares and in the game's bands.
     const std::vector<std::pair<int, int>> sizes{{240, 150}, {612, 384}, {61, 37}, {5, 3}};
     const std::vector<std::pair<int, int>> layouts{{8, 8}, {CellularMatrix::threadedBands, 1}};
     for (auto [cols, rows] : sizes) {
@@ -130,10 +141,8 @@ TEST_F(ThreadedStepTest, EveryCellIsVisitedOncePerTick)
             const std::string where = std::to_string(cols) + "x" + std::to_string(rows) + " in " +
                                       std::to_string(chunkRows) + "x" + std::to_string(chunkCols);
             matrix.stepThreaded(dt, chunkRows, chunkCols);
-            matrix.resetUpdatedFlagsThreaded();
             for (VisitCounter* c : counters) {
                 ASSERT_EQ(c->visits, 1) << where;
-                ASSERT_FALSE(c->updated) << where;
             }
             matrix.step(dt);
             for (VisitCounter* c : counters) {
@@ -144,42 +153,70 @@ TEST_F(ThreadedStepTest, EveryCellIsVisitedOncePerTick)
     }
 }
 
-TEST_F(ThreadedStepTest, PhaseOrderOfChunksAlternatesFromTickToTick)
+// Neighbouring chunks reach into each other, so of two neighbours the one of the earlier colour
+// must always have finished before the other starts; which colour is first alternates from tick to
+// tick. The worker starts its walk halfway through the chunks, and that first chunk of its walk is
+// slow: the caller, walking up from the first chunk, reaches it while it still runs.
+TEST_F(ThreadedStepTest, NeighbouringChunksRunInTheTurnOfTheirColours)
 {
-    initQuietly(1440, 900);
-    matrix.clear();
-    std::vector<std::pair<int, int>> journal;
-    std::mutex mutex;
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            matrix.setElement(c * 30, r * 18, new ChunkLogger(journal, mutex));
+    struct Layout {
+        int widthPx, heightPx, chunkRows, chunkCols;
+    };
+    for (Layout layout : {Layout{1440, 900, 8, 8}, Layout{3672, 2304, 16, 1}}) {
+        initQuietly(layout.widthPx, layout.heightPx);
+        matrix.clear();
+        const int chunkWidth = matrix.getCols() / layout.chunkCols;
+        const int chunkHeight = matrix.getRows() / layout.chunkRows;
+        std::vector<ChunkEvent> journal;
+        std::mutex mutex;
+        std::map<int, ChunkLogger*> starts;
+        for (int r = 0; r < layout.chunkRows; ++r) {
+            for (int c = 0; c < layout.chunkCols; ++c) {
+                const int chunk = r * layout.chunkCols + c;
+                starts[chunk] = new ChunkLogger({chunk, false}, journal, mutex);
+                matrix.placeElement(c * chunkWidth, r * chunkHeight, starts[chunk]);
+                const int right =
+                    c == layout.chunkCols - 1 ? matrix.getCols() : (c + 1) * chunkWidth;
+                const int top =
+                    r == layout.chunkRows - 1 ? matrix.getRows() : (r + 1) * chunkHeight;
+                matrix.placeElement(right - 1, top - 1,
+                                    new ChunkLogger({chunk, true}, journal, mutex));
+            }
         }
-    }
-
-    for (int tick = 0; tick < 2; ++tick) {
-        bool parity = matrix.threadedStepParity();
-        journal.clear();
-        matrix.stepThreaded(dt, 8, 8);
-        EXPECT_NE(matrix.threadedStepParity(), parity);
-        ASSERT_EQ(journal.size(), 64u);
-        // Phase 1 runs the chunks whose row and column parity equal the step parity, phase 4
-        // those whose row and column parity differ from it.
-        int p = parity ? 1 : 0;
-        for (size_t i = 0; i < journal.size(); ++i) {
-            auto [r, c] = journal[i];
-            int expectedPhase = (r % 2 != p ? 2 : 0) + (c % 2 != p ? 1 : 0);
-            EXPECT_EQ(static_cast<int>(i / 16), expectedPhase) << "chunk " << r << "," << c;
-        }
-        auto phaseOf = [&](std::pair<int, int> chunk) {
+        starts[layout.chunkRows * layout.chunkCols / 2]->slow = true;
+        for (int tick = 0; tick < 6; ++tick) {
+            const bool parity = matrix.threadedStepParity();
+            // First the chunks whose row and column parity equal the step parity, last those whose
+            // row and column parity both differ from it.
+            const int p = parity ? 1 : 0;
+            auto turnOf = [p](int r, int c) { return (r % 2 != p ? 2 : 0) + (c % 2 != p ? 1 : 0); };
+            journal.clear();
+            matrix.stepThreaded(dt, layout.chunkRows, layout.chunkCols);
+            EXPECT_NE(matrix.threadedStepParity(), parity);
+            std::map<ChunkEvent, size_t> position;
             for (size_t i = 0; i < journal.size(); ++i) {
-                if (journal[i] == chunk) {
-                    return static_cast<int>(i / 16) + 1;
+                position[journal[i]] = i;
+            }
+            ASSERT_EQ(position.size(), 2 * starts.size()) << "every chunk once";
+            for (const auto& [chunk, logger] : starts) {
+                const int r = chunk / layout.chunkCols;
+                const int c = chunk % layout.chunkCols;
+                for (int nr = std::max(r - 1, 0); nr <= std::min(r + 1, layout.chunkRows - 1);
+                     ++nr) {
+                    for (int nc = std::max(c - 1, 0); nc <= std::min(c + 1, layout.chunkCols - 1);
+                         ++nc) {
+                        if (turnOf(nr, nc) < turnOf(r, c)) {
+                            const int neighbour = nr * layout.chunkCols + nc;
+                            const size_t neighbourEnds = position[ChunkEvent{neighbour, true}];
+                            const size_t chunkStarts = position[ChunkEvent{chunk, false}];
+                            ASSERT_LT(neighbourEnds, chunkStarts)
+                                << "tick " << tick << ": chunk " << nr << "," << nc
+                                << " must end before " << r << "," << c << " starts";
+                        }
+                    }
                 }
             }
-            return 0;
-        };
-        EXPECT_EQ(phaseOf({0, 0}), parity ? 4 : 1);
-        EXPECT_EQ(phaseOf({7, 7}), parity ? 1 : 4);
+        }
     }
 }
 
@@ -194,7 +231,6 @@ TEST_F(ThreadedStepTest, AnElementMovingIntoALaterChunkActsOnlyOnce)
 
     matrix.stepThreaded(dt, 8, 8);
     EXPECT_EQ(climber->y, startY + 1);
-    matrix.resetUpdatedFlags();
     matrix.step(dt);
     EXPECT_EQ(climber->y, startY + 2);
 }
@@ -220,7 +256,6 @@ TEST_F(ThreadedStepTest, ABusyWorldStaysConsistentThroughManyTicks)
     const int ticks = 120;
     for (int tick = 0; tick < ticks; ++tick) {
         matrix.stepThreaded(dt, 8, 8);
-        matrix.resetUpdatedFlags();
     }
 
     std::set<Element*> seen;
@@ -308,13 +343,11 @@ TEST_F(ThreadedStepTest, ThousandsOfThreadedTicksFinishAndTheWorkersEnd)
     Clock::time_point start = Clock::now();
     while (finished < ticks && secondsSince(start) < ticksLimitSeconds) {
         stepped->stepThreaded(dt);
-        stepped->resetUpdatedFlags();
         ++finished;
     }
     double seconds = secondsSince(start);
     EXPECT_EQ(finished, ticks) << "a phase stalled";
-    EXPECT_LT(seconds, ticksLimitSeconds)
-        << finished << " ticks took " << seconds << " s";
+    EXPECT_LT(seconds, ticksLimitSeconds) << finished << " ticks took " << seconds << " s";
     EXPECT_EQ(climber->y, 22) << "the climber rose to the cell under the top border";
 
     start = Clock::now();
@@ -325,8 +358,8 @@ TEST_F(ThreadedStepTest, ThousandsOfThreadedTicksFinishAndTheWorkersEnd)
 
 } // namespace
 
-// Every update counts one touch on each cell a full worker reach away, left, right, up and down:
-// as far as any material may go on a worker thread.
+// Every update counts one touch on each cell a full worker reach away, left, right, up and down: as
+// far as any material may go on a worker thread.
 class ReachingTally : public Element {
 public:
     void update(CellularMatrix& matrix, double) override
@@ -346,7 +379,8 @@ TEST(ChunkScheduleTest, ChunksStayMoreThanTwiceTheWorkerReach)
     struct Case {
         int cells, wanted, expected;
     };
-    const Case cases[] = {{150, 8, 8}, {240, 8, 8}, {150, 30, 8}, {240, 30, 14}, {3, 8, 1}, {40, 0, 1}};
+    const Case cases[] = {{150, 8, 8},   {240, 8, 8}, {150, 30, 8},
+                          {240, 30, 14}, {3, 8, 1},   {40, 0, 1}};
     for (const Case& c : cases) {
         const int count = safeChunkCount(c.cells, c.wanted);
         EXPECT_EQ(count, c.expected) << c.cells << " cells, " << c.wanted << " wanted";
@@ -358,8 +392,8 @@ TEST(ChunkScheduleTest, ChunksStayMoreThanTwiceTheWorkerReach)
 
 TEST_F(ThreadedStepTest, AScheduleTooFineForTheReachNeverLetsTwoWorkersShareACell)
 {
-    // 30 x 30 chunks of the standard grid are 5 rows high: without coarsening, two workers of
-    // one phase would write the same cells (the thread sanitizer build reports it) and lose counts.
+    // 30 x 30 chunks of the standard grid are 5 rows high: without coarsening, two workers of one
+    // phase would write the same cells (the thread sanitizer build reports it) and lose counts.
     initQuietly(1440, 900);
     matrix.clear();
     const int rows = matrix.getRows();

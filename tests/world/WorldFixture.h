@@ -158,7 +158,6 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             grid.step(dt);
-            grid.resetUpdatedFlags();
         }
     }
 
