@@ -23,7 +23,7 @@ Blood::Blood(int x, int y, int meshIndex, int colourIndex, bool pooled)
 
 void Blood::update(CellularMatrix& matrix, double dt)
 {
-    if (!takeTurn(matrix.currentTick())) {
+    if (!matrix.takeTurn(x, y)) {
         return;
     }
     if (pooled) {

@@ -49,6 +49,7 @@ void CellularMatrix::init(int widthPx, int heightPx, int size)
     colours.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0u);
     cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), nullptr);
     acting.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
+    turns.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < cols; ++x) {
             bool border = y == 0 || y == rows - 1 || x == 0 || x == cols - 1;
@@ -67,6 +68,7 @@ bool CellularMatrix::setElement(int x, int y, Element* e)
     }
     cells[at(x, y)] = e;
     acting[at(x, y)] = e->actsInTicks() ? 1 : 0;
+    turns[at(x, y)] = 0;
     e->x = x;
     e->y = y;
     colours[at(x, y)] = paletteColourOf(e);
@@ -77,6 +79,7 @@ void CellularMatrix::placeElement(int x, int y, Element* e)
 {
     cells[at(x, y)] = e;
     acting[at(x, y)] = e && e->actsInTicks() ? 1 : 0;
+    turns[at(x, y)] = 0;
     colours[at(x, y)] = paletteColourOf(e);
 }
 
@@ -92,6 +95,7 @@ bool CellularMatrix::moveElement(Element* e, int x, int y)
     colours[at(x, y)] = paletteColourOf(e);
     cells[at(ox, oy)] = other;
     std::swap(acting[at(x, y)], acting[at(ox, oy)]);
+    std::swap(turns[at(x, y)], turns[at(ox, oy)]);
     if (other) {
         other->x = ox;
         other->y = oy;
@@ -114,6 +118,7 @@ void CellularMatrix::clear()
         cell = nullptr;
     }
     std::fill(acting.begin(), acting.end(), 0);
+    std::fill(turns.begin(), turns.end(), 0);
 }
 
 int CellularMatrix::toCellX(float worldX) const

@@ -67,15 +67,29 @@ public:
     // chunk, so the result does not depend on which worker ran which chunk, nor on how many workers
     // there are.
     void stepThreaded(double dt, int chunkRows, int chunkCols);
-    // The game's threaded step: chunks are bands of rows as wide as the grid. A band's cells,
-    // colours and (mostly) elements lie together in memory, where the short row pieces of narrow
-    // chunks cost a third more per cell; and a band waits for two neighbours, not eight.
+    // The game's threaded step: chunks are bands of rows as wide as the grid, as thin as the reach
+    // allows. A band's cells, colours and (mostly) elements lie together in memory, where the short
+    // row pieces of narrow chunks cost a third more per cell; a band waits for two neighbours, not
+    // eight; and thin bands share out the work evenly where it gathers, as in a pool of water.
     void stepThreaded(double dt) { stepThreaded(dt, threadedBands, 1); }
-    static constexpr int threadedBands = 16;
+    // More bands than any grid has rows, which the step cuts down to the thinnest safe ones.
+    static constexpr int threadedBands = 1 << 16;
     void updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols);
-    // The number, counted from 1, of the tick running now or, between ticks, of the next one: the
-    // stamp of Element::takeTurn. Every step and threaded step moves it on.
+    // The number, counted from 1, of the tick running now or, between ticks, of the next one.
+    // Every step and threaded step moves it on.
     uint32_t currentTick() const { return static_cast<uint32_t>(ticks + 1); }
+    // The first call for an element in a tick returns true, later ones false: keeps an element that
+    // moved into a cell visited later from acting twice. The mark moves with the element.
+    bool takeTurn(int x, int y)
+    {
+        uint32_t& turn = turns[at(x, y)];
+        if (turn == currentTick()) {
+            return false;
+        }
+        turn = currentTick();
+        return true;
+    }
+    bool hasActedIn(int x, int y, uint32_t tick) const { return turns[at(x, y)] == tick; }
 
     // Replaces the whole content with the level file's cells; false when the file cannot be opened
     // (the grid is then left as it was). The path is opened as given.
@@ -106,6 +120,10 @@ private:
     std::vector<Element*> cells;
     // Whether the cell holds an element that acts in ticks (one that is not a static solid).
     std::vector<uint8_t> acting;
+    // The last tick in which the element of the cell had its turn; 0 for one that never had. Kept
+    // beside the grid rather than in the elements: an element that merely had its turn is then not
+    // written to, so a neighbour's update on another core can read it from its own cache.
+    std::vector<uint32_t> turns;
     uint64_t seed = 0;
     // The ticks run since init.
     uint64_t ticks = 0;

@@ -2,8 +2,6 @@
 // and y in step with the cell.
 #pragma once
 
-#include <cstdint>
-
 #include "world/ElementType.h"
 
 class CellularMatrix;
@@ -32,23 +30,6 @@ public:
     ElementType type = ElementType::None;
     int x = 0;
     int y = 0;
-
-    // The first call in a tick (the grid's currentTick()) returns true, later ones false: keeps an
-    // element that moved into a cell visited later from acting twice. A stamp instead of a flag, so
-    // that no pass over the grid has to clear it after every tick.
-    bool takeTurn(uint32_t tick)
-    {
-        if (turnTakenIn == tick) {
-            return false;
-        }
-        turnTakenIn = tick;
-        return true;
-    }
-    bool hasActedIn(uint32_t tick) const { return turnTakenIn == tick; }
-
-private:
-    // Ticks are counted from 1, so a new element has not acted yet.
-    uint32_t turnTakenIn = 0;
 
 protected:
     Element() = default;

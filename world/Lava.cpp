@@ -28,7 +28,7 @@ Lava::Lava(int x, int y, int meshIndex, int colourIndex, bool pooled)
 
 void Lava::update(CellularMatrix& matrix, double)
 {
-    if (!takeTurn(matrix.currentTick())) {
+    if (!matrix.takeTurn(x, y)) {
         return;
     }
     if (pooled) {

@@ -48,7 +48,7 @@ void Liquid::spreadInto(CellularMatrix& matrix, int cx, int cy)
     }
     Liquid* unit = makeUnit(cx, cy);
     matrix.placeElement(cx, cy, unit);
-    unit->takeTurn(matrix.currentTick()); // the new unit acts from the next tick on
+    matrix.takeTurn(cx, cy); // the new unit acts from the next tick on
     setLevel(matrix, std::max(level - 1, 0));
 }
 

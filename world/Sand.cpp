@@ -11,7 +11,7 @@ Sand::Sand(int x, int y, int meshIndex, int colourIndex)
 // A blocked move outside the grid ends the step without trying the next direction.
 void Sand::update(CellularMatrix& matrix, double)
 {
-    if (!takeTurn(matrix.currentTick())) {
+    if (!matrix.takeTurn(x, y)) {
         return;
     }
     for (int dx : {0, -1, 1}) {

@@ -20,7 +20,7 @@ ToxicGas::ToxicGas(int x, int y, int meshIndex, int colourIndex)
 
 void ToxicGas::update(CellularMatrix& matrix, double)
 {
-    if (!takeTurn(matrix.currentTick())) {
+    if (!matrix.takeTurn(x, y)) {
         return;
     }
     if (age >= moveInterval) {

@@ -28,7 +28,7 @@ Water::Water(int x, int y, int meshIndex, int colourIndex, bool pooled)
 
 void Water::update(CellularMatrix& matrix, double dt)
 {
-    if (!takeTurn(matrix.currentTick())) {
+    if (!matrix.takeTurn(x, y)) {
         return;
     }
     if (pooled) {

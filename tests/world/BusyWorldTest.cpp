@@ -34,7 +34,8 @@ TEST_F(BusyWorldTest, ALongRunKeepsEveryCellConsistent)
     EXPECT_EQ(countType(grid, ElementType::Blood), blood);
     EXPECT_GT(countType(grid, ElementType::Stone), 776) << "lava met water";
     const uint32_t nextTick = grid.currentTick();
-    EXPECT_EQ(countCells(grid, [&](const Element& e) { return e.hasActedIn(nextTick); }), 0);
+    EXPECT_EQ(countCells(grid, [&](const Element& e) { return grid.hasActedIn(e.x, e.y, nextTick); }),
+              0);
 }
 
 } // namespace

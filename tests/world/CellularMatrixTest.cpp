@@ -171,7 +171,6 @@ TEST(ElementTest, ABareElementHasTheBaseDefaults)
     EXPECT_EQ(e.meshIndex, 7);
     EXPECT_EQ(e.x, 0);
     EXPECT_EQ(e.y, 0);
-    EXPECT_FALSE(e.hasActedIn(1));
     EXPECT_FALSE(e.isSolid());
     EXPECT_FALSE(e.isLiquid());
     EXPECT_FALSE(e.isGas());
@@ -196,7 +195,7 @@ TEST_F(CellularMatrixTest, StaticSolidsNeverChangeThroughTicks)
         }
         for (Element* e : {static_cast<Element*>(stone), static_cast<Element*>(bedrock),
                            static_cast<Element*>(tile)}) {
-            EXPECT_FALSE(e->hasActedIn(matrix.currentTick() - 1));
+            EXPECT_FALSE(matrix.hasActedIn(e->x, e->y, matrix.currentTick() - 1));
             EXPECT_TRUE(e->isSolid());
             EXPECT_FALSE(e->isMovable());
         }

@@ -244,9 +244,9 @@ TEST_F(PooledFlowTest, ACellMergesItsWayDownAFullShaftInOneUpdate)
         stone(4, y);
         for (int x = 2; x <= 3; ++x) {
             // The cells below have had their turn in this tick already; only the top one moves.
-            Water* cell = pooledWater(x, y, 0);
+            pooledWater(x, y, 0);
             if (y < top || x == 3) {
-                cell->takeTurn(grid.currentTick());
+                grid.takeTurn(x, y);
             }
         }
     }

@@ -75,7 +75,7 @@ class Climber : public Element {
 public:
     void update(CellularMatrix& matrix, double) override
     {
-        if (!takeTurn(matrix.currentTick())) {
+        if (!matrix.takeTurn(x, y)) {
             return;
         }
         if (matrix.inBounds(x, y + 1) && !matrix.getElement(x, y + 1)) {
@@ -91,7 +91,7 @@ public:
     explicit Wanderer(int turn) : turn(turn) {}
     void update(CellularMatrix& matrix, double) override
     {
-        if (!takeTurn(matrix.currentTick())) {
+        if (!matrix.takeTurn(x, y)) {
             return;
         }
         ++actions;
