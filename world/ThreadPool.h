@@ -32,8 +32,8 @@ private:
     void workerLoop(int index);
     // Takes calls of the open batch, lowest index first, until none is left.
     void workThroughBatch(const std::function<void(int)>& job);
-    // Watches for the next batch for a moment before the worker goes to sleep: the phases of one
-    // step follow each other within microseconds, sooner than a sleeping thread wakes.
+    // Watches for the next batch for a moment before the worker goes to sleep: ticks run back to
+    // back follow each other within microseconds, sooner than a sleeping thread wakes.
     void watchForNextBatch(unsigned batchSeen) const;
 
     std::vector<std::thread> workers;

@@ -25,7 +25,7 @@ constexpr double dt = 1.0 / 60;
 using Clock = std::chrono::steady_clock;
 
 // Thousands of ticks take well under a second, a few under ThreadSanitizer: a generous limit that a
-// stalled phase still exceeds.
+// stalled tick still exceeds.
 constexpr double ticksLimitSeconds = 30;
 
 double secondsSince(Clock::time_point start)
@@ -223,7 +223,7 @@ TEST_F(ThreadedStepTest, NeighbouringChunksRunInTheTurnOfTheirColours)
 TEST_F(ThreadedStepTest, AnElementMovingIntoALaterChunkActsOnlyOnce)
 {
     initQuietly(1440, 900);
-    // The top row of a chunk of the first phase; the cell above belongs to a chunk of the third.
+    // The top row of a chunk of the first colour; the cell above belongs to a chunk of the third.
     int p = matrix.threadedStepParity() ? 1 : 0;
     int startY = p * 18 + 17;
     auto* climber = new Climber;
@@ -326,7 +326,8 @@ TEST(ThreadPoolTest, WithoutWorkersTheCallerRunsEveryCall)
     EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
-// A small grid, so a tick is little more than its four phases: a thousand ticks are 4000 phases.
+// A small grid, so a tick is little more than handing out its chunks: a thousand ticks are a
+// thousand batches of the pool.
 // Then both matrices go, one whose workers have never run a task and one whose workers sleep after
 // thousands of them; each wakes and ends its workers.
 TEST_F(ThreadedStepTest, ThousandsOfThreadedTicksFinishAndTheWorkersEnd)
@@ -346,7 +347,7 @@ TEST_F(ThreadedStepTest, ThousandsOfThreadedTicksFinishAndTheWorkersEnd)
         ++finished;
     }
     double seconds = secondsSince(start);
-    EXPECT_EQ(finished, ticks) << "a phase stalled";
+    EXPECT_EQ(finished, ticks) << "a tick stalled";
     EXPECT_LT(seconds, ticksLimitSeconds) << finished << " ticks took " << seconds << " s";
     EXPECT_EQ(climber->y, 22) << "the climber rose to the cell under the top border";
 
@@ -392,8 +393,9 @@ TEST(ChunkScheduleTest, ChunksStayMoreThanTwiceTheWorkerReach)
 
 TEST_F(ThreadedStepTest, AScheduleTooFineForTheReachNeverLetsTwoWorkersShareACell)
 {
-    // 30 x 30 chunks of the standard grid are 5 rows high: without coarsening, two workers of one
-    // phase would write the same cells (the thread sanitizer build reports it) and lose counts.
+    // 30 x 30 chunks of the standard grid are 5 rows high: without coarsening, two workers on chunks
+    // that are not neighbours would write the same cells (the thread sanitizer build reports it)
+    // and lose counts.
     initQuietly(1440, 900);
     matrix.clear();
     const int rows = matrix.getRows();
