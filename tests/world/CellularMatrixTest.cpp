@@ -211,6 +211,36 @@ TEST_F(CellularMatrixTest, StaticSolidsNeverChangeThroughTicks)
     EXPECT_EQ(colours(), before);
 }
 
+// The sweep passes runs of empty and static cells eight at a time: acting cells scattered among
+// them, at every offset from a row's start and a band's edge, are each still visited once a tick,
+// by the single sweep and by the threaded step alike.
+TEST_F(CellularMatrixTest, EveryActingCellAmongEmptyAndStaticOnesHasItsTurn)
+{
+    struct Counter : Element {
+        void update(CellularMatrix&, double) override { ++visits; }
+        int visits = 0;
+    };
+    matrix.clear();
+    seedRandom(3);
+    std::vector<Counter*> counters;
+    for (int y = 0; y < matrix.getRows(); ++y) {
+        for (int x = 0; x < matrix.getCols(); ++x) {
+            const int pick = randomInt(0, 9);
+            if (pick < 2) {
+                counters.push_back(new Counter);
+                matrix.setElement(x, y, counters.back());
+            } else if (pick < 6) {
+                matrix.setElement(x, y, new Stone(x, y, 0, 0));
+            }
+        }
+    }
+    matrix.step(1.0 / 60);
+    matrix.stepThreaded(1.0 / 60);
+    for (Counter* c : counters) {
+        ASSERT_EQ(c->visits, 2) << "cell " << c->x << "," << c->y;
+    }
+}
+
 TEST(RandomTest, RandomIntIncludesBothEnds)
 {
     std::set<int> seen;
