@@ -217,6 +217,7 @@ TEST_F(ThreadedStepTest, NeighbouringChunksRunInTheTurnOfTheirColours)
                 }
             }
         }
+        matrix.clear(); // the next layout's init takes a fresh grid
     }
 }
 
