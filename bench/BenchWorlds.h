@@ -80,19 +80,24 @@ inline Element* newBurningWood(int x, int y)
     return wood;
 }
 
+// Nothing but the stone frame: what is left of a tick is its fixed cost.
+inline void buildEmpty(CellularMatrix& m)
+{
+    m.clear();
+    initWorld(m, m.getWidthPx(), m.getHeightPx());
+}
+
 // (a) Sand poured over the top three quarters of the world, half the cells full.
 inline void buildFallingSand(CellularMatrix& m)
 {
-    m.clear();
-    initWorld(m, m.getCols() * 6, m.getRows() * 6);
+    buildEmpty(m);
     fill(m, 1, m.getCols() - 2, m.getRows() / 4, m.getRows() - 2, 50, newSand);
 }
 
 // (b) The left half of the world full of water, free to slosh into the right half.
 inline void buildSloshingWater(CellularMatrix& m)
 {
-    m.clear();
-    initWorld(m, m.getCols() * 6, m.getRows() * 6);
+    buildEmpty(m);
     fill(m, 1, m.getCols() / 2, 1, m.getRows() - 2, 100, newWater);
 }
 
@@ -100,8 +105,7 @@ inline void buildSloshingWater(CellularMatrix& m)
 // lava spilling towards it, a burning wooden hut and steam in the air.
 inline void buildLevelMix(CellularMatrix& m)
 {
-    m.clear();
-    initWorld(m, m.getCols() * 6, m.getRows() * 6);
+    buildEmpty(m);
     const int w = m.getCols();
     const int h = m.getRows();
     auto at = [](int size, int percent) { return size * percent / 100; };
@@ -130,10 +134,4 @@ inline int occupiedCells(const CellularMatrix& m)
     return count;
 }
 
-// Nothing but the stone frame: what is left of a tick is its fixed cost.
-inline void buildEmpty(CellularMatrix& m)
-{
-    m.clear();
-    initWorld(m, m.getCols() * 6, m.getRows() * 6);
-}
 } // namespace bench

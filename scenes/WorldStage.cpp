@@ -98,10 +98,9 @@ void WorldStage::drawCells()
     texture = AEGfxTextureLoadFromMemory(pixels.data(), static_cast<u32>(cells.getCols()),
                                          static_cast<u32>(cells.getRows()));
     AEVec2 origin = view.getOrigin();
-    Renderer::instance().drawTextureInWorld(
-        Renderer::CentredSquare, texture, origin.x, origin.y,
-        static_cast<float>(cells.getCols() * cells.getCellSize()),
-        static_cast<float>(cells.getRows() * cells.getCellSize()), view);
+    Renderer::instance().drawTextureInWorld(Renderer::CentredSquare, texture, origin.x, origin.y,
+                                            static_cast<float>(cells.getWidthPx()),
+                                            static_cast<float>(cells.getHeightPx()), view);
 }
 
 void WorldStage::drawCellQuads()

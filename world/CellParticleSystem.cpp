@@ -83,10 +83,8 @@ void CellParticleSystem::sprayLava(CellularMatrix& grid, AEVec2 origin, AEVec2 v
     AEVec2Normalize(&direction, &velocity);
     AEVec2 spawnPos;
     AEVec2ScaleAdd(&spawnPos, &direction, &origin, sprayOffset);
-    const auto widthPx = static_cast<float>(grid.getCols() * grid.getCellSize());
-    const auto heightPx = static_cast<float>(grid.getRows() * grid.getCellSize());
-    spawnPos.x = AEClamp(spawnPos.x, 0.0f, widthPx - 1.0f);
-    spawnPos.y = AEClamp(spawnPos.y, 0.0f, heightPx - 1.0f);
+    spawnPos.x = AEClamp(spawnPos.x, 0.0f, static_cast<float>(grid.getWidthPx()) - 1.0f);
+    spawnPos.y = AEClamp(spawnPos.y, 0.0f, static_cast<float>(grid.getHeightPx()) - 1.0f);
     const int cellX = static_cast<int>(spawnPos.x / cellSize);
     const int cellY = static_cast<int>(spawnPos.y / cellSize);
     AEVec2 scaledVelocity;

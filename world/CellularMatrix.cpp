@@ -29,9 +29,7 @@ unsigned CellularMatrix::defaultWorkerCount()
     return std::max(std::thread::hardware_concurrency(), 2u) - 1;
 }
 
-CellularMatrix::CellularMatrix(unsigned workerCount) : pool(workerCount)
-{
-}
+CellularMatrix::CellularMatrix(unsigned workerCount) : pool(workerCount) {}
 
 CellularMatrix::~CellularMatrix()
 {
@@ -66,21 +64,19 @@ bool CellularMatrix::setElement(int x, int y, Element* e)
     if (!inBounds(x, y) || cells[at(x, y)]) {
         return false;
     }
-    cells[at(x, y)] = e;
-    acting[at(x, y)] = e->actsInTicks() ? 1 : 0;
-    turns[at(x, y)] = 0;
+    placeElement(x, y, e);
     e->x = x;
     e->y = y;
-    colours[at(x, y)] = paletteColourOf(e);
     return true;
 }
 
 void CellularMatrix::placeElement(int x, int y, Element* e)
 {
-    cells[at(x, y)] = e;
-    acting[at(x, y)] = e && e->actsInTicks() ? 1 : 0;
-    turns[at(x, y)] = 0;
-    colours[at(x, y)] = paletteColourOf(e);
+    const size_t cell = at(x, y);
+    cells[cell] = e;
+    acting[cell] = e && e->actsInTicks() ? 1 : 0;
+    turns[cell] = 0;
+    colours[cell] = paletteColourOf(e);
 }
 
 bool CellularMatrix::moveElement(Element* e, int x, int y)
@@ -140,8 +136,8 @@ CellularMatrix::LineTrace CellularMatrix::traceLine(int x0, int y0, int x1, int 
     int sy = dy > 0 ? 1 : -1;
     int major = static_cast<int>(xMajor ? std::fabs(dx) : std::fabs(dy));
     int minor = static_cast<int>(xMajor ? std::fabs(dy) : std::fabs(dx));
-    float slope =
-        (major == 0 || minor == 0) ? 0.0f : static_cast<float>(minor) / static_cast<float>(major);
+    float slope = (major == 0 || minor == 0) ? 0.0f
+                                             : static_cast<float>(minor) / static_cast<float>(major);
     LineTrace trace{{static_cast<float>(x0), static_cast<float>(y0)}, {-1, -1}};
     for (int i = 1; i <= major; ++i) {
         int m = static_cast<int>(std::round(static_cast<float>(i) * slope));
@@ -182,8 +178,7 @@ void CellularMatrix::stepThreaded(double dt, int chunkRows, int chunkCols)
 
 // The last chunk row and column reach to the grid's edge, so the chunks cover every cell. Cells are
 // visited as step visits the whole grid: rows from the bottom up, each row from left to right.
-void CellularMatrix::updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows,
-                                 int chunkCols)
+void CellularMatrix::updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols)
 {
     int chunkHeight = rows / chunkRows;
     int chunkWidth = cols / chunkCols;

@@ -102,6 +102,8 @@ public:
     int getRows() const { return rows; }
     int getCols() const { return cols; }
     int getCellSize() const { return cellSize; }
+    int getWidthPx() const { return cols * cellSize; }
+    int getHeightPx() const { return rows * cellSize; }
     // Colour of cell (x, y), bytes in memory R, G, B, A; 0 for an empty cell.
     uint32_t getColour(int x, int y) const { return colours[at(x, y)]; }
 

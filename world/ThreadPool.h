@@ -41,8 +41,7 @@ private:
     std::condition_variable batchOpened;
     bool stop = false;
 
-    // The open batch of runEach (guarded by queueMutex; job is null while none is open), the calls
-    // not yet taken, and the workers still inside it.
+    // The open batch of runEach (guarded by queueMutex; job is null while none is open).
     const std::function<void(int)>* batchJob = nullptr;
     unsigned batchNumber = 0;
     // batchNumber, readable without the lock, for the watch.
@@ -50,5 +49,6 @@ private:
     // The next call to take, and the number of calls, of the open batch.
     std::atomic<int> nextCall{0};
     std::atomic<int> callCount{0};
+    // The workers still inside the open batch.
     std::atomic<int> workersInBatch{0};
 };
