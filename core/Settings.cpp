@@ -3,9 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/engine/WindowPlacement.h"
+
 namespace {
 
-constexpr int smallestWindowSide = 200;
 constexpr int largestWindowSide = 16384;
 
 int whole(KeyValueFile& file, const char* key, int fallback, int low, int high)
@@ -14,9 +15,9 @@ int whole(KeyValueFile& file, const char* key, int fallback, int low, int high)
 }
 
 // A side of 0 is a window not yet seen: the key is left out until there is one.
-int windowSide(KeyValueFile& file, const char* key)
+int windowSide(KeyValueFile& file, const char* key, int smallest)
 {
-    return file.find(key) ? whole(file, key, 0, smallestWindowSide, largestWindowSide) : 0;
+    return file.find(key) ? whole(file, key, 0, smallest, largestWindowSide) : 0;
 }
 
 } // namespace
@@ -27,8 +28,8 @@ SettingsFile::SettingsFile(std::filesystem::path path) : file(std::move(path))
     saved.musicVolume = whole(file, "music_volume", saved.musicVolume, 0, 100);
     saved.effectsVolume = whole(file, "effects_volume", saved.effectsVolume, 0, 100);
     saved.fullscreen = file.yesNo("fullscreen", saved.fullscreen);
-    saved.windowWidth = windowSide(file, "window_width");
-    saved.windowHeight = windowSide(file, "window_height");
+    saved.windowWidth = windowSide(file, "window_width", smallestWindowWidth);
+    saved.windowHeight = windowSide(file, "window_height", smallestWindowHeight);
     if (saved.windowWidth == 0 || saved.windowHeight == 0) {
         saved.windowWidth = saved.windowHeight = 0;
     }

@@ -156,14 +156,13 @@ void LevelEditor::erasePieces(CellularMatrix& grid, AEVec2 world, int brushSize)
 
 bool LevelEditor::handleKeys(CellularMatrix& grid)
 {
-    const bool control = AEInputCheckCurr(AEVK_CONTROL);
-    if (control && AEInputCheckTriggered(saveKey)) {
+    if (AEInputCheckShortcut(saveKey)) {
         return openSave(grid);
     }
-    if (control && AEInputCheckTriggered(openKey)) {
+    if (AEInputCheckShortcut(openKey)) {
         return openList(grid);
     }
-    return !control && AEInputCheckTriggered(playKey) && openPlay(grid);
+    return !AEInputCheckShortcut(playKey) && AEInputCheckTriggered(playKey) && openPlay(grid);
 }
 
 // Level files hold a world of the game's own size; a world of another size cannot be one.

@@ -19,7 +19,7 @@ const char* const usage =
     "  --fullscreen           start filling the screen (F11 toggles it)\n"
     "                         (default: as the game was left last time)\n"
     "  --version              print the version and exit\n"
-    "  --help                 print this help and exit\n";
+    "  -h, --help             print this help and exit\n";
 
 bool takesValue(const std::string& option)
 {
@@ -150,10 +150,22 @@ std::string checkCombination(const std::set<std::string>& seen)
     return "";
 }
 
+// The short spellings as their long options.
+std::vector<std::string> longSpellings(std::vector<std::string> arguments)
+{
+    for (std::string& argument : arguments) {
+        if (argument == "-h") {
+            argument = "--help";
+        }
+    }
+    return arguments;
+}
+
 } // namespace
 
-ParsedOptions parseOptions(const std::vector<std::string>& arguments)
+ParsedOptions parseOptions(const std::vector<std::string>& given)
 {
+    const std::vector<std::string> arguments = longSpellings(given);
     ParsedOptions parsed;
     Options& options = parsed.options;
     options.loadout = levelLoadout(0);

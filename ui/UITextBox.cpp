@@ -1,5 +1,6 @@
 #include "ui/UITextBox.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "core/engine/AEEngine.h"
@@ -18,24 +19,9 @@ constexpr float caretWidth = 3;
 constexpr float caretHeight = 34;
 constexpr double caretBlink = 1.0;
 
-// The character a key typed this step gives, or 0 for none.
-char typedCharacter()
+bool allowedInName(char typed)
 {
-    const bool shift = AEInputCheckCurr(AEVK_SHIFT);
-    for (u8 key = AEVK_A; key <= AEVK_Z; ++key) {
-        if (AEInputCheckTriggered(key)) {
-            return static_cast<char>(shift ? key : key - 'A' + 'a');
-        }
-    }
-    for (u8 key = AEVK_0; key <= AEVK_9; ++key) {
-        if (AEInputCheckTriggered(key)) {
-            return static_cast<char>(key);
-        }
-    }
-    if (AEInputCheckTriggered(AEVK_MINUS)) {
-        return shift ? '_' : '-';
-    }
-    return 0;
+    return std::isalnum(static_cast<unsigned char>(typed)) != 0 || typed == '-' || typed == '_';
 }
 
 } // namespace
@@ -55,15 +41,14 @@ UITextBox::~UITextBox()
 void UITextBox::update(double dt)
 {
     caretClock = std::fmod(caretClock + dt, caretBlink);
-    if (AEInputCheckTriggered(AEVK_BACK) && !text.empty()) {
-        text.pop_back();
-    }
-    if (AEInputCheckCurr(AEVK_CONTROL)) {
-        return;
-    }
-    const char typed = typedCharacter();
-    if (typed != 0 && text.size() < maxLength) {
-        text += typed;
+    for (const char typed : AEInputTypedText()) {
+        if (typed == '\b') {
+            if (!text.empty()) {
+                text.pop_back();
+            }
+        } else if (allowedInName(typed) && text.size() < maxLength) {
+            text += typed;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
-// A one-line box the player types a name into: letters, digits, '-' and '_' (Shift+'-'), Backspace
-// to take back the last character. Other keys are left to the screen that owns the box.
+// A one-line box the player types a name into: letters, digits, '-' and '_', Backspace to take back
+// the last character. It reads the platform's text input, so every letter typed between two steps
+// counts, in order; other keys are left to the screen that owns the box.
 #pragma once
 
 #include <string>

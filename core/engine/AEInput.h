@@ -1,6 +1,8 @@
 // Keyboard and mouse state, keyed by Windows virtual-key codes.
 #pragma once
 
+#include <string>
+
 #include "AETypes.h"
 
 // Every key and button the game reads; digits and letters are their ASCII codes.
@@ -10,7 +12,6 @@ enum : u8 {
     AEVK_BACK = 8,
     AEVK_TAB = 9,
     AEVK_RETURN = 13,
-    AEVK_SHIFT = 16,
     AEVK_CONTROL = 17,
     AEVK_ESCAPE = 27,
     AEVK_SPACE = 32,
@@ -52,13 +53,19 @@ enum : u8 {
     AEVK_Z = 90,
     AEVK_F3 = 114,
     AEVK_F11 = 122,
-    AEVK_MINUS = 189,
 };
 
 // The key or button is held.
 bool AEInputCheckCurr(u8 key);
 // The key or button went down in this frame.
 bool AEInputCheckTriggered(u8 key);
+// The key went down with Control down, in this frame: Ctrl+S counts even when Control is let go
+// before the frame's step reads it.
+bool AEInputCheckShortcut(u8 key);
+// The text typed in this frame, in the order it was typed, as the platform's text input gives it
+// (UTF-8, with the keyboard's layout and Shift applied); '\b' stands for one press of Backspace,
+// held Backspace repeating. Control shortcuts type nothing.
+std::string AEInputTypedText();
 // The keys that went down in this frame are reported as gone down in the next frame too. The frame
 // loop calls it for a frame that ran no fixed step, so a quick click is never lost.
 void AEInputKeepTriggers();

@@ -4,7 +4,8 @@
 #include "AETypes.h"
 
 // Opens the window (width x height logical pixels, scaled into any real window size).
-// Returns 1 on success, 0 when no window can be opened (no display).
+// Returns 1 on success, 0 after one line on stderr when the game cannot start: no Assets folder
+// beside the program, in its install or in the current folder, or no window (no display).
 s32 AESysInit(void* instance, s32 showFlag, s32 width, s32 height, s32 createConsole, u32 frameRate,
               bool vsync, void* extra);
 void AESysSetWindowTitle(const char* title);
@@ -12,7 +13,8 @@ void AESysSetWindowTitle(const char* title);
 // Before AESysInit it chooses how the window opens.
 void AESysSetFullscreen(bool fullscreen);
 // The window's size in screen pixels when it is not filling the screen. Before AESysInit it is the
-// size the window opens at (no larger than the display); 0 x 0 there fits the window to the display.
+// size the window opens at, within the smallest playable size and the desktop's usable area, frame
+// included (core/engine/WindowPlacement.h); 0 x 0 there fits the window to the desktop.
 void AESysSetWindowSize(s32 width, s32 height);
 
 struct AEWindowState {

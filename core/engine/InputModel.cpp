@@ -2,13 +2,21 @@
 
 #include "AEInput.h"
 
-void InputModel::press(u8 key)
+void InputModel::press(u8 key, bool withControl)
 {
     if (key == 0 || held_[key]) {
         return;
     }
     held_[key] = true;
-    pending_[key] = true;
+    presses_.add(key);
+    if (withControl) {
+        shortcuts_.add(key);
+    }
+}
+
+void InputModel::press(u8 key)
+{
+    press(key, held_[AEVK_CONTROL]);
 }
 
 void InputModel::release(u8 key)
@@ -21,7 +29,34 @@ void InputModel::releaseAll()
     held_.reset();
 }
 
+void InputModel::type(const std::string& text)
+{
+    typedPending_ += text;
+}
+
 void InputModel::beginFrame()
+{
+    presses_.beginFrame();
+    shortcuts_.beginFrame();
+    typedCarried_ += typedPending_;
+    typedPending_.clear();
+}
+
+void InputModel::clearTriggers()
+{
+    presses_.clear();
+    shortcuts_.clear();
+    typedCarried_.clear();
+}
+
+// Text typed in a frame is kept until a step clears it, so it needs no carry of its own.
+void InputModel::keepTriggers()
+{
+    presses_.keep();
+    shortcuts_.keep();
+}
+
+void InputModel::Presses::beginFrame()
 {
     fresh_ = pending_;
     triggered_ = fresh_ | carried_;
@@ -29,15 +64,10 @@ void InputModel::beginFrame()
     carried_.reset();
 }
 
-void InputModel::clearTriggers()
+void InputModel::Presses::clear()
 {
     fresh_.reset();
     triggered_.reset();
-}
-
-void InputModel::keepTriggers()
-{
-    carried_ = triggered_;
 }
 
 void InputModel::setCursor(s32 x, s32 y)
@@ -65,6 +95,16 @@ bool AEInputCheckTriggered(u8 key)
 bool AEInputCheckNewlyTriggered(u8 key)
 {
     return engineInput().newlyTriggered(key);
+}
+
+bool AEInputCheckShortcut(u8 key)
+{
+    return engineInput().shortcut(key);
+}
+
+std::string AEInputTypedText()
+{
+    return engineInput().typed();
 }
 
 void AEInputKeepTriggers()

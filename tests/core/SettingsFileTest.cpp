@@ -90,7 +90,7 @@ TEST_F(SettingsFileTest, ABrokenFileGivesOneLineNamingItDefaultsAndKeepsWhatItCo
     clamped.masterVolume = 100;
     clamped.musicVolume = 0;
     clamped.windowWidth = 16384;
-    clamped.windowHeight = 200;
+    clamped.windowHeight = 400;
     Settings besideTheBrokenLine = defaults;
     besideTheBrokenLine.musicVolume = 30;
     besideTheBrokenLine.effectsVolume = 20;

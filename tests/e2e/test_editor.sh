@@ -11,7 +11,7 @@ source "$(dirname "$0")/game_lib.sh"
 
 export XDG_DATA_HOME="$E2E_DIR/data"
 export XDG_CONFIG_HOME="$E2E_DIR/config"
-level_file="$XDG_DATA_HOME/grainfire/levels/level-1.txt"
+level_file="$XDG_DATA_HOME/grainfire/levels/cave_2-run.txt"
 
 # green_pixels FILE: how many pixels of the grunt's green the world above the floor holds.
 green_pixels() {
@@ -63,9 +63,15 @@ sleep 0.8
 shot="$E2E_DIR/editor-save.png"
 e2e_screenshot "$shot"
 e2e_keep_shot "$shot" editor-save
+# The offered name taken back and a new one typed with no pause between the keys: every letter
+# arrives, however few frames they fall into.
+e2e_key BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+e2e_focus
+xdotool type --delay 1 "cave_2-run"
 e2e_key Return
 e2e_wait_for_line "Saved level $level_file"
-e2e_check "Ctrl+S and Enter save the world as level-1 in the levels folder" test -s "$level_file"
+e2e_check "Ctrl+S, a typed name and Enter save the world under that name in the levels folder" \
+    test -s "$level_file"
 e2e_check "the saved level holds a start, an exit and a grunt" \
     test "$(tr -s ' ' '\n' <"$level_file" | grep -cxE '100|101|110')" -eq 3
 

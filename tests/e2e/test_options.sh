@@ -30,6 +30,8 @@ status=$(run_without_window --help)
 e2e_check "--help exits with 0 (code $status)" test "$status" -eq 0
 e2e_check "--help prints the usage on stdout" grep -q "^Usage: grainfire" "$E2E_DIR/answer.stdout"
 e2e_check "--help prints nothing on stderr" test ! -s "$E2E_DIR/answer.stderr"
+status=$(run_without_window -h)
+e2e_check "-h is --help (code $status)" grep -q "^Usage: grainfire" "$E2E_DIR/answer.stdout"
 status=$(run_without_window --version)
 e2e_check "--version exits with 0 (code $status)" test "$status" -eq 0
 e2e_check "--version prints the version" \
@@ -43,6 +45,18 @@ e2e_check "the usage follows on stderr" grep -q "^Usage: grainfire" "$E2E_DIR/an
 e2e_check "nothing is printed on stdout" test ! -s "$E2E_DIR/answer.stdout"
 
 e2e_start_xvfb 1440 900
+
+# A copy of the program alone, started from a folder without the game's files.
+mkdir -p "$E2E_DIR/lone/bin" "$E2E_DIR/elsewhere"
+cp "$E2E_GAME" "$E2E_DIR/lone/bin/grainfire"
+status=0
+(cd "$E2E_DIR/elsewhere" && "$E2E_DIR/lone/bin/grainfire" >"$E2E_DIR/answer.stdout" \
+    2>"$E2E_DIR/answer.stderr") || status=$?
+e2e_check "a program without its assets exits with 1 (code $status)" test "$status" -eq 1
+e2e_check "it says so in one line naming where it looked" \
+    grep -qx "Grainfire: no Assets folder found in $E2E_DIR/lone/bin/, $E2E_DIR/lone/share/grainfire, $E2E_DIR/elsewhere" \
+    "$E2E_DIR/answer.stderr"
+e2e_check "and nothing else on stderr" test "$(wc -l <"$E2E_DIR/answer.stderr")" -eq 1
 
 status=$(run_without_window --seed x12)
 e2e_check "--seed x12 exits with 2 (code $status)" test "$status" -eq 2

@@ -143,3 +143,27 @@ TEST_F(InputModelTest, HeadlessCursorGoesThroughTheModel)
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
 }
+
+// At a low frame rate a whole word and a quick Ctrl+S fall between two steps: nothing of either
+// may be lost, and what a frame without a step saw reaches the next step.
+TEST_F(InputModelTest, TextAndShortcutsBetweenTwoStepsAllCount)
+{
+    model.type("ab");
+    model.press(AEVK_CONTROL);
+    model.press('S');
+    model.release('S');
+    model.release(AEVK_CONTROL);
+    model.press('P');
+    model.beginFrame();
+    model.keepTriggers(); // the frame ran no fixed step
+    model.type("c\b");
+    model.beginFrame();
+    EXPECT_EQ(model.typed(), "abc\b");
+    EXPECT_TRUE(model.shortcut('S'));
+    EXPECT_FALSE(model.shortcut('P'));
+    EXPECT_TRUE(model.triggered('P'));
+    model.clearTriggers();
+    model.beginFrame();
+    EXPECT_EQ(model.typed(), "");
+    EXPECT_FALSE(model.shortcut('S'));
+}

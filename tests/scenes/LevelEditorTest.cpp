@@ -52,11 +52,22 @@ protected:
         headless::releaseKey(key);
     }
 
+    // Both keys go down and up again before the step reads them, as in a quick Ctrl+S at a low
+    // frame rate.
     static void pressWithControl(u8 key)
     {
         headless::pressKey(AEVK_CONTROL);
-        press(key);
+        headless::pressKey(key);
+        headless::releaseKey(key);
         headless::releaseKey(AEVK_CONTROL);
+        step();
+    }
+
+    // All of the text is typed before the next step, as at a low frame rate.
+    static void type(const std::string& text)
+    {
+        headless::typeText(text);
+        step();
     }
 
     // A click at a screen point (origin at the window centre, y up), answered in the same step.
@@ -132,21 +143,14 @@ TEST_F(LevelEditorTest, CtrlSSavesTheWorldUnderTheTypedName)
     SceneSaveLevel* save = top<SceneSaveLevel>();
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->getNameBox()->getText(), "level-1");
-    for (int k = 0; k < 7; ++k) {
-        press(AEVK_BACK);
-    }
+    type(std::string(7, '\b'));
     press(AEVK_RETURN);
     EXPECT_EQ(top<SceneSaveLevel>(), save);
     EXPECT_EQ(save->getProblem(), "Type a name for the level.");
 
-    for (u8 key : {u8{'M'}, u8{'Y'}, u8{AEVK_MINUS}, u8{'2'}}) {
-        press(key);
-    }
-    headless::pressKey(AEVK_SHIFT);
-    press(AEVK_MINUS);
-    press('X');
-    headless::releaseKey(AEVK_SHIFT);
-    EXPECT_EQ(save->getNameBox()->getText(), "my-2_X");
+    type("my-2 .x/_X");
+    EXPECT_EQ(save->getNameBox()->getText(), "my-2x_X");
+    type("\b\b\b_X");
     press(AEVK_RETURN);
     EXPECT_EQ(top<SceneSandbox>(), sandbox);
     const fs::path file = root / "data" / "grainfire" / "levels" / "my-2_X.txt";
@@ -164,10 +168,7 @@ TEST_F(LevelEditorTest, AnotherLevelsNameIsReplacedOnlyAtTheSecondAsking)
     SceneSandbox* sandbox = open();
     pressWithControl('S');
     step();
-    for (int k = 0; k < 7; ++k) {
-        press(AEVK_BACK);
-    }
-    press('X');
+    type(std::string(7, '\b') + "x");
     press(AEVK_RETURN);
     ASSERT_NE(top<SceneSaveLevel>(), nullptr);
     EXPECT_EQ(top<SceneSaveLevel>()->getProblem(), "x already exists: save again to replace it.");

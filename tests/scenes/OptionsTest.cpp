@@ -46,6 +46,7 @@ TEST(OptionsTest, GoodArgumentsGiveTheirChoices)
         {{"--level", "3", "--help"}, Start::Help, 3, "", firstLevels, std::nullopt},
         {{"--version"}, Start::Version, 1, "", firstLevels, std::nullopt},
         {{"--version", "--help"}, Start::Help, 1, "", firstLevels, std::nullopt},
+        {{"-h"}, Start::Help, 1, "", firstLevels, std::nullopt},
     };
     for (const GoodCase& c : cases) {
         const ParsedOptions parsed = parseOptions(c.arguments);
@@ -66,7 +67,8 @@ TEST(OptionsTest, BadArgumentsGiveOneLineNamingTheBadOne)
 {
     const BadCase cases[] = {
         {{"--bogus"}, "'--bogus'"},
-        {{"-h"}, "'-h'"},
+        {{"-x"}, "'-x'"},
+        {{"-h", "--help"}, "--help is given twice"},
         {{"stray"}, "'stray'"},
         {{"--level", "2", "stray"}, "'stray'"},
         {{"--level"}, "--level needs a value"},

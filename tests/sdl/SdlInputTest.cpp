@@ -7,12 +7,21 @@
 
 namespace {
 
-SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, bool repeat = false)
+SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, bool repeat = false, Uint16 modifiers = 0)
 {
     SDL_Event event{};
     event.type = type;
     event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = modifiers;
     event.key.repeat = repeat ? 1 : 0;
+    return event;
+}
+
+SDL_Event textEvent(const char* text)
+{
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
     return event;
 }
 
@@ -87,4 +96,17 @@ TEST_F(SdlInputTest, LosingTheFocusLetsGoOfEverything)
     startFrame({keyEvent(SDL_KEYDOWN, SDL_SCANCODE_A), focusLost});
     EXPECT_TRUE(AEInputCheckTriggered('A'));
     EXPECT_FALSE(AEInputCheckCurr('A'));
+}
+
+// The modifier comes with the key's own event: Control held by the keyboard when the window got
+// the focus, never seen going down, still makes a shortcut.
+TEST_F(SdlInputTest, TextComesFromTextEventsAndShortcutsFromTheKeysModifiers)
+{
+    startFrame({textEvent("N"), keyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE),
+                keyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, true), textEvent("o"),
+                keyEvent(SDL_KEYDOWN, SDL_SCANCODE_S, false, KMOD_LCTRL),
+                keyEvent(SDL_KEYUP, SDL_SCANCODE_S), keyEvent(SDL_KEYDOWN, SDL_SCANCODE_P)});
+    EXPECT_EQ(AEInputTypedText(), "N\b\bo");
+    EXPECT_TRUE(AEInputCheckShortcut('S'));
+    EXPECT_FALSE(AEInputCheckShortcut('P'));
 }

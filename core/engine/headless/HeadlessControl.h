@@ -51,6 +51,8 @@ void reset();
 void pressKey(u8 key);
 void releaseKey(u8 key);
 void setCursor(s32 x, s32 y);
+// Text as the platform's text input would give it; '\b' for a press of Backspace.
+void typeText(const std::string& text);
 // Ends the current input frame: keys that went down are now only held.
 void nextFrame();
 

@@ -170,6 +170,11 @@ void setCursor(s32 x, s32 y)
     engineInput().setCursor(x, y);
 }
 
+void typeText(const std::string& text)
+{
+    engineInput().type(text);
+}
+
 void nextFrame()
 {
     engineInput().beginFrame();

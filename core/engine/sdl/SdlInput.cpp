@@ -17,9 +17,16 @@ void inputHandleEvent(const SDL_Event& event)
     InputModel& input = engineInput();
     switch (event.type) {
     case SDL_KEYDOWN:
-        if (!event.key.repeat) {
-            input.press(KeyMap::virtualKeyFromScancode(event.key.keysym.scancode));
+        if (event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+            input.type("\b");
         }
+        if (!event.key.repeat) {
+            input.press(KeyMap::virtualKeyFromScancode(event.key.keysym.scancode),
+                        (event.key.keysym.mod & KMOD_CTRL) != 0);
+        }
+        break;
+    case SDL_TEXTINPUT:
+        input.type(event.text.text);
         break;
     case SDL_KEYUP:
         input.release(KeyMap::virtualKeyFromScancode(event.key.keysym.scancode));

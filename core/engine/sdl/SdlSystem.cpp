@@ -17,6 +17,7 @@
 #include "core/engine/AESystem.h"
 #include "core/engine/FrameTime.h"
 #include "core/engine/Letterbox.h"
+#include "core/engine/WindowPlacement.h"
 #include "core/engine/sdl/GlRenderer.h"
 #include "core/engine/sdl/SdlAudio.h"
 #include "core/engine/sdl/SdlFonts.h"
@@ -43,6 +44,7 @@ struct System {
     Clock::time_point lastFrameEnd = Clock::now();
     f64 frameTime = 1.0 / 60.0;
     bool windowOpen = false;
+    bool placedInFrame = false;
 };
 
 System sys;
@@ -64,24 +66,31 @@ void installStopHandlers()
 
 // The game opens "Assets/..." relative paths: run from the folder that holds them, wherever the
 // program was started from. In a build tree they are beside the program; installed, the program is
-// in PREFIX/bin and they are in PREFIX/share/grainfire. Otherwise the starting folder stays (a
-// game started from the source tree).
-void enterAssetsFolder()
+// in PREFIX/bin and they are in PREFIX/share/grainfire; a game started from the source tree finds
+// them in the starting folder. Without them there is nothing to show: one line names where the
+// game looked.
+bool enterAssetsFolder()
 {
-    char* base = SDL_GetBasePath();
-    if (!base) {
-        return;
+    std::error_code error;
+    std::vector<std::filesystem::path> folders;
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path programFolder(base);
+        SDL_free(base);
+        folders = {programFolder, (programFolder / ".." / "share" / "grainfire").lexically_normal()};
     }
-    const std::filesystem::path programFolder(base);
-    SDL_free(base);
-    for (const std::filesystem::path& folder :
-         {programFolder, programFolder / ".." / "share" / "grainfire"}) {
-        std::error_code error;
+    folders.push_back(std::filesystem::current_path(error));
+    for (const std::filesystem::path& folder : folders) {
         if (std::filesystem::is_directory(folder / "Assets", error)) {
             std::filesystem::current_path(folder, error);
-            return;
+            return true;
         }
     }
+    std::string searched;
+    for (const std::filesystem::path& folder : folders) {
+        searched += (searched.empty() ? "" : ", ") + folder.string();
+    }
+    std::fprintf(stderr, "Grainfire: no Assets folder found in %s\n", searched.c_str());
+    return false;
 }
 
 // Opens SDL's video, or says why not. Without a display SDL falls back to drivers that show
@@ -106,15 +115,29 @@ bool openVideo(std::string& whyNot)
     return true;
 }
 
-PixelRect startingWindowSize()
+PixelRect usableArea()
 {
     SDL_Rect usable{0, 0, sys.logicalWidth, sys.logicalHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
-    if (sys.startingWidth > 0 && sys.startingHeight > 0) {
-        return {0, 0, std::min(sys.startingWidth, usable.w),
-                std::min(sys.startingHeight, usable.h)};
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
+// The frame is only known once the window manager has framed the shown window, some events after
+// it opened: the window opens placed without one, and is placed again, once, when it is known.
+void placeOnceFramed()
+{
+    WindowFrame frame{0, 0, 0, 0};
+    if (sys.placedInFrame || sys.startingFullscreen ||
+        SDL_GetWindowBordersSize(sys.window, &frame.top, &frame.left, &frame.bottom,
+                                 &frame.right) != 0 ||
+        (frame.top | frame.left | frame.bottom | frame.right) == 0) {
+        return;
     }
-    return Letterbox::fittingWindow(usable.w, usable.h, sys.logicalWidth, sys.logicalHeight);
+    sys.placedInFrame = true;
+    const PixelRect place = placeWindow(usableArea(), frame, sys.startingWidth,
+                                        sys.startingHeight, sys.logicalWidth, sys.logicalHeight);
+    SDL_SetWindowSize(sys.window, place.width, place.height);
+    SDL_SetWindowPosition(sys.window, place.x, place.y);
 }
 
 bool openWindow()
@@ -123,15 +146,17 @@ bool openWindow()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    PixelRect size = startingWindowSize();
-    sys.window = SDL_CreateWindow(sys.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  size.width, size.height,
+    const PixelRect place = placeWindow(usableArea(), {0, 0, 0, 0}, sys.startingWidth,
+                                        sys.startingHeight, sys.logicalWidth, sys.logicalHeight);
+    sys.window = SDL_CreateWindow(sys.title.c_str(), place.x, place.y, place.width, place.height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
                                       SDL_WINDOW_ALLOW_HIGHDPI |
                                       (sys.startingFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!sys.window) {
         return false;
     }
+    SDL_SetWindowMinimumSize(sys.window, smallestWindowWidth, smallestWindowHeight);
+    placeOnceFramed();
     sys.context = SDL_GL_CreateContext(sys.window);
     if (!sys.context || SDL_GL_MakeCurrent(sys.window, sys.context) != 0) {
         return false;
@@ -166,6 +191,8 @@ void handleEvent(const SDL_Event& event)
     } else if (event.type == SDL_KEYDOWN && !event.key.repeat &&
                event.key.keysym.scancode == SDL_SCANCODE_F11) {
         toggleFullscreen();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        placeOnceFramed();
     }
     inputHandleEvent(event);
 }
@@ -209,13 +236,18 @@ s32 AESysInit(void*, s32, s32 width, s32 height, s32, u32 frameRate, bool, void*
         sys.shortestFrame = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<f64>(1.0 / frameRate));
     }
-    enterAssetsFolder();
+    if (!enterAssetsFolder()) {
+        return 0;
+    }
     // Our own handlers, so an interrupt ends the frame loop and the game shuts down in order.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     installStopHandlers();
     std::string whyNot;
     if (!openVideo(whyNot)) {
-        std::fprintf(stderr, "Grainfire: no display to open a window on (%s)\n", whyNot.c_str());
+        std::fprintf(stderr,
+                     "Grainfire: no display to open a window on (%s); run the game inside one, "
+                     "for example: xvfb-run -s '-screen 0 1440x900x24' ./play\n",
+                     whyNot.c_str());
         return 0;
     }
     if (!openWindow()) {
