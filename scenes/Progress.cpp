@@ -42,6 +42,7 @@ Progress::Progress(std::filesystem::path path) : file(std::move(path))
     }
     runBest = readBest(runKey);
     file.reportProblems();
+    file.saveClampedValues();
 }
 
 Progress& Progress::campaign()
