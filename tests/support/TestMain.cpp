@@ -72,6 +72,24 @@ Snapshot snapshot(const std::set<fs::path>& folders)
     return entries;
 }
 
+// What was made, changed or removed between two snapshots.
+std::set<fs::path> changedEntries(const Snapshot& before, const Snapshot& after)
+{
+    std::set<fs::path> changed;
+    for (const auto& [path, identity] : after) {
+        const auto found = before.find(path);
+        if (found == before.end() || found->second != identity) {
+            changed.insert(path);
+        }
+    }
+    for (const auto& entry : before) {
+        if (!after.count(entry.first)) {
+            changed.insert(entry.first);
+        }
+    }
+    return changed;
+}
+
 // A test that leaves the save folders' variables changed is named, and they are put back so the
 // tests after it still save into the scratch folder.
 class EnvironmentWatch final : public testing::EmptyTestEventListener {
@@ -108,12 +126,8 @@ int main(int argc, char** argv)
         std::cerr << "FAILED: " << test << " left HOME or XDG_*_HOME changed\n";
         result = 1;
     }
-    if (snapshot(realFolders) != realBefore) {
-        std::cerr << "FAILED: the tests wrote into the real save folders:";
-        for (const fs::path& folder : realFolders) {
-            std::cerr << " " << folder.string();
-        }
-        std::cerr << "\n";
+    for (const fs::path& path : changedEntries(realBefore, snapshot(realFolders))) {
+        std::cerr << "FAILED: the tests wrote into the real save folders: " << path.string() << "\n";
         result = 1;
     }
     std::error_code ignored;
