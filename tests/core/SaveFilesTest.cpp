@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "core/Settings.h"
+#include "scenes/Progress.h"
 #include "tests/support/FileText.h"
 #include "tests/support/SavedEnvironment.h"
 
@@ -178,4 +180,32 @@ TEST_F(SaveFilesTest, TheNextWriteReplacesATemporaryFileLeftBehind)
     ASSERT_TRUE(writeFileAtomically(file, "master_volume = 60\n", error)) << error;
     EXPECT_EQ(fileText(file), "master_volume = 60\n");
     EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
+// The game's own files go through the atomic write: each save puts a new file in the old one's
+// place, where a write in place would keep the old file.
+TEST_F(SaveFilesTest, SettingsAndProgressAreSavedAsNewFilesInTheOldOnesPlace)
+{
+    const auto inodeOf = [](const fs::path& file) {
+        struct stat info {};
+        stat(file.c_str(), &info);
+        return info.st_ino;
+    };
+    const fs::path settingsFile = scratch / "settings.txt";
+    const fs::path progressFile = scratch / "progress.txt";
+    std::ofstream(settingsFile) << "master_volume = 40\n";
+    std::ofstream(progressFile) << "highest_level = 1\n";
+    const ino_t settingsBefore = inodeOf(settingsFile);
+    const ino_t progressBefore = inodeOf(progressFile);
+
+    SettingsFile settings(settingsFile);
+    Settings louder = settings.settings();
+    louder.masterVolume = 50;
+    settings.save(louder);
+    Progress(progressFile).recordLevelWon(0, 30);
+
+    EXPECT_NE(inodeOf(settingsFile), settingsBefore);
+    EXPECT_EQ(SettingsFile(settingsFile).settings(), louder);
+    EXPECT_NE(inodeOf(progressFile), progressBefore);
+    EXPECT_EQ(Progress(progressFile).bestLevelTime(0), 30);
 }
