@@ -52,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const fs::path folder = [] {
         // The reader's one line per file on stderr would drown the fuzzer's own.
         std::cerr.rdbuf(nullptr);
-        return fs::temp_directory_path() / ("grainfire-fuzz-keys-" + std::to_string(getpid()));
+        // In memory where there is such a folder: every save is flushed to the disk.
+        const fs::path memory = "/dev/shm";
+        const fs::path base = fs::is_directory(memory) ? memory : fs::temp_directory_path();
+        return base / ("grainfire-fuzz-keys-" + std::to_string(getpid()));
     }();
     fs::create_directories(folder);
     writeWhole(folder / "settings.txt", data, size);
