@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "core/SaveFiles.h"
 
@@ -85,12 +86,7 @@ void KeyValueFile::read()
     std::string text;
     int number = 0;
     while (std::getline(stream, text)) {
-        ++number;
-        if (stream.eof()) {
-            note(number, "cut short (the file ends inside it)");
-            return;
-        }
-        readLine(text, number);
+        readLine(text, ++number);
     }
 }
 
@@ -121,6 +117,11 @@ const KeyValueFile::Line* KeyValueFile::findLine(const std::string& key) const
     return found == lines.end() ? nullptr : &*found;
 }
 
+KeyValueFile::Line* KeyValueFile::findLine(const std::string& key)
+{
+    return const_cast<Line*>(std::as_const(*this).findLine(key));
+}
+
 const std::string* KeyValueFile::find(const std::string& key) const
 {
     const Line* line = findLine(key);
@@ -142,8 +143,11 @@ double KeyValueFile::number(const std::string& key, double fallback, double low,
     }
     const double clamped = std::clamp(value, low, high);
     if (clamped != value) {
-        noteAt(*line, key + " = " + text + " is outside " + shortNumber(low) + " to " +
-                          shortNumber(high) + ", taken as " + shortNumber(clamped));
+        const std::string kept = shortNumber(clamped);
+        noteAt(*line, key + " = " + text + " is out of range (" + shortNumber(low) + " to " +
+                          shortNumber(high) + "): kept " + kept);
+        set(key, kept);
+        clampedSome = true;
     }
     return clamped;
 }
@@ -163,9 +167,7 @@ bool KeyValueFile::yesNo(const std::string& key, bool fallback)
 
 void KeyValueFile::set(const std::string& key, const std::string& value)
 {
-    auto found = std::find_if(lines.begin(), lines.end(),
-                              [&key](const Line& line) { return line.key == key; });
-    if (found != lines.end()) {
+    if (Line* found = findLine(key)) {
         found->value = value;
     } else {
         lines.push_back({key, value, "", 0});
@@ -198,6 +200,14 @@ void KeyValueFile::reportProblems() const
                   << (noted.size() > 2 ? "problems" : "problem") << ")";
     }
     std::cerr << "; defaults stand in for what could not be read\n";
+}
+
+void KeyValueFile::saveClampedValues()
+{
+    if (clampedSome) {
+        save();
+        clampedSome = false;
+    }
 }
 
 std::string KeyValueFile::text() const

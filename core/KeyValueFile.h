@@ -15,8 +15,8 @@ public:
 
     // The value of the key; null when it is not in the file.
     const std::string* find(const std::string& key) const;
-    // A number within [low, high]: one out of range is clamped and noted; the fallback when the
-    // key is missing or its value is no number (noted).
+    // A number within [low, high]: one out of range is clamped, noted, and the clamped value takes
+    // its place in the file; the fallback when the key is missing or its value is no number (noted).
     double number(const std::string& key, double fallback, double low, double high);
     // "yes" or "no"; the fallback when the key is missing or holds anything else (noted).
     bool yesNo(const std::string& key, bool fallback);
@@ -25,6 +25,10 @@ public:
 
     // One line on stderr naming the file and its first problem, when there was any.
     void reportProblems() const;
+
+    // Writes the file back when a value was clamped while reading, so the same fix is not told again
+    // on the next start.
+    void saveClampedValues();
 
     // Writes the file whole through writeFileAtomically. Broken lines are left out. A failure is
     // told on stderr in one line and ends saving for this file: later calls return false at once.
@@ -43,6 +47,7 @@ private:
     void read();
     void readLine(const std::string& text, int number);
     const Line* findLine(const std::string& key) const;
+    Line* findLine(const std::string& key);
     // Line 0 is the file as a whole.
     void note(int lineNumber, const std::string& problem);
     void noteAt(const Line& line, const std::string& problem);
@@ -50,5 +55,6 @@ private:
     std::filesystem::path file;
     std::vector<Line> lines;
     std::multimap<int, std::string> noted; // by line, so the first one is told
+    bool clampedSome = false;
     bool savingFailed = false;
 };

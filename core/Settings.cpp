@@ -34,6 +34,7 @@ SettingsFile::SettingsFile(std::filesystem::path path) : file(std::move(path))
         saved.windowWidth = saved.windowHeight = 0;
     }
     file.reportProblems();
+    file.saveClampedValues();
 }
 
 void SettingsFile::save(const Settings& settings)

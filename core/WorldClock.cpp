@@ -30,3 +30,9 @@ bool WorldClock::takeStep()
     --requestedSteps;
     return true;
 }
+
+void WorldClock::reset()
+{
+    isFrozen = false;
+    requestedSteps = 0;
+}

@@ -15,6 +15,8 @@ public:
     // Whether the world takes the current fixed step: always while it runs, once per requested
     // step while it is frozen.
     bool takeStep();
+    // Running, with no step owed: as at the start of the game.
+    void reset();
 
 private:
     WorldClock() = default;

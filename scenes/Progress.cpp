@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "core/SaveFiles.h"
@@ -34,7 +35,8 @@ std::string clockTime(double seconds)
     return text;
 }
 
-Progress::Progress(std::filesystem::path path) : file(std::move(path))
+Progress::Progress(std::filesystem::path progressFile)
+    : path(progressFile), file(std::move(progressFile))
 {
     highest = static_cast<int>(file.number("highest_level", 1, 1, levelCount)) - 1;
     for (int level = 0; level < levelCount; ++level) {
@@ -42,12 +44,17 @@ Progress::Progress(std::filesystem::path path) : file(std::move(path))
     }
     runBest = readBest(runKey);
     file.reportProblems();
+    file.saveClampedValues();
 }
 
 Progress& Progress::campaign()
 {
-    static Progress progress(dataFolder() / "progress.txt");
-    return progress;
+    static std::unique_ptr<Progress> progress;
+    const std::filesystem::path file = dataFolder() / "progress.txt";
+    if (!progress || progress->path != file) {
+        progress = std::make_unique<Progress>(file);
+    }
+    return *progress;
 }
 
 std::optional<double> Progress::readBest(const std::string& key)

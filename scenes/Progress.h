@@ -25,7 +25,8 @@ public:
     // Reads the file, telling on stderr in one line what could not be read.
     explicit Progress(std::filesystem::path file);
 
-    // The player's own, read from the data folder on first use.
+    // The player's own, read from the data folder on first use, and read again from another data
+    // folder once XDG_DATA_HOME points elsewhere.
     static Progress& campaign();
 
     // The level's number from 0: the last one opened by winning the one before, 0 at first.
@@ -42,6 +43,7 @@ private:
     TimeRecord record(const std::string& key, std::optional<double>& best, double seconds);
     std::optional<double> readBest(const std::string& key);
 
+    std::filesystem::path path;
     KeyValueFile file;
     int highest = 0;
     std::array<std::optional<double>, levelCount> levelBests;

@@ -139,6 +139,7 @@ TEST_P(LevelWinTest, TheScriptedPlayerWinsTheLevel)
     Scene* next = topScene();
     EXPECT_TRUE(dynamic_cast<SceneTransition*>(next) || dynamic_cast<SceneVictory*>(next))
         << "the level was not won";
+    EXPECT_EQ(enemiesLeft, 0) << "the level was left with enemies alive";
     EXPECT_LE(heartsLost, mostHeartsLost);
 }
 

@@ -24,6 +24,7 @@ protected:
     {
         headless::reset();
         PressCountingScene::presses = 0;
+        WorldClock::instance().reset();
         SceneManager::instance().pushScene(new PressCountingScene());
         frame(1.0 / 60 + 0.0001); // loads the scene
     }

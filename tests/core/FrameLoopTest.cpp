@@ -23,6 +23,7 @@ protected:
     void SetUp() override
     {
         headless::reset();
+        WorldClock::instance().reset();
         SceneManager::instance().pushScene(new CountingScene());
         CountingScene::updates = 0;
         CountingScene::draws = 0;

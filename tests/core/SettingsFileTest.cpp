@@ -84,8 +84,6 @@ TEST_F(SettingsFileTest, ABrokenFileGivesOneLineNamingItDefaultsAndKeepsWhatItCo
         const char* said; // a part of the one line on stderr
     };
     const Settings defaults;
-    Settings readBeforeTheCut = defaults;
-    readBeforeTheCut.masterVolume = 40;
     Settings clamped = defaults;
     clamped.masterVolume = 100;
     clamped.musicVolume = 0;
@@ -96,13 +94,11 @@ TEST_F(SettingsFileTest, ABrokenFileGivesOneLineNamingItDefaultsAndKeepsWhatItCo
     besideTheBrokenLine.effectsVolume = 20;
     const Case cases[] = {
         {"empty", "", defaults, "is empty"},
-        {"truncated", "master_volume = 40\nmusic_volume = 7", readBeforeTheCut,
-         "line 2: cut short"},
         {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\n\x89PNG\r\n\x1a\n", 19), defaults,
          "line 1: not text"},
         {"out of range",
          "master_volume = 250\nmusic_volume = -3\nwindow_width = 99999\nwindow_height = 1\n",
-         clamped, "line 1: master_volume = 250 is outside 0 to 100, taken as 100"},
+         clamped, "line 1: master_volume = 250 is out of range (0 to 100): kept 100"},
         {"broken line beside good ones",
          "music_volume = 30\nthis is no setting\neffects_volume = 20\nfullscreen = maybe\n",
          besideTheBrokenLine,
@@ -119,6 +115,39 @@ TEST_F(SettingsFileTest, ABrokenFileGivesOneLineNamingItDefaultsAndKeepsWhatItCo
         EXPECT_NE(said.find(file.string()), std::string::npos) << c.name << ": " << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
     }
+}
+
+// Some editors leave the last line without its line end.
+TEST_F(SettingsFileTest, ALastLineWithoutALineEndIsReadLikeAnyOther)
+{
+    writeWhole(file, "master_volume = 40\neffects_volume = 20");
+    testing::internal::CaptureStderr();
+    SettingsFile settings(file);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(settings.settings().masterVolume, 40);
+    EXPECT_EQ(settings.settings().effectsVolume, 20);
+
+    Settings changed = settings.settings();
+    changed.musicVolume = 60;
+    settings.save(changed);
+    EXPECT_EQ(fileText(file), "master_volume = 40\neffects_volume = 20\nmusic_volume = 60\n"
+                              "fullscreen = no\n");
+}
+
+TEST_F(SettingsFileTest, AValueOutOfRangeIsWrittenBackClampedSoItIsToldOnlyOnce)
+{
+    writeWhole(file, "# loud\nmusic_volume = 250\nmaster_volume = 30\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SettingsFile(file).settings().musicVolume, 100);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("line 2: music_volume = 250 is out of range (0 to 100): kept 100"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(fileText(file), "# loud\nmusic_volume = 100\nmaster_volume = 30\n");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SettingsFile(file).settings().musicVolume, 100);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(SettingsFileTest, AMissingFileIsAFirstStartWithDefaultsAndNoWord)

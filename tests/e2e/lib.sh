@@ -32,8 +32,10 @@ e2e_init() {
     trap 'exit 130' INT TERM
     # Software GL everywhere; a silent audio device so a test run never plays through speakers.
     export LIBGL_ALWAYS_SOFTWARE=1
-    # The game's saved settings and progress live in the scratch folder, never in the tester's home.
-    export XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data"
+    # The game's saved settings and progress live in the scratch folder, never in the tester's home;
+    # HOME too, so nothing the game or its libraries keep there reaches the tester's.
+    export XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data" HOME="$E2E_DIR/home"
+    mkdir -p "$HOME"
     export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 }
 
@@ -153,6 +155,12 @@ e2e_stdout() {
 
 e2e_stderr() {
     cat "$E2E_DIR/game.stderr"
+}
+
+# e2e_stderr_problems: what the game said on stderr, but for the notice of a machine with no sound
+# device (SDL_AUDIODRIVER set to one that is not there), after which the game plays silently.
+e2e_stderr_problems() {
+    grep -v -x "Grainfire: no audio device (.*); playing silently" "$E2E_DIR/game.stderr"
 }
 
 # e2e_wait_for_line TEXT [SECONDS]: waits until the game's stdout has a line containing TEXT.

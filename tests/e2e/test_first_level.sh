@@ -17,12 +17,14 @@ e2e_key 1
 e2e_wait_for_line "Loading animation: grunt-attack"
 sleep 1.5
 
-# The hero starts beside the entrance door on the stone ledge at the left (y 380..540, x below
-# 600, where no water or grunt is blue).
+# The hero starts beside the entrance door on the stone ledge at the left: its sprite's box at
+# x 88, y 482 on the screen, within two cells (12 pixels). The region searched (y 380..540, x below
+# 600) holds no water or grunt that is blue.
 start="$E2E_DIR/level1-start.png"
 e2e_screenshot "$start"
-read -r _ _ start_x _ <<<"$(player_box "$start" 0 380 600 160)"
-e2e_check "the player is on the ledge at the left (x ${start_x:-none})" e2e_at_least "${start_x:-}" 0
+read -r _ _ start_x start_y <<<"$(player_box "$start" 0 380 600 160)"
+e2e_check "the player starts beside the entrance door (x ${start_x:-none}, y ${start_y:-none})" \
+    eval 'e2e_near "${start_x:-}" 88 12 && e2e_near "${start_y:-}" 482 12'
 e2e_key_hold d 0.3
 sleep 0.3
 walked="$E2E_DIR/level1-walked.png"
@@ -50,7 +52,7 @@ green=$(green_pixels "$shot")
 e2e_check "the grunts are on the screen ($green green pixels)" test "$green" -ge 300
 world=$(e2e_region_mean "$shot" 0 450 1440 400)
 e2e_check "the level's ground is drawn (mean $world)" e2e_at_least "$world" 0.25
-e2e_check "nothing went wrong on stderr" test -z "$(grep -v "audio" "$E2E_DIR/game.stderr")"
+e2e_check "nothing went wrong on stderr" test -z "$(e2e_stderr_problems)"
 
 e2e_stop_game 15
 e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0

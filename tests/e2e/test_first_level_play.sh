@@ -50,7 +50,7 @@ e2e_screenshot "$walked"
 read -r _ _ walked_x _ <<<"$(player_box "$walked" 0 380 900 250)"
 e2e_check "holding D carries the hero past the first sand heap (x ${walked_x:-none})" \
     e2e_at_least "${walked_x:-}" 360
-e2e_check "nothing went wrong on stderr" test -z "$(grep -v "audio" "$E2E_DIR/game.stderr")"
+e2e_check "nothing went wrong on stderr" test -z "$(e2e_stderr_problems)"
 
 e2e_stop_game 15
 e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0

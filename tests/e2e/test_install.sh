@@ -90,6 +90,10 @@ e2e_screenshot "$shot"
 mean=$(continue_brightness "$shot")
 e2e_check "after a new start Continue is still there (mean $mean)" e2e_at_least "$mean" 0.08
 e2e_click 720 350
-e2e_wait_for_line "Playing Assets/Levels/out-level2.txt" 10
-e2e_check "and it went on at level 2" true
+e2e_wait_for_line "Playing Assets/Levels/" 10
+playing=$(grep -F "Playing Assets/Levels/" "$E2E_DIR/game.stdout")
+e2e_check "and it went on at level 2 ($playing)" \
+    test "${playing%% with *}" = "Playing Assets/Levels/out-level2.txt"
+e2e_check "the game playing is the installed program" \
+    test "$(readlink "/proc/$E2E_GAME_PID/exe")" = "$prefix/bin/grainfire"
 e2e_stop_game 15

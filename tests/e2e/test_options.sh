@@ -101,7 +101,7 @@ e2e_check "and no second panel beside it (mean $left)" e2e_at_most "$left" 0.05
 hold_until_line d "scene Main menu constructor" 1
 e2e_check "the exit door led to the main menu, not to a next level" \
     test "$(count_lines "$TRANSITION_LINE")" -eq 0
-e2e_check "nothing went wrong on stderr" test -z "$(grep -v "audio" "$E2E_DIR/game.stderr")"
+e2e_check "nothing went wrong on stderr" test -z "$(e2e_stderr_problems)"
 e2e_stop_game 15
 e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0
 

@@ -28,8 +28,14 @@ e2e_check "the master volume track is drawn (mean $track)" e2e_at_least "$track"
 full=$(redness "$shot" 1090 285 120 30)
 e2e_check "before the drag the slider is full, as the volume is (red - blue $full)" \
     e2e_at_least "$full" 0.3
-world=$(e2e_region_mean "$shot" 0 0 1440 900)
-e2e_check "the demonstration world is drawn behind the widgets (mean $world)" e2e_at_least "$world" 0.08
+# The demonstration world behind the widgets: its pool of water at the top left and its stone
+# ceiling along the top of the screen.
+read -r red _ blue <<<"$(e2e_region_rgb "$shot" 40 90 180 100)"
+e2e_check "the demonstration world's pool is drawn at the top left (red $red, blue $blue)" \
+    e2e_at_least "$(awk -v r="$red" -v b="$blue" 'BEGIN { print b - r }')" 0.4
+read -r red green blue <<<"$(e2e_region_rgb "$shot" 0 0 1440 40)"
+e2e_check "and its grey stone ceiling along the top ($red $green $blue)" \
+    eval 'e2e_at_least "$red" 0.35 && e2e_near "$red" "$blue" 0.05 && e2e_near "$green" "$blue" 0.05'
 
 # slider_value: the last value the sliders printed.
 slider_value() {

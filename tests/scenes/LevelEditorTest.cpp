@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -26,18 +25,6 @@ namespace {
 
 class LevelEditorTest : public SceneTest {
 protected:
-    void SetUp() override
-    {
-        SceneTest::SetUp();
-        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    }
-
-    void TearDown() override
-    {
-        unsetenv("XDG_DATA_HOME");
-        SceneTest::TearDown();
-    }
-
     SceneSandbox* open()
     {
         SceneManager::instance().pushScene(new SceneSandbox());

@@ -118,9 +118,18 @@ TEST(ProgressRecords, AWrongProgressFileIsClampedAndToldInOneLine)
     const Progress progress(file);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("highest_level = 9 is out of range (1 to 6): kept 6"), std::string::npos)
+        << said;
     EXPECT_EQ(progress.highestLevel(), 5);
     EXPECT_FALSE(progress.bestLevelTime(0));
     EXPECT_EQ(progress.bestLevelTime(1), 33);
+
+    EXPECT_EQ(fileText(file), "highest_level = 6\n"
+                              "level1_best_seconds = 0\n"
+                              "level2_best_seconds = 33\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Progress(file).highestLevel(), 5);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the clamped values were kept";
 }
 
 TEST_F(ProgressTest, ANewPlayerSeesTheMenuAsBeforeWithoutContinueOrLevels)

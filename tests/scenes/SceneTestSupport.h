@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "core/SceneManager.h"
+#include "core/WorldClock.h"
 #include "core/engine/headless/HeadlessControl.h"
 #include "render/Renderer.h"
+#include "tests/support/SavedEnvironment.h"
 
 namespace scenetest {
 
@@ -53,6 +55,7 @@ protected:
     {
         headless::reset();
         Renderer::instance().init();
+        WorldClock::instance().reset();
         original = fs::current_path();
         root = fs::temp_directory_path() /
                ("grainfire-scene-" + std::to_string(::getpid()) + "-" +
@@ -65,6 +68,9 @@ protected:
             }
         }
         fs::current_path(root);
+        // The test's own save folders: no test sees what another saved.
+        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     }
 
     void TearDown() override
@@ -73,6 +79,7 @@ protected:
         SceneManager::destroyInstance();
         fs::current_path(original);
         fs::remove_all(root);
+        environment.restore();
     }
 
     void level(int number, const std::vector<Marker>& cells, int floorTop = 9)
@@ -101,6 +108,7 @@ protected:
 
     fs::path original;
     fs::path root;
+    SavedEnvironment environment;
 };
 
 } // namespace scenetest

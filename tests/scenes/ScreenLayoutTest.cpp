@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -34,7 +33,6 @@ protected:
     void SetUp() override
     {
         SceneTest::SetUp();
-        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
         const std::vector<Marker> level = {{20, 10, 100}, {12, 10, 102}, {200, 10, 101},
                                            {120, 10, 110}};
         this->level(1, level);
@@ -164,8 +162,8 @@ TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSi
         {"editor's save overlay", [] { openEditor(); pressWithControl(AEVK_S); }},
         {"editor's save overlay after a failed save",
          [] {
-             fs::create_directories(fs::path(std::getenv("XDG_DATA_HOME")) / "grainfire");
-             std::ofstream(fs::path(std::getenv("XDG_DATA_HOME")) / "grainfire" / "levels") << "";
+             fs::create_directories(dataFolder());
+             std::ofstream(dataFolder() / "levels") << "";
              openEditor();
              pressWithControl(AEVK_S);
              step();
