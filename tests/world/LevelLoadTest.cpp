@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -102,7 +103,7 @@ TEST_F(LevelLoadTest, ASingleBedrockValueGivesOneBedrockCellAtTheTopLeft)
 TEST_F(LevelLoadTest, EachCodeMakesItsMaterialWithAColourFromItsRange)
 {
     initGrid(10, 2);
-    load(writeLevel("0 3 13 14 17 107 8 9 12 99\n-1 -5 42 100 -1 -1 -1 -1 -1 -1\n"));
+    load(writeLevel("0 3 13 14 17 110 -1 -1 -1 -1\n-1 -1 -1 100 -1 -1 -1 -1 -1 -1\n"));
 
     struct Expected {
         ElementType type;
@@ -126,7 +127,8 @@ TEST_F(LevelLoadTest, EachCodeMakesItsMaterialWithAColourFromItsRange)
             EXPECT_FALSE(liquid->pooled) << n;
         }
     }
-    EXPECT_EQ(static_cast<SpecialTile*>(fileCell(5))->code, 107);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(static_cast<SpecialTile*>(fileCell(5))->code, 110);
     EXPECT_EQ(static_cast<SpecialTile*>(fileCell(13))->code, 100);
     for (int n : {6, 7, 8, 9, 10, 11, 12, 14}) {
         EXPECT_EQ(fileCell(n), nullptr) << n;
@@ -217,7 +219,7 @@ TEST_F(LevelLoadTest, AMalformedFileKeepsWhatWasReadAndLeavesTheRestEmpty)
         {"", 0, ": level file ended after 0 of 40 values; the rest of the world is left empty\n"},
         {"17 abc 17", 1,
          ": value 2 is not an integer; 1 of 40 values read, the rest of the world is left empty\n"},
-        {"17 99999999999 17", 1,
+        {"17 12abc 17", 1,
          ": value 2 is not an integer; 1 of 40 values read, the rest of the world is left empty\n"},
         {repeat("17", 40) + "abc 17", 40, ""}, // values beyond the grid are ignored
     };
@@ -235,6 +237,48 @@ TEST_F(LevelLoadTest, AMalformedFileKeepsWhatWasReadAndLeavesTheRestEmpty)
             } else {
                 ASSERT_EQ(e, nullptr) << c.content << " cell " << n;
                 ASSERT_EQ(fileColour(n), 0u) << c.content << " cell " << n;
+            }
+        }
+        matrix.clear();
+    }
+}
+
+// A number that is no code the game can use leaves its cell empty and the reading goes on; the
+// first such cell is named, with the file's own words, and any others are counted on the same line.
+TEST_F(LevelLoadTest, AnUnusableCodeLeavesItsCellEmptyAndIsNamedWithItsCell)
+{
+    struct Case {
+        std::string content;
+        std::vector<int> emptyCells;
+        std::string report; // after the path
+    };
+    const std::string known = ", which is no known material or piece; the cell is left empty\n";
+    const std::string outOfRange = ", which is out of range; the cell is left empty\n";
+    const Case cases[] = {
+        {"17 105 " + repeat("17", 38), {1}, ": cell (1, 3) holds 105" + known},
+        {repeat("17", 12) + "999 " + repeat("17", 27), {12}, ": cell (2, 2) holds 999" + known},
+        {"9 " + repeat("17", 39), {0}, ": cell (0, 3) holds 9" + known}, // steam: no level material
+        {"17 99999999999 " + repeat("17", 38), {1}, ": cell (1, 3) holds 99999999999" + outOfRange},
+        {"17 -2 " + repeat("17", 38), {1}, ": cell (1, 3) holds -2" + outOfRange},
+        {repeat("17", 39) + "-99999999999", {39}, ": cell (9, 0) holds -99999999999" + outOfRange},
+        {"17 120 -7 " + repeat("17", 35) + "42 8",
+         {1, 2, 38, 39},
+         ": cell (1, 3) holds 120, which is no known material or piece; it and 3 more cells with "
+         "codes the game cannot use are left empty\n"},
+    };
+    for (const Case& c : cases) {
+        initGrid(10, 4);
+        const std::string path = writeLevel(c.content);
+        load(path);
+
+        EXPECT_EQ(err, path + c.report) << c.content;
+        for (int n = 0; n < cellCount(); ++n) {
+            const bool leftEmpty =
+                std::find(c.emptyCells.begin(), c.emptyCells.end(), n) != c.emptyCells.end();
+            Element* e = fileCell(n);
+            ASSERT_EQ(e == nullptr, leftEmpty) << c.content << " cell " << n;
+            if (e) {
+                EXPECT_EQ(e->type, ElementType::Bedrock) << c.content << " cell " << n;
             }
         }
         matrix.clear();
