@@ -10,6 +10,8 @@
 
 #include "render/Renderer.h"
 #include "world/CellularMatrix.h"
+#include "world/LevelFile.h"
+#include "world/LevelPieces.h"
 #include "world/Liquid.h"
 #include "world/Sand.h"
 #include "world/StaticSolids.h"
@@ -282,6 +284,33 @@ TEST_F(LevelLoadTest, AnUnusableCodeLeavesItsCellEmptyAndIsNamedWithItsCell)
             }
         }
         matrix.clear();
+    }
+}
+
+// A level is played only with a start and an exit among the codes read: a marker cut off the end
+// of the file, or held by an unusable value, is no marker.
+TEST_F(LevelLoadTest, WhatALevelFileLacksIsCountedOverTheCodesRead)
+{
+    struct Case {
+        std::string content;
+        std::string missing;
+    };
+    const Case cases[] = {
+        {"100 101 " + repeat("-1", 38), ""},
+        {repeat("-1", 39) + "100 101", "an exit door"}, // 101 lies beyond the 40 cells
+        {"101 -1 100", ""},                               // cut short after both
+        {"101 -1 -1", "a start"},
+        {"100 -1 abc 101", "an exit door"},
+        {"99999999999 3 101", "a start"},
+        {"", "a start and an exit door"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        const LevelFile level = readLevelFile(writeLevel(c.content), 10, 4);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(level.opened);
+        EXPECT_EQ(level.codes.size(), 40u);
+        EXPECT_EQ(missingPieces(level.codes), c.missing) << c.content;
     }
 }
 
