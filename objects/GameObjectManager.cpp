@@ -39,7 +39,7 @@ bool markerMatches(int mode, int code)
     case DoorMarker:
         return code == exitDoorMarker || code == entranceDoorMarker;
     case EnemyMarker:
-        return true;
+        return code >= firstEnemyMarker && code <= lastEnemyMarker;
     default:
         return false;
     }
@@ -58,7 +58,7 @@ void reportMarker(int mode, int code, int& out)
 {
     if (mode == DoorMarker) {
         out = code == exitDoorMarker ? 1 : 0;
-    } else if (mode == EnemyMarker && code >= firstEnemyMarker && code <= lastEnemyMarker) {
+    } else if (mode == EnemyMarker) {
         out = code;
     }
 }

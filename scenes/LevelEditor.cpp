@@ -202,7 +202,7 @@ bool LevelEditor::openPlay(const CellularMatrix& grid)
     }
     const std::string missing = missingPieces(grid);
     if (!missing.empty()) {
-        message = missing;
+        message = "Place " + missing + " to play.";
         return false;
     }
     std::string error;

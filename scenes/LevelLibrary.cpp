@@ -5,7 +5,10 @@
 #include <system_error>
 
 #include "core/SaveFiles.h"
+#include "world/LevelFile.h"
+#include "world/LevelPieces.h"
 #include "world/LevelWriter.h"
+#include "world/WorldSize.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +73,17 @@ std::vector<std::string> savedLevelNames()
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string savedLevelProblem(const std::string& name)
+{
+    const LevelFile level =
+        readLevelFile(savedLevelPath(name).string(), world::columns, world::rows);
+    if (!level.opened) {
+        return name + " could not be opened.";
+    }
+    const std::string missing = missingPieces(level.codes);
+    return missing.empty() ? "" : name + " lacks " + missing + ", so it cannot be played.";
 }
 
 bool saveLevel(const std::string& name, const CellularMatrix& grid, std::string& error)

@@ -19,6 +19,10 @@ std::string firstFreeLevelName();
 // The names of the saved levels, sorted; files with names the game would not give are skipped.
 std::vector<std::string> savedLevelNames();
 
+// Why the saved level NAME cannot be played, in plain words, or an empty string when it can: it
+// needs to open and to hold a start and an exit.
+std::string savedLevelProblem(const std::string& name);
+
 // Writes the world as the level NAME, replacing the old file only once the new one is whole. On
 // failure the reason goes to `error`, and to stderr.
 bool saveLevel(const std::string& name, const CellularMatrix& grid, std::string& error);

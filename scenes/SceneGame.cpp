@@ -25,6 +25,7 @@
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
 #include "ui/UIManager.h"
+#include "world/LevelPieces.h"
 
 namespace {
 
@@ -58,15 +59,29 @@ void SceneGame::startRun(int levelIndex)
 void SceneGame::load()
 {
     loaded = true;
-    levelOpened = stage.load(levelFile);
+    const bool opened = stage.load(levelFile);
+    refused = levelIndex < 0 && !(opened && hasStartAndExit());
     levelSeconds = 0;
-    std::cout << "Playing " << levelFile << " with " << weaponName(loadout.left) << ","
-              << weaponName(loadout.right) << std::endl;
+    if (!refused) {
+        std::cout << "Playing " << levelFile << " with " << weaponName(loadout.left) << ","
+                  << weaponName(loadout.right) << std::endl;
+    }
     weaponDisplay.load(loadout);
     crosshair = std::make_unique<UICrosshair>(AEVec2{0, 0}, crosshairId);
     UIManager::instance().release(crosshair.get());
     spawnObjects();
     heartTexture = AEGfxTextureLoad("Assets\\playerhp.png");
+}
+
+// A level file of the player's own is played only with a start and an exit, and a line on stderr
+// says what it lacks; the game's own levels are proved to have them when they are made.
+bool SceneGame::hasStartAndExit()
+{
+    const std::string missing = missingPieces(stage.grid());
+    if (!missing.empty()) {
+        std::cerr << levelFile << " lacks " << missing << ", so it is not played\n";
+    }
+    return missing.empty();
 }
 
 void SceneGame::spawnObjects()
@@ -119,7 +134,7 @@ void SceneGame::update(double dt)
     // The first scene change of a step wins; later requests in the same step are ignored, so two
     // changes can never pop more scenes than there are.
     bool changed = false;
-    if (!levelOpened && levelIndex < 0) {
+    if (refused) {
         changeScene(changed, true, fromEditor ? nullptr : new SceneMainMenu());
         return;
     }

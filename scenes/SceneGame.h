@@ -19,8 +19,9 @@ class SceneGame final : public Scene {
 public:
     explicit SceneGame(int levelIndex);
     // A level file of the player's own, played with the given loadout. It stands alone: winning
-    // it, or finding that the file cannot be opened, leads back to the main menu, or to the level
-    // editor below it when it was started from there (dying does too, and the pause offers it).
+    // it, or finding that the file cannot be opened or lacks a start or an exit, leads back to the
+    // main menu, or to the level editor below it when it was started from there (dying does too,
+    // and the pause offers it).
     SceneGame(std::string levelFile, Loadout loadout, bool fromEditor = false);
 
     bool isLoaded() override { return loaded; }
@@ -47,6 +48,7 @@ public:
     void setThreadedStep(bool on) { stage.setThreadedStep(on); }
 
 private:
+    bool hasStartAndExit();
     void spawnObjects();
     void spawnEnemy(int code, AEVec2 position);
     void stepWorld(double dt);
@@ -61,7 +63,8 @@ private:
     bool fromEditor = false;
     Loadout loadout;
     bool loaded = false;
-    bool levelOpened = false;
+    // The level file could not be opened or cannot be played: the first step leaves it.
+    bool refused = false;
     // Seconds played since the level was last (re)started: a restart is a fresh attempt.
     double levelSeconds = 0;
     AEGfxTexture* heartTexture = nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
+#include "scenes/LevelLibrary.h"
 #include "scenes/SceneMainMenu.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
@@ -59,7 +60,7 @@ void SceneLevelSelect::makeButtons()
     backButton = new UIButton({0, -330}, "Back", 100, pushButton, 0.6f, 340, 56);
 }
 
-Scene* SceneLevelSelect::chosenScene() const
+Scene* SceneLevelSelect::chosenScene()
 {
     for (size_t entry = 0; entry < choices.size(); ++entry) {
         const bool keyed =
@@ -70,10 +71,17 @@ Scene* SceneLevelSelect::chosenScene() const
     }
     for (const SavedLevelPages::Entry& saved : savedButtons) {
         if (clicked(saved.button)) {
-            return startSavedLevel(saved.name);
+            return savedLevelScene(saved.name);
         }
     }
     return nullptr;
+}
+
+// A saved level that cannot be played is not left for: the line under the buttons says why.
+Scene* SceneLevelSelect::savedLevelScene(const std::string& name)
+{
+    problem = savedLevelProblem(name);
+    return problem.empty() ? startSavedLevel(name) : nullptr;
 }
 
 void SceneLevelSelect::update(double dt)
@@ -99,7 +107,11 @@ void SceneLevelSelect::draw(double)
     AEGfxSetBackgroundColor(0, 0, 0);
     printCentred(font, "CHOOSE A LEVEL", 330.0f / 450, 0.8f, {1.0f, 0.9f, 0.16f, 1});
     UIManager::instance().drawLayer(uiLayer, animations);
-    printCentred(font, keysHint.c_str(), -400.0f / 450, 0.36f, {0.6f, 0.6f, 0.6f, 1});
+    if (problem.empty()) {
+        printCentred(font, keysHint.c_str(), -400.0f / 450, 0.36f, {0.6f, 0.6f, 0.6f, 1});
+    } else {
+        printCentred(font, problem.c_str(), -400.0f / 450, 0.36f, {1, 0.45f, 0.4f, 1});
+    }
 }
 
 void SceneLevelSelect::unload()

@@ -1,6 +1,7 @@
 // The level select: a button for each level of the campaign the player may start, and beside them
 // the player's own saved levels, a page at a time. A click or a campaign level's number key starts
-// it; "Back" or Esc returns to the main menu.
+// it; "Back" or Esc returns to the main menu. A saved level that cannot be played is not started: a
+// line under the buttons says why.
 #pragma once
 
 #include <string>
@@ -23,10 +24,13 @@ public:
     void unload() override;
 
     const std::vector<LevelChoice>& getChoices() const { return choices; }
+    // Why the saved level last chosen cannot be played; shown in place of the keys' hint.
+    const std::string& getProblem() const { return problem; }
 
 private:
     void makeButtons();
-    Scene* chosenScene() const;
+    Scene* chosenScene();
+    Scene* savedLevelScene(const std::string& name);
 
     bool loaded = false;
     s8 font = -1;
@@ -37,5 +41,6 @@ private:
     std::vector<SavedLevelPages::Entry> savedButtons;
     UIButton* backButton = nullptr;
     std::string keysHint;
+    std::string problem;
     AnimationManager animations; // stays empty; the widgets' draw takes one
 };

@@ -128,17 +128,22 @@ PieceClick clickPiece(CellularMatrix& grid, const LevelPiece& piece, int x, int 
 
 std::string missingPieces(const CellularMatrix& grid)
 {
-    bool start = false;
-    bool exit = false;
+    std::vector<int> codes;
     for (const PlacedPiece& placed : placedPieces(grid)) {
-        start = start || placed.piece->code == startCode;
-        exit = exit || placed.piece->code == exitCode;
+        codes.push_back(placed.piece->code);
     }
+    return missingPieces(codes);
+}
+
+std::string missingPieces(const std::vector<int>& codes)
+{
+    const bool start = std::find(codes.begin(), codes.end(), startCode) != codes.end();
+    const bool exit = std::find(codes.begin(), codes.end(), exitCode) != codes.end();
     if (start && exit) {
         return "";
     }
     if (!start && !exit) {
-        return "Place a start and an exit door to play.";
+        return "a start and an exit door";
     }
-    return start ? "Place an exit door to play." : "Place a start to play.";
+    return start ? "an exit door" : "a start";
 }

@@ -37,6 +37,8 @@ std::vector<PlacedPiece> placedPieces(const CellularMatrix& grid);
 PieceClick clickPiece(CellularMatrix& grid, const LevelPiece& piece, int x, int y);
 // Takes away the marker of the piece whose box holds cell (x, y); false when there is none.
 bool removePieceAt(CellularMatrix& grid, int x, int y);
-// What a world lacks to be played, in plain words ("Place a start and an exit door to play."),
+// What a world lacks to be played, in plain words ("a start and an exit door", "an exit door"),
 // or an empty string when it has a start and an exit.
 std::string missingPieces(const CellularMatrix& grid);
+// The same for the codes of a level file.
+std::string missingPieces(const std::vector<int>& codes);

@@ -1,27 +1,20 @@
 #include "world/LevelWriter.h"
 
 #include "world/CellularMatrix.h"
+#include "world/LevelFile.h"
 #include "world/StaticSolids.h"
 
 namespace {
 
-constexpr int emptyCode = -1;
-
 int levelCode(const Element* cell)
 {
     if (!cell) {
-        return emptyCode;
+        return emptyLevelCode;
     }
-    switch (cell->type) {
-    case ElementType::SpecialTile: return static_cast<const SpecialTile*>(cell)->code;
-    case ElementType::Sand:
-    case ElementType::Stone:
-    case ElementType::Water:
-    case ElementType::Lava:
-    case ElementType::Wood:
-    case ElementType::Bedrock: return static_cast<int>(cell->type);
-    default: return emptyCode;
+    if (cell->type == ElementType::SpecialTile) {
+        return static_cast<const SpecialTile*>(cell)->code;
     }
+    return isLevelMaterial(cell->type) ? static_cast<int>(cell->type) : emptyLevelCode;
 }
 
 } // namespace

@@ -59,13 +59,13 @@ TEST_F(GameObjectManagerTest, AddProjectileReusesSpentProjectiles)
     EXPECT_EQ(projectiles[0], fresh);
 }
 
-TEST_F(GameObjectManagerTest, TakeMarkerReportsPositionsAndConsumesTheMarker)
+TEST_F(GameObjectManagerTest, TakeMarkerReportsPositionsAndConsumesOnlyMarkersOfItsMode)
 {
     struct Case {
         int code;
         int mode;
-        AEVec2 expected;
-        int out; // out after the call, starting from 7
+        AEVec2 expected; // (-1, -1): not taken, the marker stays
+        int out;         // out after the call, starting from 7
     };
     const Case cases[] = {
         {100, PlayerMarker, {51, 141}, 7},
@@ -73,8 +73,9 @@ TEST_F(GameObjectManagerTest, TakeMarkerReportsPositionsAndConsumesTheMarker)
         {102, DoorMarker, {36, 165}, 0},
         {110, EnemyMarker, {51, 141}, 110},
         {114, EnemyMarker, {51, 141}, 114},
-        {120, EnemyMarker, {51, 141}, 7}, // not an enemy code: the previous kind stays
-        {100, EnemyMarker, {51, 141}, 7},
+        {115, EnemyMarker, {-1, -1}, 7}, // no enemy: never a copy of the last kind taken
+        {100, EnemyMarker, {-1, -1}, 7},
+        {110, PlayerMarker, {-1, -1}, 7},
     };
     for (const Case& c : cases) {
         grid.clear();
@@ -84,7 +85,7 @@ TEST_F(GameObjectManagerTest, TakeMarkerReportsPositionsAndConsumesTheMarker)
         EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.code;
         EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.code;
         EXPECT_EQ(out, c.out) << c.code;
-        EXPECT_EQ(grid.getElement(10, 20), nullptr);
+        EXPECT_EQ(grid.getElement(10, 20) != nullptr, c.expected.x == -1) << c.code;
         EXPECT_FLOAT_EQ(takeMarker(grid, c.mode, out).x, -1);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -246,6 +247,35 @@ TEST_F(LevelEditorTest, AWorldWithoutStartOrExitIsNotPlayedAndTheEditorSaysWhy)
     step();
     EXPECT_EQ(top<SceneSandbox>(), sandbox);
     EXPECT_EQ(sandbox->getEditor().getMessage(), "Place an exit door to play.");
+}
+
+// A saved level whose exit is held by a code the game does not know opens without it: the cell is
+// empty, and playing is refused with the reason on screen.
+TEST_F(LevelEditorTest, AnOpenedLevelWithoutAnExitIsNotPlayedAndTheEditorShowsWhy)
+{
+    fs::create_directories(savedLevelsFolder());
+    writeLevel(savedLevelPath("broken"), {{20, 10, 100}, {200, 10, 105}});
+    SceneSandbox* sandbox = open();
+    pressWithControl('O');
+    step();
+    ASSERT_NE(top<SceneLevelList>(), nullptr);
+    testing::internal::CaptureStderr();
+    clickAt(300, 170); // the first of "YOUR LEVELS"
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(top<SceneSandbox>(), sandbox);
+    EXPECT_EQ(sandbox->getEditor().getLevelName(), "broken");
+    EXPECT_NE(said.find("cell (200, 10) holds 105"), std::string::npos) << said;
+    EXPECT_EQ(sandbox->getGrid().getElement(200, 10), nullptr);
+
+    press('P');
+    step();
+    EXPECT_EQ(top<SceneSandbox>(), sandbox);
+    headless::clearRecords();
+    SceneManager::instance().draw(1.0 / 60);
+    EXPECT_TRUE(std::any_of(headless::prints().begin(), headless::prints().end(),
+                            [](const headless::PrintCall& print) {
+                                return print.text == "Place an exit door to play.";
+                            }));
 }
 
 // Level files hold 240 x 150 cells: a world of another size is neither saved, opened nor played.

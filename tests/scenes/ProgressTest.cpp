@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "core/SaveFiles.h"
 #include "scenes/LevelChoices.h"
@@ -70,6 +71,22 @@ protected:
         }
         headless::releaseKey('D');
         return top<Next>();
+    }
+
+    // Clicks the button with that label; false when there is none.
+    static bool clickButton(const std::string& label)
+    {
+        const auto& widgets = UIManager::instance().getElements();
+        const auto found = std::find_if(widgets.begin(), widgets.end(), [&](UI* widget) {
+            return static_cast<UIButton*>(widget)->label == label;
+        });
+        if (found == widgets.end()) {
+            return false;
+        }
+        const AEVec2 centre = static_cast<UIButton*>(*found)->position;
+        headless::setCursor(static_cast<s32>(720 + centre.x), static_cast<s32>(450 - centre.y));
+        press(AEVK_LBUTTON);
+        return true;
     }
 
     const std::vector<Marker> quickLevel = {{20, 10, 100}, {40, 10, 101}};
@@ -233,14 +250,33 @@ TEST_F(ProgressTest, ThePlayersOwnLevelsAreOfferedBesideTheCampaignAndPlayedFrom
     EXPECT_TRUE(buttonLabels().count("YOUR LEVELS"));
     EXPECT_EQ(top<SceneLevelSelect>()->getChoices().size(), 1u) << "level 1 of the campaign";
 
-    const auto& widgets = UIManager::instance().getElements();
-    const auto own = std::find_if(widgets.begin(), widgets.end(), [](UI* widget) {
-        return static_cast<UIButton*>(widget)->label == "my-hill";
-    });
-    ASSERT_NE(own, widgets.end());
-    const AEVec2 centre = static_cast<UIButton*>(*own)->position;
-    headless::setCursor(static_cast<s32>(720 + centre.x), static_cast<s32>(450 - centre.y));
-    press(AEVK_LBUTTON);
+    ASSERT_TRUE(clickButton("my-hill"));
     ASSERT_NE(top<SceneGame>(), nullptr);
     EXPECT_EQ(top<SceneGame>()->getLevelIndex(), -1) << "played as a level file, not the campaign";
+}
+
+// A saved level without an exit, or one whose file has gone since the list was made, is not
+// started: the level select stays and says why on screen.
+TEST_F(ProgressTest, ASavedLevelThatCannotBePlayedIsRefusedOnTheLevelSelect)
+{
+    fs::create_directories(savedLevelsFolder());
+    writeLevel(savedLevelPath("no-exit"), {{20, 10, 100}});
+    writeLevel(savedLevelPath("vanishing"), quickLevel);
+    SceneManager::instance().pushScene(new SceneLevelSelect());
+    step();
+    fs::remove(savedLevelPath("vanishing"));
+
+    const std::pair<std::string, std::string> refusals[] = {
+        {"no-exit", "no-exit lacks an exit door, so it cannot be played."},
+        {"vanishing", "vanishing could not be opened."},
+    };
+    for (const auto& [name, problem] : refusals) {
+        ASSERT_TRUE(clickButton(name));
+        ASSERT_NE(top<SceneLevelSelect>(), nullptr) << name;
+        EXPECT_EQ(stackSize(), 1u) << name;
+        headless::clearRecords();
+        SceneManager::instance().draw(1.0 / 60);
+        EXPECT_TRUE(printedTexts().count(problem)) << name;
+    }
+    fs::remove_all(savedLevelsFolder());
 }

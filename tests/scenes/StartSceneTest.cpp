@@ -104,10 +104,11 @@ TEST_F(StartSceneTest, AFileThatCannotBeOpenedSaysSoOnceAndEndsInTheMenu)
     EXPECT_EQ(stackSize(), 1u);
 }
 
+// The start and the exit stand high, in the half of the file that is kept.
 TEST_F(StartSceneTest, AFileThatEndsEarlyIsPlayedWithWhatWasRead)
 {
     const fs::path file = root / "short.txt";
-    writeLevel(file, shortWalk);
+    writeLevel(file, {{20, 140, 100}, {40, 140, 101}}, 139);
     fs::resize_file(file, fs::file_size(file) / 2);
     ::testing::internal::CaptureStderr();
     start(playing(file.string(), {NormalPistol, -1}));
@@ -115,5 +116,44 @@ TEST_F(StartSceneTest, AFileThatEndsEarlyIsPlayedWithWhatWasRead)
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.rfind(file.string() + ": ", 0), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(top<SceneGame>(), nullptr);
+    ASSERT_NE(top<SceneGame>(), nullptr);
+    EXPECT_EQ(top<SceneGame>()->getObjects().size(), 2u) << "the player and the exit door";
+}
+
+// A level without a start or an exit is not played: its last line on stderr says what it lacks,
+// after any line about the file itself, and the game is back on the main menu.
+TEST_F(StartSceneTest, AFileWithoutStartOrExitIsNotPlayedAndEndsInTheMenu)
+{
+    struct Case {
+        const char* name;
+        std::vector<Marker> cells;
+        bool cutInHalf;
+        std::string missing;
+    };
+    const Case cases[] = {
+        {"no exit", {{20, 10, 100}}, false, "an exit door"},
+        {"no start", {{40, 10, 101}}, false, "a start"},
+        {"an unknown code for the exit", {{20, 10, 100}, {40, 10, 105}}, false, "an exit door"},
+        {"cut off before its markers", shortWalk, true, "a start and an exit door"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = root / "unplayable.txt";
+        writeLevel(file, c.cells);
+        if (c.cutInHalf) {
+            fs::resize_file(file, fs::file_size(file) / 2);
+        }
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        start(playing(file.string(), {NormalPistol, -1}));
+        step();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        const std::string refusal = file.string() + " lacks " + c.missing + ", so it is not played\n";
+        ASSERT_GE(err.size(), refusal.size()) << c.name;
+        EXPECT_EQ(err.substr(err.size() - refusal.size()), refusal) << c.name;
+        EXPECT_EQ(out.find("Playing"), std::string::npos) << c.name;
+        EXPECT_NE(top<SceneMainMenu>(), nullptr) << c.name;
+        EXPECT_EQ(stackSize(), 1u) << c.name;
+        SceneManager::instance().shutdown();
+    }
 }

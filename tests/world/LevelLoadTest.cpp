@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -9,6 +10,8 @@
 
 #include "render/Renderer.h"
 #include "world/CellularMatrix.h"
+#include "world/LevelFile.h"
+#include "world/LevelPieces.h"
 #include "world/Liquid.h"
 #include "world/Sand.h"
 #include "world/StaticSolids.h"
@@ -102,7 +105,7 @@ TEST_F(LevelLoadTest, ASingleBedrockValueGivesOneBedrockCellAtTheTopLeft)
 TEST_F(LevelLoadTest, EachCodeMakesItsMaterialWithAColourFromItsRange)
 {
     initGrid(10, 2);
-    load(writeLevel("0 3 13 14 17 107 8 9 12 99\n-1 -5 42 100 -1 -1 -1 -1 -1 -1\n"));
+    load(writeLevel("0 3 13 14 17 110 -1 -1 -1 -1\n-1 -1 -1 100 -1 -1 -1 -1 -1 -1\n"));
 
     struct Expected {
         ElementType type;
@@ -126,7 +129,8 @@ TEST_F(LevelLoadTest, EachCodeMakesItsMaterialWithAColourFromItsRange)
             EXPECT_FALSE(liquid->pooled) << n;
         }
     }
-    EXPECT_EQ(static_cast<SpecialTile*>(fileCell(5))->code, 107);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(static_cast<SpecialTile*>(fileCell(5))->code, 110);
     EXPECT_EQ(static_cast<SpecialTile*>(fileCell(13))->code, 100);
     for (int n : {6, 7, 8, 9, 10, 11, 12, 14}) {
         EXPECT_EQ(fileCell(n), nullptr) << n;
@@ -217,7 +221,7 @@ TEST_F(LevelLoadTest, AMalformedFileKeepsWhatWasReadAndLeavesTheRestEmpty)
         {"", 0, ": level file ended after 0 of 40 values; the rest of the world is left empty\n"},
         {"17 abc 17", 1,
          ": value 2 is not an integer; 1 of 40 values read, the rest of the world is left empty\n"},
-        {"17 99999999999 17", 1,
+        {"17 12abc 17", 1,
          ": value 2 is not an integer; 1 of 40 values read, the rest of the world is left empty\n"},
         {repeat("17", 40) + "abc 17", 40, ""}, // values beyond the grid are ignored
     };
@@ -238,6 +242,75 @@ TEST_F(LevelLoadTest, AMalformedFileKeepsWhatWasReadAndLeavesTheRestEmpty)
             }
         }
         matrix.clear();
+    }
+}
+
+// A number that is no code the game can use leaves its cell empty and the reading goes on; the
+// first such cell is named, with the file's own words, and any others are counted on the same line.
+TEST_F(LevelLoadTest, AnUnusableCodeLeavesItsCellEmptyAndIsNamedWithItsCell)
+{
+    struct Case {
+        std::string content;
+        std::vector<int> emptyCells;
+        std::string report; // after the path
+    };
+    const std::string known = ", which is no known material or piece; the cell is left empty\n";
+    const std::string outOfRange = ", which is out of range; the cell is left empty\n";
+    const Case cases[] = {
+        {"17 105 " + repeat("17", 38), {1}, ": cell (1, 3) holds 105" + known},
+        {repeat("17", 12) + "999 " + repeat("17", 27), {12}, ": cell (2, 2) holds 999" + known},
+        {"9 " + repeat("17", 39), {0}, ": cell (0, 3) holds 9" + known}, // steam: no level material
+        {"17 99999999999 " + repeat("17", 38), {1}, ": cell (1, 3) holds 99999999999" + outOfRange},
+        {"17 -2 " + repeat("17", 38), {1}, ": cell (1, 3) holds -2" + outOfRange},
+        {repeat("17", 39) + "-99999999999", {39}, ": cell (9, 0) holds -99999999999" + outOfRange},
+        {"17 120 -7 " + repeat("17", 35) + "42 8",
+         {1, 2, 38, 39},
+         ": cell (1, 3) holds 120, which is no known material or piece; it and 3 more cells with "
+         "codes the game cannot use are left empty\n"},
+    };
+    for (const Case& c : cases) {
+        initGrid(10, 4);
+        const std::string path = writeLevel(c.content);
+        load(path);
+
+        EXPECT_EQ(err, path + c.report) << c.content;
+        for (int n = 0; n < cellCount(); ++n) {
+            const bool leftEmpty =
+                std::find(c.emptyCells.begin(), c.emptyCells.end(), n) != c.emptyCells.end();
+            Element* e = fileCell(n);
+            ASSERT_EQ(e == nullptr, leftEmpty) << c.content << " cell " << n;
+            if (e) {
+                EXPECT_EQ(e->type, ElementType::Bedrock) << c.content << " cell " << n;
+            }
+        }
+        matrix.clear();
+    }
+}
+
+// A level is played only with a start and an exit among the codes read: a marker cut off the end
+// of the file, or held by an unusable value, is no marker.
+TEST_F(LevelLoadTest, WhatALevelFileLacksIsCountedOverTheCodesRead)
+{
+    struct Case {
+        std::string content;
+        std::string missing;
+    };
+    const Case cases[] = {
+        {"100 101 " + repeat("-1", 38), ""},
+        {repeat("-1", 39) + "100 101", "an exit door"}, // 101 lies beyond the 40 cells
+        {"101 -1 100", ""},                               // cut short after both
+        {"101 -1 -1", "a start"},
+        {"100 -1 abc 101", "an exit door"},
+        {"99999999999 3 101", "a start"},
+        {"", "a start and an exit door"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        const LevelFile level = readLevelFile(writeLevel(c.content), 10, 4);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(level.opened);
+        EXPECT_EQ(level.codes.size(), 40u);
+        EXPECT_EQ(missingPieces(level.codes), c.missing) << c.content;
     }
 }
 

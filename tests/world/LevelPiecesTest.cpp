@@ -82,16 +82,16 @@ TEST_F(LevelPiecesTest, ClickingAPieceAgainTakesItAwayAndThereIsOneStart)
     EXPECT_FALSE(removePieceAt(grid, 40, 10));
 }
 
-TEST_F(LevelPiecesTest, TheEditorSaysWhichOfStartAndExitIsMissing)
+TEST_F(LevelPiecesTest, SaysWhichOfStartAndExitIsMissing)
 {
-    EXPECT_EQ(missingPieces(grid), "Place a start and an exit door to play.");
+    EXPECT_EQ(missingPieces(grid), "a start and an exit door");
     clickPiece(grid, piece(102), 30, 20);
-    EXPECT_EQ(missingPieces(grid), "Place a start and an exit door to play.")
+    EXPECT_EQ(missingPieces(grid), "a start and an exit door")
         << "the entrance door is no exit";
     clickPiece(grid, piece(100), 10, 10);
-    EXPECT_EQ(missingPieces(grid), "Place an exit door to play.");
+    EXPECT_EQ(missingPieces(grid), "an exit door");
     clickPiece(grid, piece(101), 50, 20);
     EXPECT_EQ(missingPieces(grid), "");
     removePieceAt(grid, 10, 10);
-    EXPECT_EQ(missingPieces(grid), "Place a start to play.");
+    EXPECT_EQ(missingPieces(grid), "a start");
 }
