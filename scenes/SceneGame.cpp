@@ -66,6 +66,8 @@ void SceneGame::load()
         std::cout << "Playing " << levelFile << " with " << weaponName(loadout.left) << ","
                   << weaponName(loadout.right) << std::endl;
     }
+    // Every attempt starts with full magazines, whatever the last level or attempt left in them.
+    resetWeapons();
     weaponDisplay.load(loadout);
     crosshair = std::make_unique<UICrosshair>(AEVec2{0, 0}, crosshairId);
     UIManager::instance().release(crosshair.get());
