@@ -6,6 +6,8 @@
 #include "core/SceneManager.h"
 #include "core/WorldClock.h"
 #include "core/engine/AEEngine.h"
+#include "level/LevelLoadouts.h"
+#include "level/LevelPieces.h"
 #include "objects/BluePlayer.h"
 #include "objects/Door.h"
 #include "objects/GameObjectManager.h"
@@ -17,7 +19,6 @@
 #include "objects/WormEnemy.h"
 #include "render/CameraShake.h"
 #include "render/Renderer.h"
-#include "scenes/LevelLoadouts.h"
 #include "scenes/Progress.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneMainMenu.h"
@@ -25,7 +26,6 @@
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
 #include "ui/UIManager.h"
-#include "world/LevelPieces.h"
 
 namespace {
 

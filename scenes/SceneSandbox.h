@@ -7,7 +7,7 @@
 
 #include "core/Scene.h"
 #include "core/engine/AEEngine.h"
-#include "scenes/LevelEditor.h"
+#include "editor/LevelEditor.h"
 #include "scenes/WorldStage.h"
 #include "world/ElementType.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelFile.h"
+#include "level/LevelPieces.h"
 #include "render/Renderer.h"
 #include "world/CellularMatrix.h"
-#include "world/LevelFile.h"
-#include "world/LevelPieces.h"
 #include "world/Liquid.h"
 #include "world/Sand.h"
 #include "world/StaticSolids.h"

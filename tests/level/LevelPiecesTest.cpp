@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "level/LevelPieces.h"
+#include "level/LevelWriter.h"
 #include "tests/world/WorldFixture.h"
-#include "world/LevelPieces.h"
-#include "world/LevelWriter.h"
 
 using namespace world_test;
 

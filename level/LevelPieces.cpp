@@ -1,4 +1,4 @@
-#include "world/LevelPieces.h"
+#include "level/LevelPieces.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
-#include "scenes/SceneLevelList.h"
+#include "editor/SceneLevelList.h"
 
 #include <algorithm>
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
+#include "editor/LevelEditor.h"
+#include "editor/SavedLevelPages.h"
+#include "level/LevelLibrary.h"
+#include "level/LevelLoadouts.h"
 #include "render/Renderer.h"
-#include "scenes/LevelEditor.h"
-#include "scenes/LevelLibrary.h"
-#include "scenes/LevelLoadouts.h"
-#include "scenes/SavedLevelPages.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
+#include "level/LevelWriter.h"
 #include "tests/support/FileText.h"
 #include "tests/world/WorldFixture.h"
-#include "world/LevelWriter.h"
 
 using namespace world_test;
 

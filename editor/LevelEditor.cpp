@@ -1,4 +1,4 @@
-#include "scenes/LevelEditor.h"
+#include "editor/LevelEditor.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -8,18 +8,18 @@
 
 #include "core/SaveFiles.h"
 #include "core/SceneManager.h"
+#include "editor/SceneLevelList.h"
+#include "editor/ScenePlayLoadout.h"
+#include "editor/SceneSaveLevel.h"
+#include "level/LevelPieces.h"
+#include "level/LevelWriter.h"
 #include "render/Camera.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
 #include "scenes/SceneGame.h"
-#include "scenes/SceneLevelList.h"
-#include "scenes/ScenePlayLoadout.h"
-#include "scenes/SceneSaveLevel.h"
 #include "ui/PaletteFace.h"
 #include "ui/TextDrawing.h"
 #include "world/CellularMatrix.h"
-#include "world/LevelPieces.h"
-#include "world/LevelWriter.h"
 #include "world/WorldSize.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <iostream>
 #include <string>
 
+#include "level/LevelFile.h"
+#include "level/LevelPieces.h"
 #include "world/CellularMatrix.h"
 #include "world/ElementFactory.h"
-#include "world/LevelFile.h"
-#include "world/LevelPieces.h"
 #include "world/Random.h"
 #include "world/StaticSolids.h"
 

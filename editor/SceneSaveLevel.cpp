@@ -1,13 +1,13 @@
-#include "scenes/SceneSaveLevel.h"
+#include "editor/SceneSaveLevel.h"
 
 #include <filesystem>
 #include <iostream>
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
+#include "editor/LevelEditor.h"
+#include "level/LevelLibrary.h"
 #include "render/Renderer.h"
-#include "scenes/LevelEditor.h"
-#include "scenes/LevelLibrary.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"

@@ -1,11 +1,11 @@
-#include "scenes/ScenePlayLoadout.h"
+#include "editor/ScenePlayLoadout.h"
 
 #include <string>
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
+#include "editor/LevelEditor.h"
 #include "render/Renderer.h"
-#include "scenes/LevelEditor.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 

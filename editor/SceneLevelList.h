@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/Scene.h"
+#include "editor/SavedLevelPages.h"
 #include "objects/AnimationManager.h"
-#include "scenes/SavedLevelPages.h"
 
 class CellularMatrix;
 class LevelEditor;
