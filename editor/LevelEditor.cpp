@@ -36,23 +36,9 @@ constexpr float buttonStep = 0.15f;
 
 enum Command { PlayCommand, SaveCommand, OpenCommand, commandCount };
 
-const char* const pieceLabels[] = {"START", "EXIT", "ENTRANCE", "GRUNT",
-                                   "INSECT", "TURRET", "MAGE", "WORM"};
 const char* const commandLabels[commandCount] = {"PLAY  P", "SAVE", "OPEN"};
 constexpr TextColour pieceColour{0.6f, 1, 0.6f, 1};
 constexpr TextColour commandColour{1, 0.85f, 0.3f, 1};
-
-// The pictures the pieces are drawn with; the worm, drawn from plain shapes in play, has none.
-const char* const spritePaths[] = {
-    "Assets/player.png",
-    "Assets/door-open.png",
-    "Assets/door-close.png",
-    "Assets/Animation/grunt-move-0.png",
-    "Assets/Animation/insect-idle-0.png",
-    "Assets/Animation/turret-0.png",
-    "Assets/Animation/mage-idle-0.png",
-    nullptr,
-};
 
 // The message line over the top of the world.
 constexpr float messageY = 0.9f;
@@ -92,18 +78,18 @@ std::filesystem::path playFilePath()
 void LevelEditor::load()
 {
     font = AEGfxCreateFont("Assets/buggy-font.ttf", 72);
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        sprites[i] = spritePaths[i] ? AEGfxTextureLoad(spritePaths[i]) : nullptr;
+    for (const LevelPiece& piece : levelPieces()) {
+        sprites.push_back(piece.sprite ? AEGfxTextureLoad(piece.sprite) : nullptr);
     }
     message = "Paint a world, place a START and an EXIT, then PLAY.  Ctrl+S saves, Ctrl+O opens, Tab hides the palettes.";
 }
 
 void LevelEditor::unload()
 {
-    for (AEGfxTexture*& sprite : sprites) {
+    for (AEGfxTexture* sprite : sprites) {
         AEGfxTextureUnload(sprite);
-        sprite = nullptr;
     }
+    sprites.clear();
     AEGfxDestroyFont(font);
     resume();
 }
@@ -279,7 +265,8 @@ void LevelEditor::drawPaletteLabels() const
     const int pieces = static_cast<int>(levelPieces().size());
     for (int slot = 0; slot < pieces + commandCount; ++slot) {
         const bool piece = slot < pieces;
-        const char* label = piece ? pieceLabels[slot] : commandLabels[slot - pieces];
+        const char* label = piece ? levelPieces()[static_cast<size_t>(slot)].label
+                                  : commandLabels[slot - pieces];
         printPaletteLabel(font, label, paletteLeft, buttonY(slot),
                           piece ? pieceColour : commandColour);
     }

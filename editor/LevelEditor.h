@@ -3,9 +3,9 @@
 // as a level, and one line telling the player what happened or what is missing.
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/engine/AEEngine.h"
 #include "objects/Weapons.h"
@@ -64,5 +64,6 @@ private:
     std::filesystem::path playFile;
     bool playing = false;
     s8 font = -1;
-    std::array<AEGfxTexture*, 8> sprites{};
+    // One a piece, in the order of levelPieces(); null for a piece without a sprite.
+    std::vector<AEGfxTexture*> sprites;
 };

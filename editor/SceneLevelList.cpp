@@ -7,6 +7,7 @@
 #include "editor/LevelEditor.h"
 #include "editor/SavedLevelPages.h"
 #include "level/LevelLibrary.h"
+#include "level/LevelLoader.h"
 #include "level/LevelLoadouts.h"
 #include "render/Renderer.h"
 #include "ui/TextDrawing.h"
@@ -80,7 +81,7 @@ void SceneLevelList::update(double dt)
 
 void SceneLevelList::open(const Entry& entry)
 {
-    if (!grid.loadLevel(entry.path)) {
+    if (!loadLevel(grid, entry.path)) {
         problem = "That level could not be opened.";
         return;
     }
