@@ -16,7 +16,6 @@
 #include "render/Camera.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
-#include "scenes/SceneGame.h"
 #include "ui/PaletteFace.h"
 #include "ui/TextDrawing.h"
 #include "world/CellularMatrix.h"
@@ -166,7 +165,9 @@ bool LevelEditor::openSave(const CellularMatrix& grid)
     if (!isEditable(grid)) {
         return false;
     }
-    SceneManager::instance().pushScene(new SceneSaveLevel(*this, grid));
+    auto* overlay = new SceneSaveLevel(grid, levelName);
+    savedName = overlay->result();
+    SceneManager::instance().pushScene(overlay);
     return true;
 }
 
@@ -175,7 +176,9 @@ bool LevelEditor::openList(CellularMatrix& grid)
     if (!isEditable(grid)) {
         return false;
     }
-    SceneManager::instance().pushScene(new SceneLevelList(*this, grid));
+    auto* overlay = new SceneLevelList(grid);
+    openedName = overlay->result();
+    SceneManager::instance().pushScene(overlay);
     return true;
 }
 
@@ -198,14 +201,28 @@ bool LevelEditor::openPlay(const CellularMatrix& grid)
         message = "Could not play: the world could not be written for the game to load.";
         return false;
     }
-    SceneManager::instance().pushScene(new ScenePlayLoadout(*this));
+    auto* overlay = new ScenePlayLoadout();
+    playLoadout = overlay->result();
+    SceneManager::instance().pushScene(overlay);
     return true;
 }
 
-void LevelEditor::play(Loadout loadout)
+std::optional<LevelPlay> LevelEditor::takeOverlayResult()
 {
-    playing = true;
-    SceneManager::instance().pushScene(new SceneGame(playFile.string(), loadout, true));
+    if (const std::optional<std::string> name = takeChoice(savedName)) {
+        levelName = *name;
+        message = "Saved as " + levelName + ".";
+    }
+    if (const std::optional<std::string> name = takeChoice(openedName)) {
+        levelName = *name;
+        message = levelName.empty() ? "Opened a copy of a game level: saving makes it one of yours."
+                                    : "Opened " + levelName + ".";
+    }
+    if (const std::optional<Loadout> loadout = takeChoice(playLoadout)) {
+        playing = true;
+        return LevelPlay{playFile.string(), *loadout};
+    }
+    return std::nullopt;
 }
 
 void LevelEditor::resume()

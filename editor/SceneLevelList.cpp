@@ -4,7 +4,6 @@
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
-#include "editor/LevelEditor.h"
 #include "editor/SavedLevelPages.h"
 #include "level/LevelLibrary.h"
 #include "level/LevelLoader.h"
@@ -85,9 +84,7 @@ void SceneLevelList::open(const Entry& entry)
         problem = "That level could not be opened.";
         return;
     }
-    editor.setLevelName(entry.name);
-    editor.say(entry.name.empty() ? "Opened a copy of a game level: saving makes it one of yours."
-                                  : "Opened " + entry.name + ".");
+    *openedName = entry.name;
     SceneManager::instance().popScene();
 }
 

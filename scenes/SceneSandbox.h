@@ -18,6 +18,7 @@ public:
     void update(double dt) override;
     void draw(double dt) override;
     void unload() override;
+    void uncovered() override;
 
     int getBrushSize() const { return brushSize; }
     ElementType getSelectedType() const { return selectedType; }
