@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/Options.h"
+#include "app/StartScene.h"
 #include "audio/AudioManager.h"
 #include "core/FrameLoop.h"
 #include "core/SaveFiles.h"
@@ -9,9 +11,7 @@
 #include "core/Settings.h"
 #include "core/engine/AEEngine.h"
 #include "render/Renderer.h"
-#include "scenes/Options.h"
 #include "scenes/SettingsKeeper.h"
-#include "scenes/StartScene.h"
 #include "world/Random.h"
 
 namespace {

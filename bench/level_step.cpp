@@ -15,8 +15,8 @@
 #include "bench/BenchSupport.h"
 #include "core/SceneManager.h"
 #include "core/engine/headless/HeadlessControl.h"
+#include "level/LevelLoadouts.h"
 #include "render/Renderer.h"
-#include "scenes/LevelLoadouts.h"
 #include "scenes/SceneGame.h"
 #include "tests/soak/RandomPlayer.h"
 

@@ -16,4 +16,6 @@ public:
     virtual void unload() = 0;
     // Puts the scene back to its freshly loaded state.
     virtual void restart() {}
+    // The scene above this one was popped: the scene that opened an overlay reads its result here.
+    virtual void uncovered() {}
 };

@@ -42,6 +42,9 @@ void SceneManager::popScene()
     }
     removalQueue.push(stack.back());
     stack.pop_back();
+    if (!stack.empty()) {
+        stack.back()->uncovered();
+    }
 }
 
 void SceneManager::restartTopScene()

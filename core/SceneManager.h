@@ -16,7 +16,8 @@ public:
 
     // Queues the scene; it is put on the stack and loaded at the next fixedUpdate. Takes ownership.
     void pushScene(Scene* scene);
-    // Takes the top scene off the stack now; it is unloaded and deleted at the next fixedUpdate.
+    // Takes the top scene off the stack now, and tells the scene under it; the popped scene is
+    // unloaded and deleted at the next fixedUpdate.
     void popScene();
     void restartTopScene();
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/engine/headless/HeadlessControl.h"
+#include "level/LevelLoader.h"
 #include "render/Renderer.h"
 #include "world/CellularMatrix.h"
 
@@ -36,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             .string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data),
                                                  static_cast<std::streamsize>(size));
-    standardGrid().loadLevel(path);
+    loadLevel(standardGrid(), path);
     return 0;
 }

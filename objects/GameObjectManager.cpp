@@ -7,15 +7,8 @@
 #include "objects/ProjectileContacts.h"
 #include "render/Renderer.h"
 #include "world/CellularMatrix.h"
-#include "world/StaticSolids.h"
 
 namespace {
-
-constexpr int playerMarker = 100;
-constexpr int exitDoorMarker = 101;
-constexpr int entranceDoorMarker = 102;
-constexpr int firstEnemyMarker = 110;
-constexpr int lastEnemyMarker = 114;
 
 // Slot reuse shared by both lists: the first inactive (or empty) slot takes the newcomer.
 template <typename T>
@@ -29,38 +22,6 @@ void putInFreeSlot(std::vector<T*>& list, T* newcomer)
         }
     }
     list.push_back(newcomer);
-}
-
-bool markerMatches(int mode, int code)
-{
-    switch (mode) {
-    case PlayerMarker:
-        return code == playerMarker;
-    case DoorMarker:
-        return code == exitDoorMarker || code == entranceDoorMarker;
-    case EnemyMarker:
-        return code >= firstEnemyMarker && code <= lastEnemyMarker;
-    default:
-        return false;
-    }
-}
-
-// Puts the object's bottom on the marker's row and its right edge on the marker's left edge.
-AEVec2 markerPosition(int mode, int column, int row)
-{
-    if (mode == DoorMarker) {
-        return {6.0f * column - 24, 6.0f * row + 45};
-    }
-    return {6.0f * column - 9, 6.0f * row + 21};
-}
-
-void reportMarker(int mode, int code, int& out)
-{
-    if (mode == DoorMarker) {
-        out = code == exitDoorMarker ? 1 : 0;
-    } else if (mode == EnemyMarker) {
-        out = code;
-    }
 }
 
 // Doors are the objects of kind Door; the cast guards against anything else wearing that kind.
@@ -146,27 +107,6 @@ void deleteAllProjectiles(ProjectileList& projectiles)
     for (Projectile* p : projectiles) {
         delete p;
     }
-}
-
-AEVec2 takeMarker(CellularMatrix& grid, int mode, int& out)
-{
-    for (int row = 0; row < grid.getRows(); ++row) {
-        for (int column = 0; column < grid.getCols(); ++column) {
-            Element* cell = grid.getElement(column, row);
-            if (!cell || cell->type != ElementType::SpecialTile) {
-                continue;
-            }
-            int code = static_cast<SpecialTile*>(cell)->code;
-            if (!markerMatches(mode, code)) {
-                continue;
-            }
-            delete cell;
-            grid.placeElement(column, row, nullptr);
-            reportMarker(mode, code, out);
-            return markerPosition(mode, column, row);
-        }
-    }
-    return {-1, -1};
 }
 
 void updateObjects(double dt, ObjectList& objects, ProjectileList& projectiles,

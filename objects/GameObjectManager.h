@@ -1,5 +1,5 @@
-// The free operations over a level's two object lists: adding with slot reuse, spawn markers, the
-// update, contact and draw passes, and level completion.
+// The free operations over a level's two object lists: adding with slot reuse, the update, contact
+// and draw passes, and level completion.
 #pragma once
 
 #include <vector>
@@ -7,18 +7,12 @@
 #include "objects/GameObject.h"
 #include "objects/Projectile.h"
 
-// Spawn marker modes of takeMarker.
-enum MarkerMode { PlayerMarker = 0, EnemyMarker = 1, DoorMarker = 3 };
-
 // Puts obj into the first inactive slot (deleting the old object) or appends it.
 void addObject(ObjectList& objects, GameObject* obj);
 void addProjectile(ProjectileList& projectiles, Projectile* p);
 void deleteObject(GameObject* obj);
 void deleteAllObjects(ObjectList& objects);
 void deleteAllProjectiles(ProjectileList& projectiles);
-
-// Finds, removes and reports the first marker of the mode, scanning rows upward; (-1, -1) if none.
-AEVec2 takeMarker(CellularMatrix& grid, int mode, int& out);
 
 void updateObjects(double dt, ObjectList& objects, ProjectileList& projectiles,
                    CellParticleSystem& particles, CellularMatrix& grid);

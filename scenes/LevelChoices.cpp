@@ -1,9 +1,9 @@
 #include "scenes/LevelChoices.h"
 
-#include "scenes/LevelLibrary.h"
-#include "scenes/LevelLoadouts.h"
+#include "editor/ScenePlayLoadout.h"
+#include "level/LevelLibrary.h"
+#include "level/LevelLoadouts.h"
 #include "scenes/SceneGame.h"
-#include "scenes/ScenePlayLoadout.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/KeyValueFile.h"
-#include "scenes/LevelLoadouts.h"
+#include "level/LevelLoadouts.h"
 
 // A time just played beside the best one, the time itself included.
 struct TimeRecord {

@@ -1,11 +1,15 @@
 #include "scenes/SceneGame.h"
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
 #include "core/SceneManager.h"
 #include "core/WorldClock.h"
 #include "core/engine/AEEngine.h"
+#include "level/LevelLoader.h"
+#include "level/LevelLoadouts.h"
+#include "level/LevelPieces.h"
 #include "objects/BluePlayer.h"
 #include "objects/Door.h"
 #include "objects/GameObjectManager.h"
@@ -17,7 +21,6 @@
 #include "objects/WormEnemy.h"
 #include "render/CameraShake.h"
 #include "render/Renderer.h"
-#include "scenes/LevelLoadouts.h"
 #include "scenes/Progress.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneMainMenu.h"
@@ -25,7 +28,6 @@
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
 #include "ui/UIManager.h"
-#include "world/LevelPieces.h"
 
 namespace {
 
@@ -86,44 +88,54 @@ bool SceneGame::hasStartAndExit()
     return missing.empty();
 }
 
+// The player comes first in the object list, then the doors, then the enemies, each in the order
+// their markers are found; a level without a start still has its player, outside the world.
 void SceneGame::spawnObjects()
 {
     CellularMatrix& grid = stage.grid();
-    int out = 0;
-    addObject(objects, new BluePlayer(takeMarker(grid, PlayerMarker, out)));
-    for (AEVec2 at = takeMarker(grid, DoorMarker, out); at.x != -1; at = takeMarker(grid, DoorMarker, out)) {
-        addObject(objects, new Door(at, out != 0));
-        animations.loadAnimation("door-opening");
+    const float cellSize = static_cast<float>(grid.getCellSize());
+    const std::vector<PlacedPiece> pieces = takePieces(grid);
+    const auto start = std::find_if(pieces.begin(), pieces.end(), [](const PlacedPiece& placed) {
+        return placed.piece->kind == PieceKind::Start;
+    });
+    addObject(objects, new BluePlayer(start == pieces.end() ? AEVec2{-1, -1}
+                                                            : pieceCentre(*start, cellSize)));
+    for (const PlacedPiece& placed : pieces) {
+        const PieceKind kind = placed.piece->kind;
+        if (kind == PieceKind::ExitDoor || kind == PieceKind::EntranceDoor) {
+            addObject(objects, new Door(pieceCentre(placed, cellSize), kind == PieceKind::ExitDoor));
+            animations.loadAnimation("door-opening");
+        }
     }
-    for (AEVec2 at = takeMarker(grid, EnemyMarker, out); at.x != -1; at = takeMarker(grid, EnemyMarker, out)) {
-        spawnEnemy(out, at);
+    for (const PlacedPiece& placed : pieces) {
+        spawnEnemy(placed.piece->kind, pieceCentre(placed, cellSize));
     }
 }
 
-void SceneGame::spawnEnemy(int code, AEVec2 position)
+void SceneGame::spawnEnemy(PieceKind kind, AEVec2 position)
 {
-    switch (code) {
-    case 110:
+    switch (kind) {
+    case PieceKind::Grunt:
         addObject(objects, new GruntEnemy(position));
         animations.loadAnimation("grunt-move");
         animations.loadAnimation("grunt-attack");
         break;
-    case 111:
+    case PieceKind::Insect:
         addObject(objects, new InsectEnemy(position));
         animations.loadAnimation("insect-idle");
         animations.loadAnimation("insect-attack");
         break;
-    case 112:
+    case PieceKind::Turret:
         addObject(objects, new TurretEnemy(position, &projectiles));
         break;
-    case 113:
+    case PieceKind::Mage:
         addObject(objects, new MageEnemy(position));
         for (const char* name :
              {"mage-idle", "mage-attack", "blackhole-active", "blackhole-start", "fireball-active"}) {
             animations.loadAnimation(name);
         }
         break;
-    case 114:
+    case PieceKind::Worm:
         addObject(objects, new WormEnemy(position));
         break;
     default:

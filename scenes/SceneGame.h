@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Scene.h"
+#include "level/LevelPieces.h"
 #include "objects/AnimationManager.h"
 #include "objects/GameObject.h"
 #include "objects/Projectile.h"
@@ -50,7 +51,7 @@ public:
 private:
     bool hasStartAndExit();
     void spawnObjects();
-    void spawnEnemy(int code, AEVec2 position);
+    void spawnEnemy(PieceKind kind, AEVec2 position);
     void stepWorld(double dt);
     void changeScene(bool& changed, bool popFirst, Scene* next);
     void drawHearts();

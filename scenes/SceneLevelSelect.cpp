@@ -5,7 +5,7 @@
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
-#include "scenes/LevelLibrary.h"
+#include "level/LevelLibrary.h"
 #include "scenes/SceneMainMenu.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"

@@ -9,9 +9,9 @@
 
 #include "core/Scene.h"
 #include "core/engine/AETypes.h"
+#include "editor/SavedLevelPages.h"
 #include "objects/AnimationManager.h"
 #include "scenes/LevelChoices.h"
-#include "scenes/SavedLevelPages.h"
 
 class UIButton;
 

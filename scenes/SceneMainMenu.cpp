@@ -4,9 +4,9 @@
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
+#include "editor/SavedLevelPages.h"
 #include "scenes/LevelChoices.h"
 #include "scenes/Progress.h"
-#include "scenes/SavedLevelPages.h"
 #include "scenes/SceneLevelSelect.h"
 #include "scenes/SceneSandbox.h"
 #include "scenes/SceneSetting.h"

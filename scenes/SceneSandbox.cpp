@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "core/FrameLoop.h"
 #include "core/SceneManager.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
+#include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"
 #include "ui/PaletteFace.h"
 #include "ui/TextDrawing.h"
@@ -134,6 +136,14 @@ void SceneSandbox::update(double dt)
         sandboxAccumulator -= FrameLoop::fixedStep;
     }
     stage.stepParticles(dt);
+}
+
+// The editor's overlay is gone; when it chose to play, the level is played over the sandbox.
+void SceneSandbox::uncovered()
+{
+    if (const std::optional<LevelPlay> play = editor.takeOverlayResult()) {
+        SceneManager::instance().pushScene(new SceneGame(play->file, play->loadout, true));
+    }
 }
 
 // A stroke joins the cursor's positions of consecutive steps with dabs of the brush, so a fast

@@ -7,7 +7,7 @@
 
 #include "core/Scene.h"
 #include "core/engine/AEEngine.h"
-#include "scenes/LevelEditor.h"
+#include "editor/LevelEditor.h"
 #include "scenes/WorldStage.h"
 #include "world/ElementType.h"
 
@@ -18,6 +18,7 @@ public:
     void update(double dt) override;
     void draw(double dt) override;
     void unload() override;
+    void uncovered() override;
 
     int getBrushSize() const { return brushSize; }
     ElementType getSelectedType() const { return selectedType; }

@@ -5,14 +5,14 @@
 
 #include "audio/AudioManager.h"
 #include "core/SceneManager.h"
+#include "level/LevelLoadouts.h"
 #include "objects/GameObjectManager.h"
 #include "render/CameraShake.h"
-#include "scenes/LevelLoadouts.h"
 #include "scenes/SceneMainMenu.h"
+#include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UICrosshair.h"
 #include "ui/UIManager.h"
-#include "ui/TextDrawing.h"
 #include "ui/UISlider.h"
 
 namespace {

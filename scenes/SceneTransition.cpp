@@ -4,8 +4,8 @@
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
+#include "level/LevelLoadouts.h"
 #include "render/Renderer.h"
-#include "scenes/LevelLoadouts.h"
 #include "scenes/SceneGame.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"

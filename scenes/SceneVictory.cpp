@@ -2,7 +2,7 @@
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
-#include "scenes/LevelLoadouts.h"
+#include "level/LevelLoadouts.h"
 #include "scenes/SceneMainMenu.h"
 #include "ui/TextDrawing.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "level/LevelLoader.h"
 #include "render/CameraShake.h"
 #include "render/Renderer.h"
 #include "world/WorldSize.h"
@@ -54,7 +55,7 @@ void WorldStage::switchSize()
 bool WorldStage::load(const std::string& levelPath)
 {
     load();
-    return cells.loadLevel(levelPath);
+    return loadLevel(cells, levelPath);
 }
 
 void WorldStage::unload()

@@ -2,6 +2,7 @@
 // a parallel grid of pixel colours from which the world is drawn.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -91,9 +92,8 @@ public:
     }
     bool hasActedIn(int x, int y, uint32_t tick) const { return turns[at(x, y)] == tick; }
 
-    // Replaces the whole content with the level file's cells; false when the file cannot be opened
-    // (the grid is then left as it was). The path is opened as given.
-    bool loadLevel(const std::string& path);
+    // Every cell's colour back to 0, as for an empty cell.
+    void clearColours() { std::fill(colours.begin(), colours.end(), 0u); }
 
     // Which colour of the chunks the next threaded step runs first: false starts with even chunk
     // rows and columns, true with odd ones; flipped after every tick.
@@ -136,6 +136,3 @@ private:
 // How many chunks of a threaded step fit along `cells` rows or columns: as many as wanted, but
 // never so many that a chunk is no more than twice the worker reach; at least one.
 int safeChunkCount(int cells, int wanted);
-
-// "Assets/Levels/out-level" + (levelNumber + 1) + ".txt"
-std::string levelPath(int levelNumber);

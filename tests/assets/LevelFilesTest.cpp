@@ -3,7 +3,8 @@
 #include <map>
 #include <string>
 
-#include "objects/GameObjectManager.h"
+#include "level/LevelLoader.h"
+#include "level/LevelPieces.h"
 #include "render/Renderer.h"
 #include "world/CellularMatrix.h"
 #include "world/StaticSolids.h"
@@ -22,7 +23,7 @@ protected:
         Renderer::instance().init();
         grid.init(1440, 900, 6);
         testing::internal::CaptureStderr();
-        grid.loadLevel(levelPath(GetParam().levelIndex));
+        loadLevel(grid, levelPath(GetParam().levelIndex));
         loaderComplaints = testing::internal::GetCapturedStderr();
     }
 
@@ -83,15 +84,17 @@ TEST_P(LevelFilesTest, LoadsCleanlyWithOneStartOneExitAndItsEnemies)
 // for that), so only the player must start clear of solid cells.
 TEST_P(LevelFilesTest, ThePlayerStartsInFreeSpaceAndEveryEnemyInsideTheWorld)
 {
-    int out = 0;
-    AEVec2 player = takeMarker(grid, PlayerMarker, out);
-    EXPECT_TRUE(inFreeSpace(player, {18, 42}));
-    for (AEVec2 enemy = takeMarker(grid, EnemyMarker, out); enemy.x != -1;
-         enemy = takeMarker(grid, EnemyMarker, out)) {
-        EXPECT_GT(enemy.x, 0);
-        EXPECT_LT(enemy.x, 1440);
-        EXPECT_GT(enemy.y, 0);
-        EXPECT_LT(enemy.y, 900);
+    for (const PlacedPiece& placed : takePieces(grid)) {
+        const PieceKind kind = placed.piece->kind;
+        const AEVec2 centre = pieceCentre(placed, 6);
+        if (kind == PieceKind::Start) {
+            EXPECT_TRUE(inFreeSpace(centre, {18, 42}));
+        } else if (kind != PieceKind::ExitDoor && kind != PieceKind::EntranceDoor) {
+            EXPECT_GT(centre.x, 0);
+            EXPECT_LT(centre.x, 1440);
+            EXPECT_GT(centre.y, 0);
+            EXPECT_LT(centre.y, 900);
+        }
     }
 }
 

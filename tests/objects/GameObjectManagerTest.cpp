@@ -15,10 +15,6 @@ protected:
     {
         return new ProbeObject(name, kind, &journal);
     }
-    void putMarker(int code, int x, int y)
-    {
-        grid.setElement(x, y, new SpecialTile(code, x, y, 0));
-    }
     void updatePass() { updateObjects(1.0 / 60, objects, projectiles, particles, grid); }
 
     Journal journal;
@@ -57,58 +53,6 @@ TEST_F(GameObjectManagerTest, AddProjectileReusesSpentProjectiles)
     addProjectile(projectiles, fresh);
     ASSERT_EQ(projectiles.size(), 2u);
     EXPECT_EQ(projectiles[0], fresh);
-}
-
-TEST_F(GameObjectManagerTest, TakeMarkerReportsPositionsAndConsumesOnlyMarkersOfItsMode)
-{
-    struct Case {
-        int code;
-        int mode;
-        AEVec2 expected; // (-1, -1): not taken, the marker stays
-        int out;         // out after the call, starting from 7
-    };
-    const Case cases[] = {
-        {100, PlayerMarker, {51, 141}, 7},
-        {101, DoorMarker, {36, 165}, 1},
-        {102, DoorMarker, {36, 165}, 0},
-        {110, EnemyMarker, {51, 141}, 110},
-        {114, EnemyMarker, {51, 141}, 114},
-        {115, EnemyMarker, {-1, -1}, 7}, // no enemy: never a copy of the last kind taken
-        {100, EnemyMarker, {-1, -1}, 7},
-        {110, PlayerMarker, {-1, -1}, 7},
-    };
-    for (const Case& c : cases) {
-        grid.clear();
-        putMarker(c.code, 10, 20);
-        int out = 7;
-        AEVec2 at = takeMarker(grid, c.mode, out);
-        EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.code;
-        EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.code;
-        EXPECT_EQ(out, c.out) << c.code;
-        EXPECT_EQ(grid.getElement(10, 20) != nullptr, c.expected.x == -1) << c.code;
-        EXPECT_FLOAT_EQ(takeMarker(grid, c.mode, out).x, -1);
-    }
-}
-
-TEST_F(GameObjectManagerTest, MarkersAreTakenRowByRowFromTheBottomAndOnlyByTheirMode)
-{
-    putMarker(110, 50, 30);
-    putMarker(111, 40, 30);
-    putMarker(102, 5, 40);
-    putMarker(113, 200, 12);
-    putMarker(100, 100, 100);
-    int out = 0;
-
-    EXPECT_FLOAT_EQ(takeMarker(grid, PlayerMarker, out).x, 6 * 100 - 9);
-    EXPECT_FLOAT_EQ(takeMarker(grid, PlayerMarker, out).x, -1);
-    EXPECT_FLOAT_EQ(takeMarker(grid, DoorMarker, out).y, 6 * 40 + 45);
-    EXPECT_EQ(out, 0);
-
-    std::vector<int> kinds;
-    while (takeMarker(grid, EnemyMarker, out).x != -1) {
-        kinds.push_back(out);
-    }
-    EXPECT_EQ(kinds, (std::vector<int>{113, 111, 110}));
 }
 
 TEST_F(GameObjectManagerTest, UpdatePassRunsPlayerEnemiesAndDoorsThenProjectiles)

@@ -7,9 +7,9 @@
 #include <string>
 #include <tuple>
 
+#include "level/LevelLoadouts.h"
 #include "objects/BluePlayer.h"
 #include "objects/Enemy.h"
-#include "scenes/LevelLoadouts.h"
 #include "scenes/SceneGame.h"
 #include "tests/soak/SoakSupport.h"
 #include "world/Random.h"

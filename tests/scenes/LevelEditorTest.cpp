@@ -4,20 +4,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/SceneLevelList.h"
+#include "editor/ScenePlayLoadout.h"
+#include "editor/SceneSaveLevel.h"
+#include "level/LevelLibrary.h"
+#include "level/LevelPieces.h"
+#include "level/LevelWriter.h"
 #include "objects/BluePlayer.h"
-#include "scenes/LevelLibrary.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneGame.h"
-#include "scenes/SceneLevelList.h"
 #include "scenes/ScenePause.h"
-#include "scenes/ScenePlayLoadout.h"
 #include "scenes/SceneSandbox.h"
-#include "scenes/SceneSaveLevel.h"
 #include "tests/scenes/SceneTestSupport.h"
 #include "tests/support/FileText.h"
 #include "ui/UITextBox.h"
-#include "world/LevelPieces.h"
-#include "world/LevelWriter.h"
 #include "world/Sand.h"
 
 using namespace scenetest;

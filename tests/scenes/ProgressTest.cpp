@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/SaveFiles.h"
+#include "level/LevelLibrary.h"
 #include "scenes/LevelChoices.h"
-#include "scenes/LevelLibrary.h"
 #include "scenes/Progress.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneLevelSelect.h"

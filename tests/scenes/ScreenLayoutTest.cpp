@@ -4,9 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "objects/BluePlayer.h"
 #include "core/SaveFiles.h"
-#include "scenes/LevelLibrary.h"
+#include "level/LevelLibrary.h"
+#include "level/LevelPieces.h"
+#include "objects/BluePlayer.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneLevelSelect.h"
 #include "scenes/SceneMainMenu.h"
@@ -15,7 +16,6 @@
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
 #include "tests/scenes/SceneTestSupport.h"
-#include "world/LevelPieces.h"
 
 using namespace scenetest;
 

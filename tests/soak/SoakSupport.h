@@ -11,13 +11,13 @@
 #include <string>
 #include <unordered_set>
 
+#include "level/LevelPieces.h"
 #include "objects/GameObject.h"
 #include "render/Renderer.h"
 #include "tests/scenes/SceneTestSupport.h"
 #include "tests/soak/RandomPlayer.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
-#include "world/LevelPieces.h"
 #include "world/StaticSolids.h"
 
 namespace soak {

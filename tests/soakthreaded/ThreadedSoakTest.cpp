@@ -3,7 +3,7 @@
 // sets the length, GRAINFIRE_SOAK_SEED replays a run.
 #include <gtest/gtest.h>
 
-#include "scenes/LevelLoadouts.h"
+#include "level/LevelLoadouts.h"
 #include "tests/soak/SoakSupport.h"
 
 using namespace soak;

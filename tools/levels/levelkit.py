@@ -16,15 +16,32 @@ from collections import deque
 
 COLS, ROWS = 240, 150
 
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# The game's table of level pieces, the one place the marker codes are written.
+PIECE_TABLE = os.path.join(REPO, "level", "LevelPieceTable.inc")
+
+
+def read_pieces(table_path=PIECE_TABLE):
+    """Each piece's kind ("Start", "Grunt", ...) with its marker code and name, from the game's table."""
+    entry = re.compile(r'^LEVEL_PIECE\((\d+),\s*(\w+),\s*"([^"]*)"')
+    with open(table_path) as table:
+        return {m.group(2): (int(m.group(1)), m.group(3)) for m in map(entry.match, table) if m}
+
+
+PIECES = read_pieces()
+
 EMPTY, SAND, STONE, WATER, LAVA, WOOD, BEDROCK = -1, 0, 3, 13, 14, 16, 17
-PLAYER, EXIT, ENTRANCE = 100, 101, 102
-GRUNT, INSECT, TURRET, MAGE, WORM = 110, 111, 112, 113, 114
+PLAYER, EXIT, ENTRANCE = (PIECES[kind][0] for kind in ("Start", "ExitDoor", "EntranceDoor"))
+GRUNT, INSECT, TURRET, MAGE, WORM = (PIECES[kind][0]
+                                     for kind in ("Grunt", "Insect", "Turret", "Mage", "Worm"))
+# Every code from the first marker's up is a marker, not a material.
+FIRST_MARKER = min(code for code, _ in PIECES.values())
 
 SOLIDS = frozenset((SAND, STONE, WOOD, BEDROCK))
 LIQUIDS = frozenset((WATER, LAVA))
 ENEMIES = frozenset((GRUNT, INSECT, TURRET, MAGE, WORM))
 WALKERS = frozenset((GRUNT, TURRET))
-ENEMY_NAMES = {GRUNT: "grunt", INSECT: "insect", TURRET: "turret", MAGE: "mage", WORM: "worm"}
+ENEMY_NAMES = {code: name for code, name in PIECES.values() if code in ENEMIES}
 
 PALETTE = {
     EMPTY: 0x000000, SAND: 0xFFE628, STONE: 0x9E9E9E, WATER: 0x416BDF, LAVA: 0xF29027,
@@ -41,10 +58,9 @@ MAX_JUMP = 14
 JUMP_REACH = 8
 TOP_ROW_LIMIT = 143          # the player's top edge is clamped to 900 px
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LEVEL_DIR = os.path.join(REPO, "Assets", "Levels")
 # The game's table of level loadouts: the checks prove each level with exactly these pistols.
-LOADOUT_TABLE = os.path.join(REPO, "scenes", "LevelLoadoutTable.inc")
+LOADOUT_TABLE = os.path.join(REPO, "level", "LevelLoadoutTable.inc")
 PISTOL_WEAPONS = {"NormalPistol": "bullet", "RocketPistol": "rocket", "LaserPistol": "laser",
                   "TazerPistol": "tazer", "LavaPistol": "lava"}
 PREVIEW_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "previews")
@@ -337,7 +353,7 @@ class Level:
                     if row[x] != SAND:
                         continue
                     for nx in (x, x - 1, x + 1):
-                        if below[nx] in SOLIDS or below[nx] >= 100:
+                        if below[nx] in SOLIDS or below[nx] >= FIRST_MARKER:
                             continue
                         if below[nx] in LIQUIDS:
                             raise LevelError(f"{self.name}: sand at ({x}, {y}) would sink into liquid")
@@ -354,7 +370,7 @@ class Level:
             for x in range(cols[0], cols[1] + 1):
                 if not self.inside(x, y) or self.grid[y][x] == BEDROCK:
                     continue
-                if self.grid[y][x] >= 100:
+                if self.grid[y][x] >= FIRST_MARKER:
                     raise LevelError(f"{self.name}: objects overlap at ({x}, {y})")
                 if not solids_only or self.grid[y][x] in SOLIDS:
                     self.grid[y][x] = EMPTY
@@ -474,7 +490,7 @@ def validate(level, living=False):
         if not Level.inside(x, y):
             return EMPTY
         v = g[y][x]
-        return EMPTY if v >= 100 else v
+        return EMPTY if v >= FIRST_MARKER else v
 
     for x in range(COLS):
         if g[0][x] != BEDROCK or g[ROWS - 1][x] != BEDROCK:
@@ -525,7 +541,7 @@ def validate(level, living=False):
                         if code(x, y) in SOLIDS:
                             errors.append(f"{ENEMY_NAMES[kind]} at ({c}, {r}) starts inside a solid at ({x}, {y})")
     else:
-        if any(v >= 100 for row in g for v in row):
+        if any(v >= FIRST_MARKER for row in g for v in row):
             errors.append("markers in a level that must have none")
     return errors
 
@@ -690,7 +706,7 @@ def bullet_path_clear(level, p, e, half):
         rt = int((y + 6) / 6) + 1
         for cy in range(rt - 2, rt + 1):
             for cx in range(c0, c0 + 3):
-                if Level.inside(cx, cy) and 0 <= g[cy][cx] < 100:
+                if Level.inside(cx, cy) and 0 <= g[cy][cx] < FIRST_MARKER:
                     return False
     return True
 
@@ -715,7 +731,7 @@ def lava_throw_hits(level, p, target_cells, timber_burnt=False, beside=True):
         dx, dy = math.cos(ang), math.sin(ang)
         sx, sy = p[0] + dx * 20, p[1] + dy * 20
         cx, cy = int(sx / 6), int(sy / 6)
-        if not Level.inside(cx, cy) or 0 <= g[cy][cx] < 100:
+        if not Level.inside(cx, cy) or 0 <= g[cy][cx] < FIRST_MARKER:
             continue
         vx, vy = dx * 90.0, dy * 90.0
         fx = fy = 0.0
@@ -736,7 +752,7 @@ def lava_throw_hits(level, p, target_cells, timber_burnt=False, beside=True):
                 y = cy + round(iy * k / n)
                 if near(x, y):
                     return True
-                if not Level.inside(x, y) or 0 <= g[y][x] < 100:
+                if not Level.inside(x, y) or 0 <= g[y][x] < FIRST_MARKER:
                     landed = True
                     break
                 cx, cy = x, y
@@ -763,7 +779,7 @@ def solid_cells_on_line(level, p, e, half):
         v = g[cell[1]][cell[0]]
         if v == BEDROCK:
             return None
-        if 0 <= v < 100:
+        if 0 <= v < FIRST_MARKER:
             seen.add(cell)
     return len(seen)
 

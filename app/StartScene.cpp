@@ -1,4 +1,4 @@
-#include "scenes/StartScene.h"
+#include "app/StartScene.h"
 
 #include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"

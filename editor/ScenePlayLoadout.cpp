@@ -1,11 +1,10 @@
-#include "scenes/ScenePlayLoadout.h"
+#include "editor/ScenePlayLoadout.h"
 
 #include <string>
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
 #include "render/Renderer.h"
-#include "scenes/LevelEditor.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 
@@ -57,8 +56,8 @@ void ScenePlayLoadout::update(double dt)
     if (AEInputCheckTriggered(AEVK_ESCAPE) || backButton->pressed) {
         manager.popScene();
     } else if (AEInputCheckTriggered(AEVK_RETURN) || playButton->pressed) {
+        *played = chosen;
         manager.popScene();
-        editor.play(chosen);
     } else if (click && leftButton->pressed) {
         chosen.left = nextPistol(chosen.left, chosen.right);
         showChoice();

@@ -1,5 +1,6 @@
 // Reading a level file: whitespace-separated integer codes, the top row first, each row from left
-// to right. -1 is an empty cell, a material's number one cell of it, 100 and up a piece's marker.
+// to right. -1 is an empty cell, a material's number one cell of it, a piece's marker
+// code (level/LevelPieceTable.inc) its marker.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "world/LevelPieces.h"
+#include "level/LevelPieces.h"
 
 #include <algorithm>
 
@@ -7,21 +7,13 @@
 
 namespace {
 
-constexpr int startCode = 100;
-constexpr int exitCode = 101;
-
-// The boxes are those the game gives the objects it makes from the markers: the player 18 x 42,
-// a door 48 x 90, an enemy 50 x 50 and a worm's head 25 x 25, their bottom on the marker's row and
-// their right edge on the marker's left edge.
 const std::vector<LevelPiece> pieces = {
-    {startCode, "start", -3, 0, 0, 6, -9, 21, 18, 42},
-    {exitCode, "exit door", -8, 0, 0, 14, -24, 45, 48, 90},
-    {102, "entrance door", -8, 0, 0, 14, -24, 45, 48, 90},
-    {110, "grunt", -6, 2, 0, 7, -9, 21, 50, 50},
-    {111, "insect", -6, 2, 0, 7, -9, 21, 50, 50},
-    {112, "turret", -6, 2, 0, 7, -9, 21, 50, 50},
-    {113, "mage", -6, 2, 0, 7, -9, 21, 50, 50},
-    {114, "worm", -4, 0, 0, 5, -9, 21, 25, 25},
+#define LEVEL_PIECE(code, kind, name, label, sprite, left, right, bottom, top, centreX, centreY,   \
+                    width, height)                                                                \
+    {code, PieceKind::kind, name, label, sprite, left, right, bottom, top, centreX, centreY, width, \
+     height},
+#include "level/LevelPieceTable.inc"
+#undef LEVEL_PIECE
 };
 
 bool boxHolds(const PlacedPiece& placed, int x, int y)
@@ -67,6 +59,13 @@ const std::vector<LevelPiece>& levelPieces()
     return pieces;
 }
 
+int pieceCode(PieceKind kind)
+{
+    auto found = std::find_if(pieces.begin(), pieces.end(),
+                              [kind](const LevelPiece& piece) { return piece.kind == kind; });
+    return found->code;
+}
+
 const LevelPiece* pieceOfCode(int code)
 {
     auto found = std::find_if(pieces.begin(), pieces.end(),
@@ -92,6 +91,28 @@ std::vector<PlacedPiece> placedPieces(const CellularMatrix& grid)
     return placed;
 }
 
+std::vector<PlacedPiece> takePieces(CellularMatrix& grid)
+{
+    std::vector<PlacedPiece> taken;
+    bool startTaken = false;
+    for (const PlacedPiece& placed : placedPieces(grid)) {
+        const bool start = placed.piece->kind == PieceKind::Start;
+        if (start && startTaken) {
+            continue;
+        }
+        startTaken = startTaken || start;
+        removeMarker(grid, placed);
+        taken.push_back(placed);
+    }
+    return taken;
+}
+
+AEVec2 pieceCentre(const PlacedPiece& placed, float cellSize)
+{
+    return {cellSize * static_cast<float>(placed.x) + placed.piece->centreX,
+            cellSize * static_cast<float>(placed.y) + placed.piece->centreY};
+}
+
 bool removePieceAt(CellularMatrix& grid, int x, int y)
 {
     for (const PlacedPiece& placed : placedPieces(grid)) {
@@ -114,9 +135,9 @@ PieceClick clickPiece(CellularMatrix& grid, const LevelPiece& piece, int x, int 
     if (!fits(grid, candidate, others)) {
         return PieceClick::NoRoom;
     }
-    if (piece.code == startCode) {
+    if (piece.kind == PieceKind::Start) {
         for (const PlacedPiece& other : others) {
-            if (other.piece->code == startCode) {
+            if (other.piece->kind == PieceKind::Start) {
                 removeMarker(grid, other);
             }
         }
@@ -137,8 +158,11 @@ std::string missingPieces(const CellularMatrix& grid)
 
 std::string missingPieces(const std::vector<int>& codes)
 {
-    const bool start = std::find(codes.begin(), codes.end(), startCode) != codes.end();
-    const bool exit = std::find(codes.begin(), codes.end(), exitCode) != codes.end();
+    const auto holds = [&codes](PieceKind kind) {
+        return std::find(codes.begin(), codes.end(), pieceCode(kind)) != codes.end();
+    };
+    const bool start = holds(PieceKind::Start);
+    const bool exit = holds(PieceKind::ExitDoor);
     if (start && exit) {
         return "";
     }

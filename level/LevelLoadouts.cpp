@@ -1,4 +1,4 @@
-#include "scenes/LevelLoadouts.h"
+#include "level/LevelLoadouts.h"
 
 #include <iterator>
 
@@ -8,14 +8,14 @@ constexpr int NoPistol = -1;
 
 constexpr Loadout levelLoadouts[] = {
 #define LEVEL_LOADOUT(left, right, title) Loadout{left, right},
-#include "scenes/LevelLoadoutTable.inc"
+#include "level/LevelLoadoutTable.inc"
 #undef LEVEL_LOADOUT
 };
 static_assert(std::size(levelLoadouts) == levelCount, "one loadout for every level");
 
 constexpr const char* levelTitles[] = {
 #define LEVEL_LOADOUT(left, right, title) title,
-#include "scenes/LevelLoadoutTable.inc"
+#include "level/LevelLoadoutTable.inc"
 #undef LEVEL_LOADOUT
 };
 

@@ -1,13 +1,12 @@
-#include "scenes/SceneSaveLevel.h"
+#include "editor/SceneSaveLevel.h"
 
 #include <filesystem>
 #include <iostream>
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
+#include "level/LevelLibrary.h"
 #include "render/Renderer.h"
-#include "scenes/LevelEditor.h"
-#include "scenes/LevelLibrary.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
@@ -32,8 +31,7 @@ void SceneSaveLevel::load()
     font = AEGfxCreateFont("Assets/buggy-font.ttf", 72);
     uiLayer = UIManager::instance().openLayer();
     titleLabel = new UIButton({0, 220}, "SAVE LEVEL", 1, 0, 1.0f, 0, 0);
-    const std::string name =
-        editor.getLevelName().empty() ? firstFreeLevelName() : editor.getLevelName();
+    const std::string name = levelName.empty() ? firstFreeLevelName() : levelName;
     nameBox = new UITextBox({0, 80}, 600, name, 2);
     saveButton = new UIButton({-150, -120}, "Save", 3, 1, 0.5f, 220, 50);
     cancelButton = new UIButton({150, -120}, "Cancel", 4, 1, 0.5f, 220, 50);
@@ -57,7 +55,7 @@ void SceneSaveLevel::save()
         return;
     }
     const bool taken = std::filesystem::exists(savedLevelPath(name));
-    if (taken && name != editor.getLevelName() && name != confirmedName) {
+    if (taken && name != levelName && name != confirmedName) {
         confirmedName = name;
         problem = name + " already exists: save again to replace it.";
         return;
@@ -68,8 +66,7 @@ void SceneSaveLevel::save()
         return;
     }
     std::cout << "Saved level " << savedLevelPath(name).string() << std::endl;
-    editor.setLevelName(name);
-    editor.say("Saved as " + name + ".");
+    *savedName = name;
     SceneManager::instance().popScene();
 }
 

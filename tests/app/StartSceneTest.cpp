@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "scenes/LevelLoadouts.h"
+#include "app/StartScene.h"
+#include "level/LevelLoadouts.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"
 #include "scenes/SceneTransition.h"
-#include "scenes/StartScene.h"
 #include "tests/scenes/SceneTestSupport.h"
 
 using namespace scenetest;

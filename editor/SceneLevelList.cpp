@@ -1,14 +1,14 @@
-#include "scenes/SceneLevelList.h"
+#include "editor/SceneLevelList.h"
 
 #include <algorithm>
 
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
+#include "editor/SavedLevelPages.h"
+#include "level/LevelLibrary.h"
+#include "level/LevelLoader.h"
+#include "level/LevelLoadouts.h"
 #include "render/Renderer.h"
-#include "scenes/LevelEditor.h"
-#include "scenes/LevelLibrary.h"
-#include "scenes/LevelLoadouts.h"
-#include "scenes/SavedLevelPages.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
@@ -80,13 +80,11 @@ void SceneLevelList::update(double dt)
 
 void SceneLevelList::open(const Entry& entry)
 {
-    if (!grid.loadLevel(entry.path)) {
+    if (!loadLevel(grid, entry.path)) {
         problem = "That level could not be opened.";
         return;
     }
-    editor.setLevelName(entry.name);
-    editor.say(entry.name.empty() ? "Opened a copy of a game level: saving makes it one of yours."
-                                  : "Opened " + entry.name + ".");
+    *openedName = entry.name;
     SceneManager::instance().popScene();
 }
 

@@ -1,13 +1,14 @@
-#include <algorithm>
+#include "level/LevelLoader.h"
+
 #include <charconv>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "level/LevelFile.h"
+#include "level/LevelPieces.h"
 #include "world/CellularMatrix.h"
 #include "world/ElementFactory.h"
-#include "world/LevelFile.h"
-#include "world/LevelPieces.h"
 #include "world/Random.h"
 #include "world/StaticSolids.h"
 
@@ -162,8 +163,10 @@ LevelFile readLevelFile(const std::string& path, int columns, int rows)
     return level;
 }
 
-bool CellularMatrix::loadLevel(const std::string& path)
+bool loadLevel(CellularMatrix& grid, const std::string& path)
 {
+    const int cols = grid.getCols();
+    const int rows = grid.getRows();
     const LevelFile level = readLevelFile(path, cols, rows);
     if (!level.opened) {
         std::cout << path << " couldnt be opened\n";
@@ -172,14 +175,14 @@ bool CellularMatrix::loadLevel(const std::string& path)
     for (const std::string& problem : level.problems) {
         std::cerr << path << ": " << problem << "\n";
     }
-    clear();
-    std::fill(colours.begin(), colours.end(), 0u);
+    grid.clear();
+    grid.clearColours();
     WoodRun woodRun;
     for (size_t n = 0; n < level.codes.size(); ++n) {
         const int x = static_cast<int>(n) % cols;
         const int y = rows - 1 - static_cast<int>(n) / cols;
         if (Element* e = makeCell(level.codes[n], x, y, woodRun)) {
-            setElement(x, y, e);
+            grid.setElement(x, y, e);
         }
     }
     return true;

@@ -1,15 +1,28 @@
 // The pieces a level file places with marker cells (the start, the doors, the enemies): where each
-// one's box lies around its marker, and how the editor puts them into a world and takes them out.
+// one's box lies around its marker, how the editor puts them into a world and takes them out, and
+// how the game takes them out to make its objects.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/engine/AEMath.h"
+
 class CellularMatrix;
+
+enum class PieceKind {
+#define LEVEL_PIECE(code, kind, ...) kind,
+#include "level/LevelPieceTable.inc"
+#undef LEVEL_PIECE
+};
 
 struct LevelPiece {
     int code;
+    PieceKind kind;
     const char* name;
+    // The editor's palette label, and the picture it draws the piece with (null: none).
+    const char* label;
+    const char* sprite;
     // The cells the piece's box covers, counted from its marker cell (which lies inside them).
     int left, right, bottom, top;
     // The sprite's centre in world pixels from the marker cell's centre, and its size.
@@ -28,9 +41,17 @@ enum class PieceClick { Placed, Removed, NoRoom };
 const std::vector<LevelPiece>& levelPieces();
 // The piece a marker code stands for; null for any other code.
 const LevelPiece* pieceOfCode(int code);
+// The marker code of a kind of piece.
+int pieceCode(PieceKind kind);
 
 // Every marker of a known piece in the grid, scanning rows upward.
 std::vector<PlacedPiece> placedPieces(const CellularMatrix& grid);
+// Takes out of the grid the markers the game makes objects of, in the order of placedPieces: every
+// piece's but a second start's, which stays a cell, since a level has one player.
+std::vector<PlacedPiece> takePieces(CellularMatrix& grid);
+// Where the game puts the centre of a piece's object: its sprite's centre, for a grid of cells
+// cellSize pixels wide.
+AEVec2 pieceCentre(const PlacedPiece& placed, float cellSize);
 // A click at cell (x, y) takes away the piece whose box holds it; else it places the piece with
 // its box centred there, when every cell of the box is empty and clear of other pieces. There is
 // only one start: a new one replaces the old.

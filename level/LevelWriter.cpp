@@ -1,7 +1,7 @@
-#include "world/LevelWriter.h"
+#include "level/LevelWriter.h"
 
+#include "level/LevelFile.h"
 #include "world/CellularMatrix.h"
-#include "world/LevelFile.h"
 #include "world/StaticSolids.h"
 
 namespace {

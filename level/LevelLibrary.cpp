@@ -1,13 +1,13 @@
-#include "scenes/LevelLibrary.h"
+#include "level/LevelLibrary.h"
 
 #include <algorithm>
 #include <iostream>
 #include <system_error>
 
 #include "core/SaveFiles.h"
-#include "world/LevelFile.h"
-#include "world/LevelPieces.h"
-#include "world/LevelWriter.h"
+#include "level/LevelFile.h"
+#include "level/LevelPieces.h"
+#include "level/LevelWriter.h"
 #include "world/WorldSize.h"
 
 namespace fs = std::filesystem;

@@ -1,18 +1,17 @@
 // The overlay that starts playing the edited world: the player picks the pistol of each mouse
-// button (a click on a button moves on to the next pistol), then plays or goes back.
+// button (a click on a button moves on to the next pistol), then plays or goes back. Its result is
+// the pistols to play with.
 #pragma once
 
 #include "core/Scene.h"
+#include "editor/OverlayResult.h"
 #include "objects/AnimationManager.h"
 #include "objects/Weapons.h"
 
-class LevelEditor;
 class UIButton;
 
 class ScenePlayLoadout final : public Scene {
 public:
-    explicit ScenePlayLoadout(LevelEditor& editor) : editor(editor) {}
-
     bool isLoaded() override { return loaded; }
     void load() override;
     void update(double dt) override;
@@ -20,6 +19,7 @@ public:
     void unload() override;
 
     Loadout getLoadout() const { return chosen; }
+    const OverlayResult<Loadout>& result() const { return played; }
     // The pistols last chosen for playing the player's own levels (the normal pistol and the
     // rocket until the player chooses): the level select plays saved levels with them too.
     static Loadout lastChoice() { return chosen; }
@@ -27,7 +27,7 @@ public:
 private:
     void showChoice();
 
-    LevelEditor& editor;
+    OverlayResult<Loadout> played = makeOverlayResult<Loadout>();
     bool loaded = false;
     int uiLayer = 0;
     UIButton* leftButton = nullptr;

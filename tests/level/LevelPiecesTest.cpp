@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "level/LevelPieces.h"
+#include "level/LevelWriter.h"
+#include "world/StaticSolids.h"
 #include "tests/world/WorldFixture.h"
-#include "world/LevelPieces.h"
-#include "world/LevelWriter.h"
 
 using namespace world_test;
 
@@ -17,6 +18,11 @@ protected:
     }
 
     static const LevelPiece& piece(int code) { return *pieceOfCode(code); }
+
+    void putMarker(int code, int x, int y)
+    {
+        grid.setElement(x, y, new SpecialTile(code, x, y, 0));
+    }
 
     int countPieces(int code) const
     {
@@ -94,4 +100,47 @@ TEST_F(LevelPiecesTest, SaysWhichOfStartAndExitIsMissing)
     EXPECT_EQ(missingPieces(grid), "");
     removePieceAt(grid, 10, 10);
     EXPECT_EQ(missingPieces(grid), "a start");
+}
+
+// The game makes its objects where it takes the markers: the player's and an enemy's bottom on the
+// marker's row and right edge on its left edge, a door's likewise.
+TEST_F(LevelPiecesTest, ATakenPieceLeavesTheGridAndIsCentredWhereTheGameMakesItsObject)
+{
+    struct Case {
+        int code;
+        AEVec2 centre;
+    };
+    const Case cases[] = {
+        {100, {51, 141}}, {101, {36, 165}}, {102, {36, 165}}, {110, {51, 141}}, {114, {51, 141}},
+    };
+    for (const Case& c : cases) {
+        grid.clear();
+        putMarker(c.code, 10, 20);
+        const std::vector<PlacedPiece> taken = takePieces(grid);
+        ASSERT_EQ(taken.size(), 1u) << c.code;
+        EXPECT_EQ(taken[0].piece->code, c.code);
+        EXPECT_EQ(grid.getElement(10, 20), nullptr) << c.code;
+        const AEVec2 centre = pieceCentre(taken[0], 6);
+        EXPECT_FLOAT_EQ(centre.x, c.centre.x) << c.code;
+        EXPECT_FLOAT_EQ(centre.y, c.centre.y) << c.code;
+    }
+}
+
+TEST_F(LevelPiecesTest, PiecesAreTakenRowByRowFromTheBottomAndOnlyTheFirstStart)
+{
+    putMarker(110, 50, 30);
+    putMarker(111, 40, 30);
+    putMarker(102, 5, 35);
+    putMarker(113, 20, 12);
+    putMarker(100, 30, 37);
+    putMarker(100, 10, 38);
+    putMarker(115, 12, 25);
+
+    std::vector<int> codes;
+    for (const PlacedPiece& placed : takePieces(grid)) {
+        codes.push_back(placed.piece->code);
+    }
+    EXPECT_EQ(codes, (std::vector<int>{113, 111, 110, 102, 100}));
+    EXPECT_NE(grid.getElement(10, 38), nullptr) << "a level has one player: a second start stays";
+    EXPECT_NE(grid.getElement(12, 25), nullptr) << "a code of no piece is no marker";
 }

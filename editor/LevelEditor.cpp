@@ -1,4 +1,4 @@
-#include "scenes/LevelEditor.h"
+#include "editor/LevelEditor.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -8,18 +8,17 @@
 
 #include "core/SaveFiles.h"
 #include "core/SceneManager.h"
+#include "editor/SceneLevelList.h"
+#include "editor/ScenePlayLoadout.h"
+#include "editor/SceneSaveLevel.h"
+#include "level/LevelPieces.h"
+#include "level/LevelWriter.h"
 #include "render/Camera.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
-#include "scenes/SceneGame.h"
-#include "scenes/SceneLevelList.h"
-#include "scenes/ScenePlayLoadout.h"
-#include "scenes/SceneSaveLevel.h"
 #include "ui/PaletteFace.h"
 #include "ui/TextDrawing.h"
 #include "world/CellularMatrix.h"
-#include "world/LevelPieces.h"
-#include "world/LevelWriter.h"
 #include "world/WorldSize.h"
 
 namespace {
@@ -36,23 +35,9 @@ constexpr float buttonStep = 0.15f;
 
 enum Command { PlayCommand, SaveCommand, OpenCommand, commandCount };
 
-const char* const pieceLabels[] = {"START", "EXIT", "ENTRANCE", "GRUNT",
-                                   "INSECT", "TURRET", "MAGE", "WORM"};
 const char* const commandLabels[commandCount] = {"PLAY  P", "SAVE", "OPEN"};
 constexpr TextColour pieceColour{0.6f, 1, 0.6f, 1};
 constexpr TextColour commandColour{1, 0.85f, 0.3f, 1};
-
-// The pictures the pieces are drawn with; the worm, drawn from plain shapes in play, has none.
-const char* const spritePaths[] = {
-    "Assets/player.png",
-    "Assets/door-open.png",
-    "Assets/door-close.png",
-    "Assets/Animation/grunt-move-0.png",
-    "Assets/Animation/insect-idle-0.png",
-    "Assets/Animation/turret-0.png",
-    "Assets/Animation/mage-idle-0.png",
-    nullptr,
-};
 
 // The message line over the top of the world.
 constexpr float messageY = 0.9f;
@@ -92,18 +77,18 @@ std::filesystem::path playFilePath()
 void LevelEditor::load()
 {
     font = AEGfxCreateFont("Assets/buggy-font.ttf", 72);
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        sprites[i] = spritePaths[i] ? AEGfxTextureLoad(spritePaths[i]) : nullptr;
+    for (const LevelPiece& piece : levelPieces()) {
+        sprites.push_back(piece.sprite ? AEGfxTextureLoad(piece.sprite) : nullptr);
     }
     message = "Paint a world, place a START and an EXIT, then PLAY.  Ctrl+S saves, Ctrl+O opens, Tab hides the palettes.";
 }
 
 void LevelEditor::unload()
 {
-    for (AEGfxTexture*& sprite : sprites) {
+    for (AEGfxTexture* sprite : sprites) {
         AEGfxTextureUnload(sprite);
-        sprite = nullptr;
     }
+    sprites.clear();
     AEGfxDestroyFont(font);
     resume();
 }
@@ -180,7 +165,9 @@ bool LevelEditor::openSave(const CellularMatrix& grid)
     if (!isEditable(grid)) {
         return false;
     }
-    SceneManager::instance().pushScene(new SceneSaveLevel(*this, grid));
+    auto* overlay = new SceneSaveLevel(grid, levelName);
+    savedName = overlay->result();
+    SceneManager::instance().pushScene(overlay);
     return true;
 }
 
@@ -189,7 +176,9 @@ bool LevelEditor::openList(CellularMatrix& grid)
     if (!isEditable(grid)) {
         return false;
     }
-    SceneManager::instance().pushScene(new SceneLevelList(*this, grid));
+    auto* overlay = new SceneLevelList(grid);
+    openedName = overlay->result();
+    SceneManager::instance().pushScene(overlay);
     return true;
 }
 
@@ -212,14 +201,28 @@ bool LevelEditor::openPlay(const CellularMatrix& grid)
         message = "Could not play: the world could not be written for the game to load.";
         return false;
     }
-    SceneManager::instance().pushScene(new ScenePlayLoadout(*this));
+    auto* overlay = new ScenePlayLoadout();
+    playLoadout = overlay->result();
+    SceneManager::instance().pushScene(overlay);
     return true;
 }
 
-void LevelEditor::play(Loadout loadout)
+std::optional<LevelPlay> LevelEditor::takeOverlayResult()
 {
-    playing = true;
-    SceneManager::instance().pushScene(new SceneGame(playFile.string(), loadout, true));
+    if (const std::optional<std::string> name = takeChoice(savedName)) {
+        levelName = *name;
+        message = "Saved as " + levelName + ".";
+    }
+    if (const std::optional<std::string> name = takeChoice(openedName)) {
+        levelName = *name;
+        message = levelName.empty() ? "Opened a copy of a game level: saving makes it one of yours."
+                                    : "Opened " + levelName + ".";
+    }
+    if (const std::optional<Loadout> loadout = takeChoice(playLoadout)) {
+        playing = true;
+        return LevelPlay{playFile.string(), *loadout};
+    }
+    return std::nullopt;
 }
 
 void LevelEditor::resume()
@@ -279,7 +282,8 @@ void LevelEditor::drawPaletteLabels() const
     const int pieces = static_cast<int>(levelPieces().size());
     for (int slot = 0; slot < pieces + commandCount; ++slot) {
         const bool piece = slot < pieces;
-        const char* label = piece ? pieceLabels[slot] : commandLabels[slot - pieces];
+        const char* label = piece ? levelPieces()[static_cast<size_t>(slot)].label
+                                  : commandLabels[slot - pieces];
         printPaletteLabel(font, label, paletteLeft, buttonY(slot),
                           piece ? pieceColour : commandColour);
     }

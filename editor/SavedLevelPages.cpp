@@ -1,8 +1,8 @@
-#include "scenes/SavedLevelPages.h"
+#include "editor/SavedLevelPages.h"
 
 #include <algorithm>
 
-#include "scenes/LevelLibrary.h"
+#include "level/LevelLibrary.h"
 #include "ui/UIButton.h"
 
 namespace {

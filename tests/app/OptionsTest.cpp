@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "scenes/Options.h"
+#include "app/Options.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 
 #include <sstream>
 
+#include "level/LevelLoader.h"
+#include "level/LevelWriter.h"
 #include "tests/support/FileText.h"
 #include "tests/world/WorldFixture.h"
-#include "world/LevelWriter.h"
 
 using namespace world_test;
 
@@ -19,7 +20,7 @@ TEST_F(LevelWriterTest, EveryGameLevelWrittenBackUnchangedIsItsOwnFile)
 {
     makeWorld(240, 150);
     for (int level = 0; level < 6; ++level) {
-        ASSERT_TRUE(grid.loadLevel(levelPath(level)));
+        ASSERT_TRUE(loadLevel(grid, levelPath(level)));
         EXPECT_EQ(levelText(grid), fileText(levelPath(level))) << levelPath(level);
     }
 }
@@ -43,7 +44,7 @@ TEST_F(LevelWriterTest, AWrittenWorldLoadsBackAsTheSameCellsAndMarkers)
     std::ofstream(file) << written;
     CellularMatrix reloaded;
     reloaded.init(12 * 6, 6 * 6, 6);
-    ASSERT_TRUE(reloaded.loadLevel(file));
+    ASSERT_TRUE(loadLevel(reloaded, file));
     EXPECT_EQ(levelText(reloaded), written);
 
     std::istringstream rows(written);

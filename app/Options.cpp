@@ -1,10 +1,10 @@
-#include "scenes/Options.h"
+#include "app/Options.h"
 
 #include <charconv>
 #include <filesystem>
 #include <set>
 
-#include "scenes/LevelLoadouts.h"
+#include "level/LevelLoadouts.h"
 
 namespace {
 

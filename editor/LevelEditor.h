@@ -1,17 +1,26 @@
 // The level editor inside the sandbox: a palette of level pieces on the right of the world, the
 // pieces drawn with their sprites, saving (Ctrl+S), opening (Ctrl+O) and playing (P) the world
-// as a level, and one line telling the player what happened or what is missing.
+// as a level, and one line telling the player what happened or what is missing. The editor does
+// not start the game itself: it hands the level to play to the sandbox that owns it.
 #pragma once
 
-#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/engine/AEEngine.h"
+#include "editor/OverlayResult.h"
 #include "objects/Weapons.h"
 
 class Camera;
 class CellularMatrix;
+
+// A level to play from the editor: the file the world was written to, and the pistols.
+struct LevelPlay {
+    std::string file;
+    Loadout loadout;
+};
 
 class LevelEditor final {
 public:
@@ -46,10 +55,10 @@ public:
     bool openSave(const CellularMatrix& grid);
     bool openList(CellularMatrix& grid);
     bool openPlay(const CellularMatrix& grid);
-    // The loadout picker's answer: the world written for play is played now.
-    void play(Loadout loadout);
-    // The world was saved or opened under this name ("" for a copy of a built-in level).
-    void setLevelName(std::string name) { levelName = std::move(name); }
+    // The overlay the editor opened is gone: takes what it chose. A loadout chosen for play comes
+    // back as the level for the sandbox to play now.
+    std::optional<LevelPlay> takeOverlayResult();
+    // The name the world was saved or opened under ("" for a copy of a built-in level).
     const std::string& getLevelName() const { return levelName; }
     void say(std::string text) { message = std::move(text); }
     const std::string& getMessage() const { return message; }
@@ -64,5 +73,9 @@ private:
     std::filesystem::path playFile;
     bool playing = false;
     s8 font = -1;
-    std::array<AEGfxTexture*, 8> sprites{};
+    // One a piece, in the order of levelPieces(); null for a piece without a sprite.
+    std::vector<AEGfxTexture*> sprites;
+    OverlayResult<std::string> savedName;
+    OverlayResult<std::string> openedName;
+    OverlayResult<Loadout> playLoadout;
 };

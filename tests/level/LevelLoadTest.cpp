@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelFile.h"
+#include "level/LevelLoader.h"
+#include "level/LevelPieces.h"
 #include "render/Renderer.h"
 #include "world/CellularMatrix.h"
-#include "world/LevelFile.h"
-#include "world/LevelPieces.h"
 #include "world/Liquid.h"
 #include "world/Sand.h"
 #include "world/StaticSolids.h"
@@ -60,7 +61,7 @@ protected:
     {
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        matrix.loadLevel(path);
+        loadLevel(matrix, path);
         out = testing::internal::GetCapturedStdout();
         err = testing::internal::GetCapturedStderr();
     }
