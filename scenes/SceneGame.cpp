@@ -7,6 +7,7 @@
 #include "core/WorldClock.h"
 #include "core/engine/AEEngine.h"
 #include "objects/BluePlayer.h"
+#include "objects/Damage.h"
 #include "objects/Door.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GruntEnemy.h"
