@@ -247,8 +247,8 @@ s32 AESysInit(void*, s32, s32 width, s32 height, s32, u32 frameRate, bool, void*
     if (!openVideo(whyNot)) {
         std::fprintf(stderr,
                      "Grainfire: no display to open a window on (%s); run the game inside one, "
-                     "for example: xvfb-run -s '-screen 0 1440x900x24' ./play\n",
-                     whyNot.c_str());
+                     "for example: xvfb-run -s '-screen 0 %dx%dx24' ./play\n",
+                     whyNot.c_str(), window::width, window::height);
         return 0;
     }
     if (!openWindow()) {
