@@ -10,6 +10,7 @@
 #include "core/SceneManager.h"
 #include "core/Settings.h"
 #include "core/engine/AEEngine.h"
+#include "core/engine/WindowSize.h"
 #include "render/Renderer.h"
 #include "scenes/SettingsKeeper.h"
 #include "world/Random.h"
@@ -50,7 +51,7 @@ int main(int argc, char* argv[])
     const Settings& settings = settingsFile.settings();
     AESysSetWindowSize(settings.windowWidth, settings.windowHeight);
     AESysSetFullscreen(parsed.options.fullscreen.value_or(settings.fullscreen));
-    if (!AESysInit(nullptr, 1, 1440, 900, 0, 60, false, nullptr)) {
+    if (!AESysInit(nullptr, 1, window::width, window::height, 0, 60, false, nullptr)) {
         return 1;
     }
     AESysSetWindowTitle("Grainfire");

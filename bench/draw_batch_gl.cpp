@@ -9,6 +9,7 @@
 
 #include "bench/BenchSupport.h"
 #include "core/engine/AEEngine.h"
+#include "core/engine/WindowSize.h"
 #include "core/engine/sdl/GlStats.h"
 
 namespace {
@@ -154,7 +155,7 @@ BENCHMARK(worldTextureEveryFrame)
 
 int main(int argc, char** argv)
 {
-    if (!AESysInit(nullptr, 1, 1440, 900, 0, 60, false, nullptr)) {
+    if (!AESysInit(nullptr, 1, window::width, window::height, 0, 60, false, nullptr)) {
         return bench::noDisplay("draw_batch_gl");
     }
     int status = bench::run(argc, argv);

@@ -8,6 +8,7 @@
 
 #include "bench/BenchSupport.h"
 #include "core/engine/AEEngine.h"
+#include "core/engine/WindowSize.h"
 #include "core/engine/sdl/GlStats.h"
 #include "render/Renderer.h"
 #include "scenes/SceneSandbox.h"
@@ -79,7 +80,7 @@ BENCHMARK(textureView)
 
 int main(int argc, char** argv)
 {
-    if (!AESysInit(nullptr, 1, 1440, 900, 0, 60, false, nullptr)) {
+    if (!AESysInit(nullptr, 1, window::width, window::height, 0, 60, false, nullptr)) {
         return bench::noDisplay("sandbox_frame_gl");
     }
     Renderer::instance().init();

@@ -8,6 +8,7 @@
 #include "audio/AudioManager.h"
 #include "bench/BenchSupport.h"
 #include "core/engine/AEEngine.h"
+#include "core/engine/WindowSize.h"
 #include "core/engine/sdl/GlStats.h"
 #include "render/Renderer.h"
 #include "scenes/SceneSetting.h"
@@ -48,7 +49,7 @@ BENCHMARK(visit)
 
 int main(int argc, char** argv)
 {
-    if (!AESysInit(nullptr, 1, 1440, 900, 0, 60, false, nullptr)) {
+    if (!AESysInit(nullptr, 1, window::width, window::height, 0, 60, false, nullptr)) {
         return bench::noDisplay("settings_entry_gl");
     }
     Renderer::instance().init();

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "objects/BluePlayer.h"
-#include "objects/Damage.h"
 #include "render/Palette.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
@@ -15,8 +13,6 @@ namespace {
 
 constexpr float minWanderDistanceSq = 200.0f * 200.0f;
 constexpr int hurtDrops = 5;
-// A touch knocks the player back a short hop, out of the enemy's reach: one touch costs one heart.
-constexpr AEVec2 contactPush{220, 180};
 constexpr int deathBurst = 25;
 
 bool solidAt(const CellularMatrix& grid, int x, int y)
@@ -63,16 +59,6 @@ bool Enemy::touchesPlayer(const ObjectList& objects) const
     const Box& player = objects[0]->bounds;
     return bounds.max.x >= player.min.x && player.max.x >= bounds.min.x &&
            bounds.max.y >= player.min.y && player.max.y >= bounds.min.y;
-}
-
-void Enemy::hitPlayer(ObjectList& objects, int damage)
-{
-    BluePlayer* player = objects.empty() ? nullptr : dynamic_cast<BluePlayer*>(objects[0]);
-    if (!player) {
-        return;
-    }
-    const float away = player->position.x >= position.x ? 1.0f : -1.0f;
-    strikePlayer(*player, damage, {away * contactPush.x, contactPush.y});
 }
 
 void Enemy::updateAIState(ObjectList& objects, const CellularMatrix& grid)

@@ -1,5 +1,5 @@
 // The common base of the five enemies: hit points, the wander / chase / attack machine with its
-// ranges and line of sight, the damage dealt to the player, and the spray of cells when hurt.
+// ranges and line of sight, and the spray of cells when hurt.
 #pragma once
 
 #include "objects/GameObject.h"
@@ -47,8 +47,6 @@ public:
     bool isBlockedAt(AEVec2 p, const CellularMatrix& grid) const;
     // Edges included.
     bool touchesPlayer(const ObjectList& objects) const;
-    // Hurts the player and knocks it back, away from this enemy.
-    void hitPlayer(ObjectList& objects, int damage);
     void updateAIState(ObjectList& objects, const CellularMatrix& grid);
     void wander(float dt, CellularMatrix& grid);
     bool hasLineOfSight(AEVec2 from, AEVec2 to, const CellularMatrix& grid) const;

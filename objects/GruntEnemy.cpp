@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "objects/AnimationManager.h"
+#include "objects/Damage.h"
 #include "objects/Physics.h"
 #include "render/Palette.h"
 
@@ -124,7 +125,7 @@ void GruntEnemy::attack(double dt, CellularMatrix&, CellParticleSystem&, ObjectL
         canAttack = true;
     }
     if (overlaps(bounds, player.bounds)) {
-        hitPlayer(objects, 1);
+        strikePlayer(*this, objects);
     }
 }
 

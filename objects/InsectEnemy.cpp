@@ -1,6 +1,7 @@
 #include "objects/InsectEnemy.h"
 
 #include "objects/AnimationManager.h"
+#include "objects/Damage.h"
 #include "render/Palette.h"
 #include "world/Random.h"
 
@@ -80,7 +81,7 @@ void InsectEnemy::attack(double dt, CellularMatrix& grid, CellParticleSystem& pa
         attackFrame = 0;
     }
     if (touchesPlayer(objects)) {
-        hitPlayer(objects, 1);
+        strikePlayer(*this, objects);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "objects/AnimationManager.h"
 #include "objects/BluePlayer.h"
 #include "objects/Damage.h"
-#include "objects/Weapons.h"
+#include "objects/ProjectileContacts.h"
 #include "objects/WormEnemy.h"
 #include "render/Palette.h"
 #include "world/CellularMatrix.h"
@@ -206,7 +206,7 @@ void MageEnemy::blackHole(ObjectList& objects, CellularMatrix& grid, float dt)
     for (GameObject* object : objects) {
         bool living = object->kind == ObjectKind::Player || object->kind == ObjectKind::Enemy;
         if (grown && living && distanceSq(object->position, spellPosition) <= reachSq) {
-            hurtObject(*object, 1);
+            hurtObject(*object, damage::blackHole);
         }
     }
 
@@ -345,7 +345,7 @@ void MageEnemy::explodeFireball(GameObject* target, bool cellHit, CellParticleSy
                                 CellularMatrix& grid)
 {
     if (target) {
-        hurtObject(*target, 1);
+        hurtObject(*target, damage::fireball);
     }
     if (cellHit) {
         impactCells(grid, spellPosition.x, spellPosition.y, fireballCraterRadius, true);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "objects/Damage.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
 #include "world/ElementFactory.h"
@@ -190,7 +189,7 @@ void walkToFreeCell(const CellularMatrix& grid, AEVec2& target, AEVec2 vel, Elem
 
 // Throws the liquid cell at (x, y) out of the object as a particle; returns whether it hurts.
 bool throwOutCell(GameObject& obj, CellularMatrix& grid, CellParticleSystem& particles,
-                  const CoveredCells& area, int j, int i, bool alreadyHurt)
+                  const CoveredCells& area, int j, int i)
 {
     int x = area.firstColumn + j;
     int y = area.firstRow + i;
@@ -217,10 +216,10 @@ bool throwOutCell(GameObject& obj, CellularMatrix& grid, CellParticleSystem& par
         AEVec2Scale(&vel, &vel, 0.85f);
         thrown = makeElement(type, tx, ty, colour);
     } else if (type == ElementType::Water) {
-        hurts = !alreadyHurt && static_cast<Water*>(cell)->isCharged();
+        hurts = static_cast<Water*>(cell)->isCharged();
         thrown = makeElement(type, tx, ty, colour);
     } else if (type == ElementType::Lava) {
-        hurts = !alreadyHurt;
+        hurts = true;
         AEVec2Scale(&vel, &vel, 0.7f);
         thrown = makeElement(type, tx, ty, colour);
     }
@@ -230,24 +229,6 @@ bool throwOutCell(GameObject& obj, CellularMatrix& grid, CellParticleSystem& par
     delete cell;
     grid.placeElement(x, y, nullptr);
     return hurts;
-}
-
-void displaceLiquidsOf(GameObject& obj, CellParticleSystem& particles, CellularMatrix& grid)
-{
-    CoveredCells area = coveredCells(obj);
-    bool hurt = false;
-    for (int i = 0; i < area.rows; ++i) {
-        for (int j = 0; j < area.columns; ++j) {
-            Element* cell = grid.getElement(area.firstColumn + j, area.firstRow + i);
-            if (!cell || cell->isSolid()) {
-                continue;
-            }
-            if (throwOutCell(obj, grid, particles, area, j, i, hurt)) {
-                hurtObject(obj, 1);
-                hurt = true;
-            }
-        }
-    }
 }
 
 } // namespace
@@ -360,30 +341,6 @@ bool isGroundedAt(const CellularMatrix& grid, AEVec2 position, AEVec2 size)
     return !aligned(left) && solidAt(grid, column + count, row);
 }
 
-void burnEnemiesStruckByLava(std::vector<GameObject*>& objects,
-                             const CellParticleSystem& particles)
-{
-    for (const ParticleStop& stop : particles.getStops()) {
-        if (stop.type != ElementType::Lava) {
-            continue;
-        }
-        // The stamp covers every cell the box reaches into: a cell's centre lies at most half a
-        // cell outside the box.
-        const float half = cellSize / 2;
-        const AEVec2 centre{static_cast<float>(stop.x) * cellSize + half,
-                            static_cast<float>(stop.y) * cellSize + half};
-        for (GameObject* obj : objects) {
-            const Box& box = obj->bounds;
-            const Box reach{{box.max.x + half, box.max.y + half},
-                            {box.min.x - half, box.min.y - half}};
-            if (obj->active && obj->kind == ObjectKind::Enemy && contains(reach, centre)) {
-                hurtObject(*obj, 1);
-                break;
-            }
-        }
-    }
-}
-
 void stampObjects(CellularMatrix& grid, const std::vector<GameObject*>& objects)
 {
     for (const GameObject* obj : objects) {
@@ -421,12 +378,17 @@ void clearStamps(CellularMatrix& grid)
     }
 }
 
-void displaceLiquids(std::vector<GameObject*>& objects, ProjectileList&,
-                     CellParticleSystem& particles, CellularMatrix& grid)
+bool throwOutLiquids(GameObject& obj, CellParticleSystem& particles, CellularMatrix& grid)
 {
-    for (GameObject* obj : objects) {
-        if (obj->active) {
-            displaceLiquidsOf(*obj, particles, grid);
+    CoveredCells area = coveredCells(obj);
+    bool hurts = false;
+    for (int i = 0; i < area.rows; ++i) {
+        for (int j = 0; j < area.columns; ++j) {
+            Element* cell = grid.getElement(area.firstColumn + j, area.firstRow + i);
+            if (cell && !cell->isSolid()) {
+                hurts |= throwOutCell(obj, grid, particles, area, j, i);
+            }
         }
     }
+    return hurts;
 }

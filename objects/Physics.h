@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "objects/GameObject.h"
-#include "objects/Projectile.h"
 
 // Strict: boxes that only share an edge do not overlap.
 bool overlaps(const Box& a, const Box& b);
@@ -27,10 +26,6 @@ void stampObjects(CellularMatrix& grid, const std::vector<GameObject*>& objects)
 void stampObject(CellularMatrix& grid, const GameObject& obj);
 // Removes every marker cell.
 void clearStamps(CellularMatrix& grid);
-// A flying lava cell stopped by an enemy's box burns it: one hit point per cell, in the air as on
-// the ground. Runs while the objects are stamped into the grid, the cells their flights run into.
-void burnEnemiesStruckByLava(std::vector<GameObject*>& objects,
-                             const CellParticleSystem& particles);
-// Objects throw the liquid cells they cover out as particles; lava and charged water hurt them.
-void displaceLiquids(std::vector<GameObject*>& objects, ProjectileList& projectiles,
-                     CellParticleSystem& particles, CellularMatrix& grid);
+// Throws the liquid cells the object covers out as particles; true when lava or charged water was
+// among them.
+bool throwOutLiquids(GameObject& obj, CellParticleSystem& particles, CellularMatrix& grid);

@@ -7,8 +7,11 @@
 
 #include "objects/Damage.h"
 #include "objects/Physics.h"
-#include "objects/Weapons.h"
 #include "objects/WormEnemy.h"
+#include "world/Blood.h"
+#include "world/CellularMatrix.h"
+#include "world/Water.h"
+#include "world/WorldSize.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ void sampleBeam(Projectile& beam, AEVec2 point, ObjectList& objects,
             int segment = worm->active ? firstSegmentHit(*worm, beam.bounds) : -1;
             if (segment >= 0) {
                 beam.active = false;
-                hurtWormSegment(*worm, segment, 1);
+                hurtWormSegment(*worm, segment, damage::beamOnWorm);
             }
             continue;
         }
@@ -63,7 +66,7 @@ void sampleBeam(Projectile& beam, AEVec2 point, ObjectList& objects,
         bool fresh = std::find(damaged.begin(), damaged.end(), obj) == damaged.end();
         if (enemy && fresh && contains(enemy->bounds, point)) {
             std::cout << "Laser collision with enemy\n";
-            hurtByBeam(*enemy, laser ? 1 : 2);
+            hurtByBeam(*enemy, laser ? damage::laserBeam : damage::tazerBeam);
             damaged.push_back(enemy);
         }
     }
@@ -90,6 +93,11 @@ void explode(Projectile& rocket)
     rocket.size = explosionSize;
 }
 
+int shotDamage(const Projectile& shot)
+{
+    return shot.type == ProjectileType::Bullet ? damage::bullet : damage::rocket;
+}
+
 // Bullets hurt the first target they overlap; a rocket turns into an explosion on its first
 // contact; an explosion hurts every target it overlaps. Nobody is hit by their own shot.
 bool hitTargets(Projectile& shot, ObjectList& objects)
@@ -103,7 +111,7 @@ bool hitTargets(Projectile& shot, ObjectList& objects)
         if (WormEnemy* worm = asWorm(obj)) {
             int segment = firstSegmentHit(*worm, shot.bounds);
             if (segment >= 0) {
-                hurtWormSegment(*worm, segment, shot.type == ProjectileType::Bullet ? 1 : 3);
+                hurtWormSegment(*worm, segment, shotDamage(shot));
                 return true;
             }
             continue;
@@ -113,7 +121,7 @@ bool hitTargets(Projectile& shot, ObjectList& objects)
         }
         if (shot.type == ProjectileType::Bullet) {
             std::cout << "Bullet hit enemy\n";
-            hurtObject(*obj, 1);
+            hurtObject(*obj, damage::bullet);
             return true;
         }
         if (shot.type == ProjectileType::Rocket) {
@@ -121,7 +129,7 @@ bool hitTargets(Projectile& shot, ObjectList& objects)
             continue;
         }
         std::cout << "Rocket splash damage on enemy\n";
-        hurtObject(*obj, 3);
+        hurtObject(*obj, damage::rocket);
         hit = true;
     }
     return hit;
@@ -148,6 +156,40 @@ void resolveShot(Projectile& shot, ObjectList& objects, CellularMatrix& grid,
 }
 
 } // namespace
+
+void impactCells(CellularMatrix& grid, float x, float y, float radius, bool destroy)
+{
+    int centreX = static_cast<int>(x / world::cellSize);
+    int centreY = static_cast<int>(y / world::cellSize);
+    int reach = static_cast<int>(radius);
+    for (int i = -reach; i <= reach; ++i) {
+        for (int j = -reach; j <= reach; ++j) {
+            if (static_cast<float>(j * j + i * i) > radius * radius) {
+                continue;
+            }
+            int cx = centreX + j;
+            int cy = centreY + i;
+            Element* cell = grid.getElement(cx, cy);
+            if (!cell || cell->type == ElementType::Bedrock) {
+                continue;
+            }
+            if (destroy) {
+                delete cell;
+                grid.placeElement(cx, cy, nullptr);
+            } else if (cell->type == ElementType::Water) {
+                static_cast<Water*>(cell)->charge();
+            } else if (cell->type == ElementType::Blood) {
+                static_cast<Blood*>(cell)->charge();
+            }
+        }
+    }
+}
+
+void hurtWormSegment(WormEnemy& worm, int segment, int amount)
+{
+    worm.hitSegment = segment;
+    hurtObject(worm, amount);
+}
 
 void resolveProjectileContacts(ObjectList& objects, ProjectileList& projectiles,
                                CellularMatrix& grid)

@@ -6,11 +6,8 @@
 #include "objects/BluePlayer.h"
 #include "objects/GameObjectManager.h"
 #include "render/Camera.h"
-#include "world/Blood.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
-#include "world/Water.h"
-#include "world/WorldSize.h"
 
 namespace {
 
@@ -245,32 +242,4 @@ void spawnProjectile(ProjectileList& projectiles, AEVec2 from, AEVec2 to, int ty
     AEVec2Normalize(&dir, &toTarget);
     addProjectile(projectiles,
                   new Projectile(from, {dir.x * shotSpeed, dir.y * shotSpeed}, type, owner));
-}
-
-void impactCells(CellularMatrix& grid, float x, float y, float radius, bool destroy)
-{
-    int centreX = static_cast<int>(x / world::cellSize);
-    int centreY = static_cast<int>(y / world::cellSize);
-    int reach = static_cast<int>(radius);
-    for (int i = -reach; i <= reach; ++i) {
-        for (int j = -reach; j <= reach; ++j) {
-            if (static_cast<float>(j * j + i * i) > radius * radius) {
-                continue;
-            }
-            int cx = centreX + j;
-            int cy = centreY + i;
-            Element* cell = grid.getElement(cx, cy);
-            if (!cell || cell->type == ElementType::Bedrock) {
-                continue;
-            }
-            if (destroy) {
-                delete cell;
-                grid.placeElement(cx, cy, nullptr);
-            } else if (cell->type == ElementType::Water) {
-                static_cast<Water*>(cell)->charge();
-            } else if (cell->type == ElementType::Blood) {
-                static_cast<Blood*>(cell)->charge();
-            }
-        }
-    }
 }

@@ -63,6 +63,3 @@ void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticl
 // A projectile from `from` toward `to` at 300 pixels per second.
 void spawnProjectile(ProjectileList& projectiles, AEVec2 from, AEVec2 to, int type,
                      GameObject* owner);
-// Destroys (or, without destroy, charges water and blood in) the cells within radius cells of the
-// world point; bedrock is spared.
-void impactCells(CellularMatrix& grid, float x, float y, float radius, bool destroy);

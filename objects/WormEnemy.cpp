@@ -1,5 +1,6 @@
 #include "objects/WormEnemy.h"
 
+#include "objects/Damage.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
 
@@ -87,7 +88,7 @@ void WormEnemy::update(double dt, ObjectList& objects, CellParticleSystem& parti
     updateWormState(objects, grid, static_cast<float>(dt));
     actOnState(dt, objects, particles, grid);
     if (touchesPlayer(objects)) {
-        hitPlayer(objects, 1);
+        strikePlayer(*this, objects);
         turnAway();
     }
 }

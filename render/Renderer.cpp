@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/engine/WindowSize.h"
 #include "render/Camera.h"
 
 namespace {
@@ -34,8 +35,8 @@ constexpr float degreesToRadians = 3.1415927f / 180.0f;
 constexpr float flashGlow = 0.45f;
 // How much of the world still shows through an overlay's shade.
 constexpr float shadeOpacity = 0.6f;
-constexpr float screenWidth = 1440.0f;
-constexpr float screenHeight = 900.0f;
+constexpr float screenWidth = window::width;
+constexpr float screenHeight = window::height;
 
 void addSquare(float left, float right, float bottom, float top, float uLeft, float uRight,
                float vBottom, float vTop)

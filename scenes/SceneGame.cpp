@@ -11,6 +11,7 @@
 #include "level/LevelLoadouts.h"
 #include "level/LevelPieces.h"
 #include "objects/BluePlayer.h"
+#include "objects/Damage.h"
 #include "objects/Door.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GruntEnemy.h"

@@ -7,6 +7,7 @@
 
 #include "core/FrameLoop.h"
 #include "core/SceneManager.h"
+#include "core/engine/WindowSize.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
 #include "scenes/SceneGame.h"
@@ -239,8 +240,8 @@ void SceneSandbox::clickPalette()
     s32 cursorX = 0;
     s32 cursorY = 0;
     AEInputGetCursorPosition(&cursorX, &cursorY);
-    float nx = static_cast<float>(cursorX) / 1440.0f * 2.0f - 1.0f;
-    float ny = -(static_cast<float>(cursorY) / 900.0f * 2.0f - 1.0f);
+    float nx = static_cast<float>(cursorX) / window::width * 2.0f - 1.0f;
+    float ny = -(static_cast<float>(cursorY) / window::height * 2.0f - 1.0f);
     if (palettesShown && editor.clickPalette(nx, ny, stage.grid())) {
         return;
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "audio/AudioManager.h"
+#include "audio/VolumeScale.h"
 #include "core/SceneManager.h"
 #include "level/LevelLoadouts.h"
 #include "objects/GameObjectManager.h"
@@ -31,12 +32,6 @@ constexpr float modeTextScale = 0.4f;
 double smoothedFrameRate = 0;
 
 enum VolumeChannel { MasterChannel = 0, MusicChannel = 1, EffectsChannel = 2 };
-
-// A volume (a fraction of 1) as a slider's whole percent.
-float percent(float volume)
-{
-    return std::round(volume * 100);
-}
 
 } // namespace
 
@@ -67,11 +62,11 @@ void SceneSetting::createWidgets()
     uiLayer = UIManager::instance().openLayer();
     startLabel = new UIButton({-300, -150}, "Start Game", 1, 0, 1.0f, 400, 100);
     masterSlider = new UISlider({300, 150}, "Master Volume", 8, MasterChannel, 400, 50,
-                                percent(audio.getMasterVolume()));
+                                volumeToPercent(audio.getMasterVolume()));
     bgmSlider = new UISlider({300, 0}, "BGM Volume", 8, MusicChannel, 400, 50,
-                             percent(audio.getBGMVolume()));
+                             volumeToPercent(audio.getBGMVolume()));
     sfxSlider = new UISlider({300, -150}, "SFX Volume", 8, EffectsChannel, 400, 50,
-                             percent(audio.getSFXVolume()));
+                             volumeToPercent(audio.getSFXVolume()));
     crosshair = new UICrosshair({static_cast<float>(cursorX), static_cast<float>(cursorY)}, 7);
 }
 

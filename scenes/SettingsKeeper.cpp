@@ -1,18 +1,8 @@
 #include "scenes/SettingsKeeper.h"
 
-#include <cmath>
-
 #include "audio/AudioManager.h"
+#include "audio/VolumeScale.h"
 #include "core/engine/AEEngine.h"
-
-namespace {
-
-int percent(float volume)
-{
-    return static_cast<int>(std::lround(volume * 100));
-}
-
-} // namespace
 
 SettingsKeeper::SettingsKeeper(SettingsFile& file) : file(file), last(file.settings()) {}
 
@@ -20,9 +10,9 @@ void SettingsKeeper::applyVolumes() const
 {
     const Settings& saved = file.settings();
     AudioManager& audio = AudioManager::instance();
-    audio.setMasterVolume(saved.masterVolume / 100.0f);
-    audio.setBGMVolume(saved.musicVolume / 100.0f);
-    audio.setSFXVolume(saved.effectsVolume / 100.0f);
+    audio.setMasterVolume(percentToVolume(saved.masterVolume));
+    audio.setBGMVolume(percentToVolume(saved.musicVolume));
+    audio.setSFXVolume(percentToVolume(saved.effectsVolume));
 }
 
 // The size kept is the window's own: while it fills the screen, the size it had before stays.
@@ -31,9 +21,9 @@ Settings SettingsKeeper::current() const
     const AudioManager& audio = AudioManager::instance();
     const AEWindowState window = AESysGetWindowState();
     Settings now = last;
-    now.masterVolume = percent(audio.getMasterVolume());
-    now.musicVolume = percent(audio.getBGMVolume());
-    now.effectsVolume = percent(audio.getSFXVolume());
+    now.masterVolume = volumeToPercent(audio.getMasterVolume());
+    now.musicVolume = volumeToPercent(audio.getBGMVolume());
+    now.effectsVolume = volumeToPercent(audio.getSFXVolume());
     now.fullscreen = window.fullscreen;
     if (!window.fullscreen && window.width > 0 && window.height > 0) {
         now.windowWidth = window.width;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/engine/WindowSize.h"
 #include "objects/BluePlayer.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
@@ -15,13 +16,13 @@ namespace {
 constexpr float panelWidth = 204;
 constexpr float panelHeight = 64;
 constexpr float panelGap = 12;
-constexpr float rightPanelX = 720 - 16 - panelWidth / 2;
-constexpr float panelY = 450 - 16 - panelHeight / 2;
+constexpr float halfWindowWidth = window::width / 2.0f;
+constexpr float halfWindowHeight = window::height / 2.0f;
+constexpr float rightPanelX = halfWindowWidth - 16 - panelWidth / 2;
+constexpr float panelY = halfWindowHeight - 16 - panelHeight / 2;
 constexpr float pictureSize = 48;
 constexpr float barWidth = 110;
 constexpr float barHeight = 6;
-constexpr float halfWindowWidth = 720;
-constexpr float halfWindowHeight = 450;
 
 constexpr float reachDotGap = 10;
 constexpr float reachDotSize = 3;

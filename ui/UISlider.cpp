@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "audio/AudioManager.h"
+#include "audio/VolumeScale.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
 #include "ui/TextDrawing.h"
@@ -78,10 +79,9 @@ void UISlider::update(double)
     applyVolume();
 }
 
-// Volumes are fractions of 1: the slider's 0..100 becomes 0..1.
 void UISlider::applyVolume() const
 {
-    float volume = value / 100;
+    float volume = percentToVolume(value);
     switch (channel) {
     case Master:
         AudioManager::instance().setMasterVolume(volume);

@@ -5,16 +5,34 @@
 
 #include "AETypes.h"
 
-// Every key and button the game reads; digits and letters are their ASCII codes.
+// Every key and button the engine reports; digits and letters are their ASCII codes. F1 to F12
+// follow one another from AEVK_F1.
 enum : u8 {
     AEVK_LBUTTON = 1,
     AEVK_RBUTTON = 2,
+    AEVK_MBUTTON = 4,
+    AEVK_XBUTTON1 = 5,
+    AEVK_XBUTTON2 = 6,
     AEVK_BACK = 8,
     AEVK_TAB = 9,
     AEVK_RETURN = 13,
+    AEVK_SHIFT = 16,
     AEVK_CONTROL = 17,
+    AEVK_ALT = 18,
+    AEVK_PAUSE = 19,
+    AEVK_CAPSLOCK = 20,
     AEVK_ESCAPE = 27,
     AEVK_SPACE = 32,
+    AEVK_PAGEUP = 33,
+    AEVK_PAGEDOWN = 34,
+    AEVK_END = 35,
+    AEVK_HOME = 36,
+    AEVK_LEFT = 37,
+    AEVK_UP = 38,
+    AEVK_RIGHT = 39,
+    AEVK_DOWN = 40,
+    AEVK_INSERT = 45,
+    AEVK_DELETE = 46,
     AEVK_0 = 48,
     AEVK_1 = 49,
     AEVK_2 = 50,
@@ -51,8 +69,25 @@ enum : u8 {
     AEVK_X = 88,
     AEVK_Y = 89,
     AEVK_Z = 90,
+    AEVK_NUMPAD_MULTIPLY = 106,
+    AEVK_NUMPAD_ADD = 107,
+    AEVK_NUMPAD_SUBTRACT = 109,
+    AEVK_NUMPAD_DECIMAL = 110,
+    AEVK_NUMPAD_DIVIDE = 111,
+    AEVK_F1 = 112,
     AEVK_F3 = 114,
     AEVK_F11 = 122,
+    AEVK_SEMICOLON = 186,
+    AEVK_EQUALS = 187,
+    AEVK_COMMA = 188,
+    AEVK_MINUS = 189,
+    AEVK_PERIOD = 190,
+    AEVK_SLASH = 191,
+    AEVK_BACKQUOTE = 192,
+    AEVK_LBRACKET = 219,
+    AEVK_BACKSLASH = 220,
+    AEVK_RBRACKET = 221,
+    AEVK_QUOTE = 222,
 };
 
 // The key or button is held.
@@ -71,7 +106,7 @@ std::string AEInputTypedText();
 void AEInputKeepTriggers();
 // The keys that went down in this frame have been handled: they no longer count as gone down.
 void AEInputClearTriggers();
-// The cursor in logical window pixels: origin top-left, y down, 0..1439 x 0..899.
+// The cursor in logical window pixels (WindowSize.h): origin top-left, y down.
 void AEInputGetCursorPosition(s32* x, s32* y);
 // Shows (non-zero) or hides the system's mouse pointer over the window.
 void AEInputShowCursor(s32 show);

@@ -1,5 +1,7 @@
 #include "KeyMap.h"
 
+#include "AEInput.h"
+
 namespace {
 
 struct Range {
@@ -8,54 +10,54 @@ struct Range {
     u8 firstVirtualKey;
 };
 
-// USB HID usage ids on the left, Windows virtual-key codes on the right.
+// USB HID usage ids on the left, the engine's key codes on the right.
 constexpr Range ranges[] = {
-    {4, 29, 'A'},   // A-Z
-    {30, 38, '1'},  // number row 1-9
-    {39, 39, '0'},
-    {40, 40, 13},   // Enter
-    {41, 41, 27},   // Escape
-    {42, 42, 8},    // Backspace
-    {43, 43, 9},    // Tab
-    {44, 44, ' '},
-    {45, 45, 189},  // -
-    {46, 46, 187},  // =
-    {47, 47, 219},  // [
-    {48, 48, 221},  // ]
-    {49, 49, 220},  // backslash
-    {51, 51, 186},  // ;
-    {52, 52, 222},  // '
-    {53, 53, 192},  // `
-    {54, 54, 188},  // ,
-    {55, 55, 190},  // .
-    {56, 56, 191},  // /
-    {57, 57, 20},   // Caps Lock
-    {58, 69, 112},  // F1-F12
-    {72, 72, 19},   // Pause
-    {73, 73, 45},   // Insert
-    {74, 74, 36},   // Home
-    {75, 75, 33},   // Page Up
-    {76, 76, 46},   // Delete
-    {77, 77, 35},   // End
-    {78, 78, 34},   // Page Down
-    {79, 79, 39},   // Right
-    {80, 80, 37},   // Left
-    {81, 81, 40},   // Down
-    {82, 82, 38},   // Up
-    {84, 84, 111},  // keypad /
-    {85, 85, 106},  // keypad *
-    {86, 86, 109},  // keypad -
-    {87, 87, 107},  // keypad +
-    {88, 88, 13},   // keypad Enter
-    {89, 97, '1'},  // keypad 1-9 count as digits, as the game reads them
-    {98, 98, '0'},  // keypad 0
-    {99, 99, 110},  // keypad .
-    {224, 224, 17}, // left Ctrl
-    {225, 225, 16}, // left Shift
-    {226, 226, 18}, // left Alt
-    {228, 228, 17}, // right Ctrl
-    {229, 229, 16}, // right Shift
-    {230, 230, 18}, // right Alt
+    {4, 29, AEVK_A}, // A-Z
+    {30, 38, AEVK_1}, // number row 1-9
+    {39, 39, AEVK_0},
+    {40, 40, AEVK_RETURN},
+    {41, 41, AEVK_ESCAPE},
+    {42, 42, AEVK_BACK},
+    {43, 43, AEVK_TAB},
+    {44, 44, AEVK_SPACE},
+    {45, 45, AEVK_MINUS},
+    {46, 46, AEVK_EQUALS},
+    {47, 47, AEVK_LBRACKET},
+    {48, 48, AEVK_RBRACKET},
+    {49, 49, AEVK_BACKSLASH},
+    {51, 51, AEVK_SEMICOLON},
+    {52, 52, AEVK_QUOTE},
+    {53, 53, AEVK_BACKQUOTE},
+    {54, 54, AEVK_COMMA},
+    {55, 55, AEVK_PERIOD},
+    {56, 56, AEVK_SLASH},
+    {57, 57, AEVK_CAPSLOCK},
+    {58, 69, AEVK_F1}, // F1-F12
+    {72, 72, AEVK_PAUSE},
+    {73, 73, AEVK_INSERT},
+    {74, 74, AEVK_HOME},
+    {75, 75, AEVK_PAGEUP},
+    {76, 76, AEVK_DELETE},
+    {77, 77, AEVK_END},
+    {78, 78, AEVK_PAGEDOWN},
+    {79, 79, AEVK_RIGHT},
+    {80, 80, AEVK_LEFT},
+    {81, 81, AEVK_DOWN},
+    {82, 82, AEVK_UP},
+    {84, 84, AEVK_NUMPAD_DIVIDE},
+    {85, 85, AEVK_NUMPAD_MULTIPLY},
+    {86, 86, AEVK_NUMPAD_SUBTRACT},
+    {87, 87, AEVK_NUMPAD_ADD},
+    {88, 88, AEVK_RETURN}, // keypad Enter
+    {89, 97, AEVK_1}, // keypad 1-9 count as digits, as the game reads them
+    {98, 98, AEVK_0}, // keypad 0
+    {99, 99, AEVK_NUMPAD_DECIMAL},
+    {224, 224, AEVK_CONTROL}, // left Ctrl
+    {225, 225, AEVK_SHIFT}, // left Shift
+    {226, 226, AEVK_ALT}, // left Alt
+    {228, 228, AEVK_CONTROL}, // right Ctrl
+    {229, 229, AEVK_SHIFT}, // right Shift
+    {230, 230, AEVK_ALT}, // right Alt
 };
 
 } // namespace
@@ -74,15 +76,15 @@ u8 KeyMap::virtualKeyFromMouseButton(s32 button)
 {
     switch (button) {
     case 1:
-        return 1; // left
+        return AEVK_LBUTTON;
     case 2:
-        return 4; // middle
+        return AEVK_MBUTTON;
     case 3:
-        return 2; // right
+        return AEVK_RBUTTON;
     case 4:
-        return 5; // first extra button
+        return AEVK_XBUTTON1;
     case 5:
-        return 6; // second extra button
+        return AEVK_XBUTTON2;
     default:
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/GruntEnemy.h"
 #include "objects/Physics.h"
+#include "objects/ProjectileContacts.h"
 #include "world/Lava.h"
 #include "world/Sand.h"
 #include "objects/WormEnemy.h"
@@ -60,7 +61,7 @@ TEST_F(EnemyTest, ABlackHoleAFireballAndATouchInOneWindowCostOneHeart)
     mage->spellPosition = player->position;
     mage->special(objects, particles, grid, static_cast<float>(dt));
     EXPECT_EQ(player->hp, 4) << "the grown hole hurts";
-    grunt->hitPlayer(objects, 1);
+    strikePlayer(*grunt, objects);
     hurtObject(*player, 1); // a fireball's blast
     mage->special(objects, particles, grid, static_cast<float>(dt));
     EXPECT_EQ(player->hp, 4) << "nothing more within the window";

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "objects/Damage.h"
 #include "objects/GruntEnemy.h"
 #include "tests/objects/EnemyTestSupport.h"
 #include "world/Blood.h"
@@ -148,7 +149,7 @@ TEST_F(EnemyTest, HitPlayerKnocksItAwayFromTheEnemyEvenWhileInvulnerable)
         player->velocity = {-100, -50};
         player->grounded = true;
         grunt->facingRight = c.facingRight;
-        grunt->hitPlayer(objects, 1);
+        strikePlayer(*grunt, objects);
         EXPECT_EQ(player->hp, c.hpAfter);
         EXPECT_FLOAT_EQ(player->velocity.x, c.pushX);
         EXPECT_FLOAT_EQ(player->velocity.y, 180);
@@ -156,16 +157,16 @@ TEST_F(EnemyTest, HitPlayerKnocksItAwayFromTheEnemyEvenWhileInvulnerable)
     }
 }
 
-TEST_F(EnemyTest, HitPlayerWithoutAPlayerDoesNothing)
+TEST_F(EnemyTest, AStrikeWithoutAPlayerDoesNothing)
 {
     ObjectList empty;
     GruntEnemy grunt({300, 300});
-    grunt.hitPlayer(empty, 1);
+    strikePlayer(grunt, empty);
     EXPECT_FALSE(grunt.touchesPlayer(empty));
 
     ObjectList enemiesOnly{&grunt};
     grunt.velocity = {0, 0};
-    grunt.hitPlayer(enemiesOnly, 1);
+    strikePlayer(grunt, enemiesOnly);
     EXPECT_EQ(grunt.hp, 5);
     EXPECT_FLOAT_EQ(grunt.velocity.x, 0);
 }

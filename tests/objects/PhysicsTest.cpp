@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "objects/BluePlayer.h"
+#include "objects/Damage.h"
 #include "objects/Physics.h"
 #include "tests/objects/ObjectsTestSupport.h"
 #include "world/Lava.h"

@@ -15,6 +15,7 @@
 #include "core/engine/FontRegistry.h"
 #include "core/engine/InputModel.h"
 #include "core/engine/MeshData.h"
+#include "core/engine/WindowSize.h"
 #include "core/engine/headless/HeadlessControl.h"
 
 struct AEGfxTexture {
@@ -34,7 +35,7 @@ struct State {
     f64 frameTime = 1.0 / 60.0;
     bool windowOpen = true;
     bool cursorShown = true;
-    AEWindowState window{1440, 900, false};
+    AEWindowState window{window::width, window::height, false};
     f32 background[3] = {0, 0, 0};
     s32 renderMode = AE_GFX_RM_COLOR;
     s32 blendMode = AE_GFX_BM_NONE;

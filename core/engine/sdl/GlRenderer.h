@@ -10,6 +10,7 @@
 
 #include "core/engine/AETypes.h"
 #include "core/engine/Letterbox.h"
+#include "core/engine/WindowSize.h"
 
 // What a draw does to its vertices' colours, as the shader reads it: bytes 0..255 for 0..1. The
 // game's colours all lie in 0..1, and bytes keep the vertex at 32 bytes, which both the batching and
@@ -78,8 +79,8 @@ private:
     size_t used_ = 0;
     GLuint batchTexture_ = 0;
     bool batchBlend_ = false;
-    f32 halfWidth_ = 720;
-    f32 halfHeight_ = 450;
+    f32 halfWidth_ = window::width / 2.0f;
+    f32 halfHeight_ = window::height / 2.0f;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
     f64 submitSeconds_ = 0;

@@ -18,6 +18,7 @@
 #include "core/engine/FrameTime.h"
 #include "core/engine/Letterbox.h"
 #include "core/engine/WindowPlacement.h"
+#include "core/engine/WindowSize.h"
 #include "core/engine/sdl/GlRenderer.h"
 #include "core/engine/sdl/SdlAudio.h"
 #include "core/engine/sdl/SdlFonts.h"
@@ -35,8 +36,8 @@ struct System {
     SDL_GLContext context = nullptr;
     GlRenderer renderer;
     std::string title = "Grainfire";
-    s32 logicalWidth = 1440;
-    s32 logicalHeight = 900;
+    s32 logicalWidth = window::width;
+    s32 logicalHeight = window::height;
     s32 startingWidth = 0; // 0: fit the display
     s32 startingHeight = 0;
     bool startingFullscreen = false;
@@ -230,8 +231,8 @@ void waitForFrameEnd()
 
 s32 AESysInit(void*, s32, s32 width, s32 height, s32, u32 frameRate, bool, void*)
 {
-    sys.logicalWidth = width > 0 ? width : 1440;
-    sys.logicalHeight = height > 0 ? height : 900;
+    sys.logicalWidth = width > 0 ? width : window::width;
+    sys.logicalHeight = height > 0 ? height : window::height;
     if (frameRate > 0) {
         sys.shortestFrame = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<f64>(1.0 / frameRate));
@@ -246,8 +247,8 @@ s32 AESysInit(void*, s32, s32 width, s32 height, s32, u32 frameRate, bool, void*
     if (!openVideo(whyNot)) {
         std::fprintf(stderr,
                      "Grainfire: no display to open a window on (%s); run the game inside one, "
-                     "for example: xvfb-run -s '-screen 0 1440x900x24' ./play\n",
-                     whyNot.c_str());
+                     "for example: xvfb-run -s '-screen 0 %dx%dx24' ./play\n",
+                     whyNot.c_str(), window::width, window::height);
         return 0;
     }
     if (!openWindow()) {
