@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/FrameLoop.h"
+#include "core/Random.h"
 #include "core/SaveFiles.h"
 #include "core/SceneManager.h"
 #include "core/Settings.h"
@@ -12,7 +13,6 @@
 #include "scenes/Options.h"
 #include "scenes/SettingsKeeper.h"
 #include "scenes/StartScene.h"
-#include "world/Random.h"
 
 namespace {
 

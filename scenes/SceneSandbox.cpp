@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/FrameLoop.h"
+#include "core/Random.h"
 #include "core/SceneManager.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
@@ -12,7 +13,6 @@
 #include "ui/PaletteFace.h"
 #include "ui/TextDrawing.h"
 #include "world/ElementFactory.h"
-#include "world/Random.h"
 
 namespace {
 
