@@ -6,6 +6,7 @@
 #include "app/StartScene.h"
 #include "audio/AudioManager.h"
 #include "core/FrameLoop.h"
+#include "core/Random.h"
 #include "core/SaveFiles.h"
 #include "core/SceneManager.h"
 #include "core/Settings.h"
@@ -13,7 +14,6 @@
 #include "core/engine/WindowSize.h"
 #include "render/Renderer.h"
 #include "scenes/SettingsKeeper.h"
-#include "world/Random.h"
 
 namespace {
 

@@ -5,16 +5,17 @@
 #include <functional>
 #include <iostream>
 
+#include "core/Random.h"
 #include "core/engine/headless/HeadlessControl.h"
 #include "render/Renderer.h"
 #include "world/CellularMatrix.h"
 #include "world/Lava.h"
-#include "world/Random.h"
 #include "world/Sand.h"
 #include "world/StaticSolids.h"
 #include "world/Steam.h"
 #include "world/Water.h"
 #include "world/Wood.h"
+#include "world/WorldStepper.h"
 
 namespace bench {
 

@@ -22,6 +22,7 @@ void runWorld(benchmark::State& state, int widthPx, int heightPx,
               void (*build)(CellularMatrix&), int refreshTicks, bool threaded)
 {
     CellularMatrix matrix;
+    WorldStepper stepper(matrix);
     initWorld(matrix, widthPx, heightPx);
     seedRandom(1);
     std::streambuf* console = std::cout.rdbuf(nullptr); // burning wood prints as it catches
@@ -40,9 +41,9 @@ void runWorld(benchmark::State& state, int widthPx, int heightPx,
         auto start = std::chrono::steady_clock::now();
         std::clock_t cpuStart = std::clock();
         if (threaded) {
-            matrix.stepThreaded(dt);
+            stepper.stepThreaded(dt);
         } else {
-            matrix.step(dt);
+            stepper.step(dt);
         }
         stepNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
                       .count();

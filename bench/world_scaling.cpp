@@ -43,6 +43,8 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
 {
     CellularMatrix single;
     CellularMatrix threaded;
+    WorldStepper singleStepper(single);
+    WorldStepper threadedStepper(threaded);
     initWorld(single, cols * 6, rows * 6);
     initWorld(threaded, cols * 6, rows * 6);
     std::streambuf* console = std::cout.rdbuf(nullptr); // burning wood prints as it catches
@@ -62,10 +64,10 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
         }
         for (int i = 0; i < blockTicks; ++i) {
             cells += occupiedCells(single);
-            stepNs.push_back(timed([&] { single.step(dt); }));
+            stepNs.push_back(timed([&] { singleStepper.step(dt); }));
         }
         for (int i = 0; i < blockTicks; ++i) {
-            const double ns = timed([&] { threaded.stepThreaded(dt); });
+            const double ns = timed([&] { threadedStepper.stepThreaded(dt); });
             (i == 0 ? wakingNs : threadedNs).push_back(ns);
         }
         ticks += blockTicks;

@@ -23,27 +23,30 @@ void initWorld(CellularMatrix& matrix, bool fillWithStone)
 void stepFullGrid(benchmark::State& state)
 {
     CellularMatrix matrix;
+    WorldStepper stepper(matrix);
     initWorld(matrix, true);
     for (auto _ : state) {
-        matrix.step(dt);
+        stepper.step(dt);
     }
 }
 
 void stepThreadedFullGrid(benchmark::State& state)
 {
     CellularMatrix matrix;
+    WorldStepper stepper(matrix);
     initWorld(matrix, true);
     for (auto _ : state) {
-        matrix.stepThreaded(dt);
+        stepper.stepThreaded(dt);
     }
 }
 
 void stepThreadedEmptyGrid(benchmark::State& state)
 {
     CellularMatrix matrix;
+    WorldStepper stepper(matrix);
     initWorld(matrix, false);
     for (auto _ : state) {
-        matrix.stepThreaded(dt);
+        stepper.stepThreaded(dt);
     }
 }
 

@@ -5,11 +5,11 @@
 #include <iostream>
 #include <string>
 
+#include "core/Random.h"
 #include "level/LevelFile.h"
 #include "level/LevelPieces.h"
 #include "world/CellularMatrix.h"
 #include "world/ElementFactory.h"
-#include "world/Random.h"
 #include "world/StaticSolids.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/Random.h"
 #include "render/Palette.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
 #include "world/ElementFactory.h"
-#include "world/Random.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "objects/InsectEnemy.h"
 
+#include "core/Random.h"
 #include "objects/AnimationManager.h"
 #include "objects/Damage.h"
 #include "render/Palette.h"
-#include "world/Random.h"
 
 namespace {
 

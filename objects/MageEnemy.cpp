@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Random.h"
 #include "core/engine/AEInput.h"
 #include "objects/AnimationManager.h"
 #include "objects/BluePlayer.h"
@@ -11,7 +12,6 @@
 #include "objects/WormEnemy.h"
 #include "render/Palette.h"
 #include "world/CellularMatrix.h"
-#include "world/Random.h"
 
 namespace {
 

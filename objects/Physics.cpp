@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/Random.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
 #include "world/ElementFactory.h"
-#include "world/Random.h"
 #include "world/StaticSolids.h"
 #include "world/Water.h"
 #include "world/WorldSize.h"

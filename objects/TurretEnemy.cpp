@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/Random.h"
 #include "objects/Weapons.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
-#include "world/Random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "render/CameraShake.h"
 
+#include "core/Random.h"
 #include "render/Camera.h"
-#include "world/Random.h"
 
 namespace {
 

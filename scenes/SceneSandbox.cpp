@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/FrameLoop.h"
+#include "core/Random.h"
 #include "core/SceneManager.h"
 #include "core/engine/WindowSize.h"
 #include "render/Palette.h"
@@ -15,7 +16,6 @@
 #include "ui/PaletteFace.h"
 #include "ui/TextDrawing.h"
 #include "world/ElementFactory.h"
-#include "world/Random.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "scenes/SettleWatch.h"
+#include "scenes/WorldStage.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ bool SettleWatch::settled(const CellularMatrix& grid)
     colours.reserve(static_cast<size_t>(grid.getRows()) * static_cast<size_t>(grid.getCols()));
     for (int y = 0; y < grid.getRows(); ++y) {
         for (int x = 0; x < grid.getCols(); ++x) {
-            colours.push_back(grid.getColour(x, y));
+            colours.push_back(cellColour(grid, x, y));
         }
     }
     bool firstLook = lastColours.size() != colours.size();

@@ -30,7 +30,7 @@ void WorldStage::load(int columns, int rows)
 {
     const int widthPx = columns * world::cellSize;
     const int heightPx = rows * world::cellSize;
-    cells.init(widthPx, heightPx, world::cellSize);
+    stepper.init(widthPx, heightPx, world::cellSize);
     view.init(worldCentre(widthPx, heightPx), 0, world::widthPx, world::heightPx);
     view.setZoom(std::min({1.0f, world::width / static_cast<float>(widthPx),
                            world::height / static_cast<float>(heightPx)}));
@@ -80,9 +80,9 @@ void WorldStage::stepParticles(double dt)
 void WorldStage::stepCells(double dt)
 {
     if (threadedStep) {
-        cells.stepThreaded(dt);
+        stepper.stepThreaded(dt);
     } else {
-        cells.step(dt);
+        stepper.step(dt);
     }
 }
 
@@ -130,6 +130,11 @@ void WorldStage::drawCell(const Element& element, int x, int y)
                                          world::cellSize, view);
 }
 
+u32 cellColour(const CellularMatrix& grid, int x, int y)
+{
+    return Renderer::instance().paletteColour(grid.getColourIndex(x, y));
+}
+
 // Grid row y becomes pixel row (rows - 1 - y), so the first pixel row is the top of the world.
 void copyGridPixels(const CellularMatrix& grid, std::vector<u8>& pixels)
 {
@@ -139,7 +144,7 @@ void copyGridPixels(const CellularMatrix& grid, std::vector<u8>& pixels)
     for (int y = 0; y < rows; ++y) {
         u8* row = pixels.data() + static_cast<size_t>(rows - 1 - y) * static_cast<size_t>(cols) * 4;
         for (int x = 0; x < cols; ++x) {
-            const uint32_t colour = grid.getColour(x, y);
+            const u32 colour = cellColour(grid, x, y);
             std::memcpy(row + static_cast<size_t>(x) * 4, &colour, 4);
         }
     }

@@ -11,6 +11,7 @@
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
 #include "world/WorldSize.h"
+#include "world/WorldStepper.h"
 
 class WorldStage final {
 public:
@@ -53,12 +54,15 @@ private:
 
     bool threadedStep = false;
     CellularMatrix cells;
+    WorldStepper stepper{cells};
     CellParticleSystem flying;
     Camera view;
     std::vector<u8> pixels;
     AEGfxTexture* texture = nullptr;
 };
 
+// The colour cell (x, y) is drawn in, bytes in memory R, G, B, A; 0 for an empty cell.
+u32 cellColour(const CellularMatrix& grid, int x, int y);
 // The grid's colours as the pixels of the world texture: RGBA, one texel per cell, the top row
 // first.
 void copyGridPixels(const CellularMatrix& grid, std::vector<u8>& pixels);

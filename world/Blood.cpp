@@ -1,6 +1,6 @@
 #include "world/Blood.h"
 
-#include "world/CellularMatrix.h"
+#include "world/Neighbourhood.h"
 
 namespace {
 
@@ -21,16 +21,16 @@ Blood::Blood(int x, int y, int meshIndex, int colourIndex, bool pooled)
 {
 }
 
-void Blood::update(CellularMatrix& matrix, double dt)
+void Blood::update(Neighbourhood& cells, double dt)
 {
-    if (!matrix.takeTurn(x, y)) {
+    if (!cells.takeTurn(x, y)) {
         return;
     }
     if (pooled) {
         return;
     }
-    electric.step(matrix, x, y, dt);
-    flowCellular(matrix, bloodRules);
+    electric.step(cells, x, y, dt);
+    flowCellular(cells, bloodRules);
 }
 
 Liquid* Blood::makeUnit(int x, int y)

@@ -7,11 +7,11 @@
 class Blood final : public Liquid {
 public:
     Blood(int x, int y, int meshIndex, int colourIndex, bool pooled);
-    void update(CellularMatrix& matrix, double dt) override;
+    void update(Neighbourhood& cells, double dt) override;
     // Blood has no pooled behaviour.
-    bool spreadStep(CellularMatrix&) override { return true; }
-    bool fallStep(CellularMatrix&) override { return true; }
-    void refreshLevelColour(CellularMatrix&) override {}
+    bool spreadStep(Neighbourhood&) override { return true; }
+    bool fallStep(Neighbourhood&) override { return true; }
+    void refreshLevelColour(Neighbourhood&) override {}
 
     void charge() { electric.arm(); }
     bool isCharged() const { return electric.charged; }

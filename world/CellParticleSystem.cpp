@@ -1,8 +1,9 @@
 #include "world/CellParticleSystem.h"
 
+#include "core/Random.h"
+#include "render/Palette.h"
 #include "world/CellularMatrix.h"
 #include "world/Lava.h"
-#include "world/Random.h"
 #include "world/WorldSize.h"
 
 namespace {

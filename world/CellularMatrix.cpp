@@ -3,33 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <iostream>
 
-#include "render/Renderer.h"
-#include "world/Random.h"
+#include "core/Random.h"
+#include "render/Palette.h"
+#include "world/Neighbourhood.h"
 #include "world/StaticSolids.h"
 
 namespace {
 
-uint32_t paletteColourOf(const Element* e)
+int colourIndexOf(const Element* e)
 {
-    return e ? Renderer::instance().paletteColour(e->colourIndex) : 0u;
+    return e ? e->colourIndex : CellularMatrix::noColour;
 }
 
 } // namespace
-
-int safeChunkCount(int cells, int wanted)
-{
-    return std::max(1, std::min(wanted, cells / (2 * CellularMatrix::workerReach + 1)));
-}
-
-unsigned CellularMatrix::defaultWorkerCount()
-{
-    return std::max(std::thread::hardware_concurrency(), 2u) - 1;
-}
-
-CellularMatrix::CellularMatrix(unsigned workerCount) : pool(workerCount) {}
 
 CellularMatrix::~CellularMatrix()
 {
@@ -39,12 +27,10 @@ CellularMatrix::~CellularMatrix()
 void CellularMatrix::init(int widthPx, int heightPx, int size)
 {
     cellSize = size;
-    seed = randomBits64();
     ticks = 0;
-    schedule = ChunkSchedule(); // its stamps count the ticks of the old world
     cols = pixelsToCells(widthPx);
     rows = pixelsToCells(heightPx);
-    colours.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0u);
+    colours.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
     cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), nullptr);
     acting.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
     turns.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
@@ -76,7 +62,7 @@ void CellularMatrix::placeElement(int x, int y, Element* e)
     cells[cell] = e;
     acting[cell] = e && e->actsInTicks() ? 1 : 0;
     turns[cell] = 0;
-    colours[cell] = paletteColourOf(e);
+    colours[cell] = storedColour(colourIndexOf(e));
 }
 
 bool CellularMatrix::moveElement(Element* e, int x, int y)
@@ -88,7 +74,7 @@ bool CellularMatrix::moveElement(Element* e, int x, int y)
     int ox = e->x;
     int oy = e->y;
     cells[at(x, y)] = e;
-    colours[at(x, y)] = paletteColourOf(e);
+    colours[at(x, y)] = storedColour(e->colourIndex);
     cells[at(ox, oy)] = other;
     std::swap(acting[at(x, y)], acting[at(ox, oy)]);
     std::swap(turns[at(x, y)], turns[at(ox, oy)]);
@@ -96,15 +82,10 @@ bool CellularMatrix::moveElement(Element* e, int x, int y)
         other->x = ox;
         other->y = oy;
     }
-    colours[at(ox, oy)] = paletteColourOf(other);
+    colours[at(ox, oy)] = storedColour(colourIndexOf(other));
     e->x = x;
     e->y = y;
     return true;
-}
-
-void CellularMatrix::setCellColour(int x, int y, int colourIndex)
-{
-    colours[at(x, y)] = Renderer::instance().paletteColour(colourIndex);
 }
 
 void CellularMatrix::clear()
@@ -154,44 +135,23 @@ CellularMatrix::LineTrace CellularMatrix::traceLine(int x0, int y0, int x1, int 
     return trace;
 }
 
-void CellularMatrix::step(double dt)
-{
-    updateChunk(dt, 0, 0, 1, 1);
-    ++ticks;
-}
-
-void CellularMatrix::stepThreaded(double dt, int chunkRows, int chunkCols)
-{
-    chunkRows = safeChunkCount(rows, chunkRows);
-    chunkCols = safeChunkCount(cols, chunkCols);
-    schedule.plan(chunkRows, chunkCols, threadedStepParity(), currentTick());
-    const uint64_t tickSeed = combineSeeds(seed, ticks, 0);
-    const int walkers = static_cast<int>(pool.workerCount()) + 1;
-    const auto update = [&](ChunkSchedule::Chunk chunk) {
-        const ScopedRandomSeed chunkSeed(combineSeeds(tickSeed, static_cast<uint64_t>(chunk.row),
-                                                      static_cast<uint64_t>(chunk.col)));
-        updateChunk(dt, chunk.row, chunk.col, chunkRows, chunkCols);
-    };
-    pool.runEach(walkers, [&](int walker) { schedule.walk(walker, walkers, update); });
-    ++ticks;
-}
-
 // The last chunk row and column reach to the grid's edge, so the chunks cover every cell. Cells are
 // visited as step visits the whole grid: rows from the bottom up, each row from left to right.
-void CellularMatrix::updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols)
+void CellularMatrix::updateChunk(double dt, int chunkRow, int chunkCol, int chunkRows, int chunkCols,
+                                 int reach)
 {
     int chunkHeight = rows / chunkRows;
     int chunkWidth = cols / chunkCols;
     int top = chunkRow == chunkRows - 1 ? rows : (chunkRow + 1) * chunkHeight;
     int right = chunkCol == chunkCols - 1 ? cols : (chunkCol + 1) * chunkWidth;
     for (int y = chunkRow * chunkHeight; y < top; ++y) {
-        updateRow(dt, y, chunkCol * chunkWidth, right);
+        updateRow(dt, y, chunkCol * chunkWidth, right, reach);
     }
 }
 
 // Most cells of a world are empty or static: eight of them are passed at a time when none acts.
 // Only an update changes the cells, so eight cells found idle stay idle until the sweep is past.
-void CellularMatrix::updateRow(double dt, int y, int left, int right)
+void CellularMatrix::updateRow(double dt, int y, int left, int right, int reach)
 {
     const uint8_t* actingRow = acting.data() + at(0, y);
     Element* const* cellRow = cells.data() + at(0, y);
@@ -206,7 +166,8 @@ void CellularMatrix::updateRow(double dt, int y, int left, int right)
             }
         }
         if (actingRow[x]) {
-            cellRow[x]->update(*this, dt);
+            Neighbourhood cells(*this, x, y, reach);
+            cellRow[x]->update(cells, dt);
         }
         ++x;
     }

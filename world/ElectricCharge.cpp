@@ -1,7 +1,7 @@
 #include "world/ElectricCharge.h"
 
 #include "world/Blood.h"
-#include "world/CellularMatrix.h"
+#include "world/Neighbourhood.h"
 #include "world/Water.h"
 
 namespace {
@@ -22,7 +22,7 @@ ElectricCharge* chargeOf(Element* e)
 
 } // namespace
 
-ElectricCharge::Event ElectricCharge::step(CellularMatrix& matrix, int x, int y, double dt)
+ElectricCharge::Event ElectricCharge::step(Neighbourhood& cells, int x, int y, double dt)
 {
     if (charged && timer > duration) {
         charged = false;
@@ -35,7 +35,7 @@ ElectricCharge::Event ElectricCharge::step(CellularMatrix& matrix, int x, int y,
                 if (dx == 0 && dy == 0) {
                     continue;
                 }
-                if (ElectricCharge* neighbour = chargeOf(matrix.getElement(x + dx, y + dy))) {
+                if (ElectricCharge* neighbour = chargeOf(cells.getElement(x + dx, y + dy))) {
                     neighbour->arm();
                 }
             }

@@ -2,7 +2,7 @@
 // blood around it for a while, then cannot take a new one until it has cooled down.
 #pragma once
 
-class CellularMatrix;
+#include "world/Element.h"
 
 struct ElectricCharge {
     enum class Event { None, Discharged, Relayed };
@@ -25,5 +25,5 @@ struct ElectricCharge {
 
     // One tick of the charge held by the cell at (x, y): relays it to the neighbouring water and
     // blood, or winds it down.
-    Event step(CellularMatrix& matrix, int x, int y, double dt);
+    Event step(Neighbourhood& cells, int x, int y, double dt);
 };

@@ -1,9 +1,9 @@
 #include "world/Element.h"
 
-#include "world/CellularMatrix.h"
+#include "world/Neighbourhood.h"
 
-void Element::recolour(CellularMatrix& matrix, int index)
+void Element::recolour(Neighbourhood& cells, int index)
 {
     colourIndex = index;
-    matrix.setCellColour(x, y, colourIndex);
+    cells.setCellColour(x, y, colourIndex);
 }

@@ -4,7 +4,14 @@
 
 #include "world/ElementType.h"
 
-class CellularMatrix;
+template <bool checksReach>
+class BasicNeighbourhood;
+// Debug builds check every reach of an update against its bound (world/Neighbourhood.h).
+#ifdef NDEBUG
+using Neighbourhood = BasicNeighbourhood<false>;
+#else
+using Neighbourhood = BasicNeighbourhood<true>;
+#endif
 
 class Element {
 public:
@@ -21,9 +28,9 @@ public:
     virtual bool actsInTicks() const { return true; }
     // One tick of the material's behaviour. An element that removes itself deletes itself and
     // returns at once.
-    virtual void update(CellularMatrix& matrix, double dt) = 0;
+    virtual void update(Neighbourhood& cells, double dt) = 0;
     // Takes another palette colour, in the grid's colours too.
-    void recolour(CellularMatrix& matrix, int index);
+    void recolour(Neighbourhood& cells, int index);
 
     int meshIndex = 7;
     int colourIndex = 53;

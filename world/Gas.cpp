@@ -1,7 +1,7 @@
 #include "world/Gas.h"
 
-#include "world/CellularMatrix.h"
-#include "world/Random.h"
+#include "core/Random.h"
+#include "world/Neighbourhood.h"
 
 namespace {
 
@@ -13,10 +13,10 @@ constexpr int empty = -1;
 
 } // namespace
 
-void Gas::surveyNeighbours(CellularMatrix& matrix)
+void Gas::surveyNeighbours(Neighbourhood& cells)
 {
     for (int i = 0; i < 5; ++i) {
-        Element* cell = matrix.getElement(x + directionX[i], y + directionY[i]);
+        Element* cell = cells.getElement(x + directionX[i], y + directionY[i]);
         if (!cell) {
             neighbourLevels[i] = empty;
         } else if (cell->type == type) {
@@ -48,62 +48,62 @@ int Gas::chooseDirection()
 
 // Gases only enter empty cells. The first empty cell from the chosen direction on is taken even
 // when it lies outside the grid, where the move fails and the gas stays.
-bool Gas::riseStep(CellularMatrix& matrix)
+bool Gas::riseStep(Neighbourhood& cells)
 {
-    surveyNeighbours(matrix);
+    surveyNeighbours(cells);
     for (int i = chooseDirection(); i < 5; ++i) {
         int tx = x + directionX[i];
         int ty = y + directionY[i];
-        if (!matrix.getElement(tx, ty)) {
-            matrix.moveElement(this, tx, ty);
+        if (!cells.getElement(tx, ty)) {
+            cells.moveElement(this, tx, ty);
             break;
         }
     }
     return true;
 }
 
-bool Gas::spreadStep(CellularMatrix& matrix)
+bool Gas::spreadStep(Neighbourhood& cells)
 {
-    surveyNeighbours(matrix);
+    surveyNeighbours(cells);
     int r = chooseDirection();
     int tx = x + directionX[r];
     int ty = y + directionY[r];
-    Element* chosen = matrix.getElement(tx, ty);
+    Element* chosen = cells.getElement(tx, ty);
     if (!chosen) {
-        spreadInto(matrix, tx, ty);
+        spreadInto(cells, tx, ty);
     } else if (chosen->isGas()) {
-        mergeInto(matrix, static_cast<Gas*>(chosen));
+        mergeInto(cells, static_cast<Gas*>(chosen));
     }
     return false;
 }
 
-void Gas::spreadInto(CellularMatrix& matrix, int tx, int ty)
+void Gas::spreadInto(Neighbourhood& cells, int tx, int ty)
 {
-    if (level == 0 || !matrix.inBounds(tx, ty) || matrix.getElement(tx, ty)) {
+    if (level == 0 || !cells.inBounds(tx, ty) || cells.getElement(tx, ty)) {
         return;
     }
-    matrix.setElement(tx, ty, makeUnit(tx, ty));
-    setLevel(matrix, level - 1);
+    cells.setElement(tx, ty, makeUnit(tx, ty));
+    setLevel(cells, level - 1);
 }
 
-void Gas::mergeInto(CellularMatrix& matrix, Gas* other)
+void Gas::mergeInto(Neighbourhood& cells, Gas* other)
 {
     int otherLevel = other->level;
     if (level > 0) {
-        setLevel(matrix, level - 1);
-        other->setLevel(matrix, otherLevel + 1);
+        setLevel(cells, level - 1);
+        other->setLevel(cells, otherLevel + 1);
         return;
     }
     int ox = other->x;
     int oy = other->y;
-    matrix.placeElement(ox, oy, nullptr);
+    cells.placeElement(ox, oy, nullptr);
     delete other;
-    matrix.moveElement(this, ox, oy);
-    setLevel(matrix, otherLevel + 1);
+    cells.moveElement(this, ox, oy);
+    setLevel(cells, otherLevel + 1);
 }
 
-void Gas::setLevel(CellularMatrix& matrix, int n)
+void Gas::setLevel(Neighbourhood& cells, int n)
 {
     level = n;
-    refreshLevelColour(matrix);
+    refreshLevelColour(cells);
 }

@@ -9,19 +9,19 @@ public:
     bool isMovable() override { return true; }
 
     // Shares units with the surrounding cells; used when level > 0.
-    virtual bool spreadStep(CellularMatrix& matrix);
+    virtual bool spreadStep(Neighbourhood& cells);
     // Moves into an empty cell above or beside; used when level is 0.
-    virtual bool riseStep(CellularMatrix& matrix);
-    virtual void refreshLevelColour(CellularMatrix& matrix) = 0;
+    virtual bool riseStep(Neighbourhood& cells);
+    virtual void refreshLevelColour(Neighbourhood& cells) = 0;
 
     // Looks at up, left, right, up-left, up-right: -1 empty, the level of a gas of this kind, -2
     // anything else.
-    void surveyNeighbours(CellularMatrix& matrix);
+    void surveyNeighbours(Neighbourhood& cells);
     // Index of the direction to go: the lowest survey value, ties broken by coin flips.
     int chooseDirection();
-    void spreadInto(CellularMatrix& matrix, int x, int y);
-    void mergeInto(CellularMatrix& matrix, Gas* other);
-    void setLevel(CellularMatrix& matrix, int n);
+    void spreadInto(Neighbourhood& cells, int x, int y);
+    void mergeInto(Neighbourhood& cells, Gas* other);
+    void setLevel(Neighbourhood& cells, int n);
 
     int neighbourLevels[5] = {-2, -2, -2, -2, -2};
     int level = 0;

@@ -1,7 +1,7 @@
 #include "world/Lava.h"
 
-#include "world/CellularMatrix.h"
-#include "world/Random.h"
+#include "core/Random.h"
+#include "world/Neighbourhood.h"
 
 namespace {
 
@@ -26,23 +26,23 @@ Lava::Lava(int x, int y, int meshIndex, int colourIndex, bool pooled)
 {
 }
 
-void Lava::update(CellularMatrix& matrix, double)
+void Lava::update(Neighbourhood& cells, double)
 {
-    if (!matrix.takeTurn(x, y)) {
+    if (!cells.takeTurn(x, y)) {
         return;
     }
     if (pooled) {
-        updatePooled(matrix);
+        updatePooled(cells);
     } else {
-        flowCellular(matrix, lavaRules);
+        flowCellular(cells, lavaRules);
     }
 }
 
-void Lava::updatePooled(CellularMatrix& matrix)
+void Lava::updatePooled(Neighbourhood& cells)
 {
-    PooledRun run(*this);
+    PooledRun run(*this, cells);
     do {
-        Step result = pooledStep(matrix, level > 0);
+        Step result = pooledStep(cells, level > 0);
         if (result == Step::Gone) {
             return;
         }
@@ -51,31 +51,31 @@ void Lava::updatePooled(CellularMatrix& matrix)
     ++flowCount;
 }
 
-Liquid::Step Lava::pooledStep(CellularMatrix& matrix, bool spreading)
+Liquid::Step Lava::pooledStep(Neighbourhood& cells, bool spreading)
 {
-    if (std::optional<Step> below = lookBelow(matrix)) {
+    if (std::optional<Step> below = lookBelow(cells)) {
         return *below;
     }
     if (flowCount < asideInterval) {
         return Step::Done;
     }
     flowCount = 0;
-    return spreading ? spreadAside(matrix, flowRight) : fallAside(matrix, flowRight);
+    return spreading ? spreadAside(cells, flowRight) : fallAside(cells, flowRight);
 }
 
-bool Lava::spreadStep(CellularMatrix& matrix)
+bool Lava::spreadStep(Neighbourhood& cells)
 {
-    return isDone(pooledStep(matrix, true));
+    return isDone(pooledStep(cells, true));
 }
 
-bool Lava::fallStep(CellularMatrix& matrix)
+bool Lava::fallStep(Neighbourhood& cells)
 {
-    return isDone(pooledStep(matrix, false));
+    return isDone(pooledStep(cells, false));
 }
 
-void Lava::refreshLevelColour(CellularMatrix& matrix)
+void Lava::refreshLevelColour(Neighbourhood& cells)
 {
-    recolour(matrix, level <= 0 ? pooledUnitColour : pooledFullColour);
+    recolour(cells, level <= 0 ? pooledUnitColour : pooledFullColour);
 }
 
 Liquid* Lava::makeUnit(int x, int y)

@@ -6,10 +6,10 @@
 class Lava final : public Liquid {
 public:
     Lava(int x, int y, int meshIndex, int colourIndex, bool pooled);
-    void update(CellularMatrix& matrix, double dt) override;
-    bool spreadStep(CellularMatrix& matrix) override;
-    bool fallStep(CellularMatrix& matrix) override;
-    void refreshLevelColour(CellularMatrix& matrix) override;
+    void update(Neighbourhood& cells, double dt) override;
+    bool spreadStep(Neighbourhood& cells) override;
+    bool fallStep(Neighbourhood& cells) override;
+    void refreshLevelColour(Neighbourhood& cells) override;
 
     bool flowRight;
     bool lastStepDone = false;
@@ -20,6 +20,6 @@ protected:
     Liquid* makeUnit(int x, int y) override;
 
 private:
-    Step pooledStep(CellularMatrix& matrix, bool spreading);
-    void updatePooled(CellularMatrix& matrix);
+    Step pooledStep(Neighbourhood& cells, bool spreading);
+    void updatePooled(Neighbourhood& cells);
 };

@@ -1,41 +1,39 @@
 #include "world/LavaWaterReaction.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "world/CellularMatrix.h"
+#include "core/Random.h"
 #include "world/Liquid.h"
-#include "world/Random.h"
+#include "world/Neighbourhood.h"
 #include "world/StaticSolids.h"
 #include "world/Steam.h"
-#include "world/ThreadPool.h"
 
 namespace {
 
-// Row of the first empty cell at or above (x, y); rows() when the column is full to the top.
-// On worker threads it gives up (returns rows()) past the reach a worker may touch.
-int firstEmptyRowAbove(const CellularMatrix& matrix, int x, int y)
+// Row of the first empty cell at or above (x, y), looked for no farther up than the update's
+// reach; none when the column is full that far.
+std::optional<int> firstEmptyRowAbove(const Neighbourhood& cells, int x, int y)
 {
-    const bool onWorker = ThreadPool::currentWorkerIndex() >= 0;
-    int limit = onWorker ? std::min(matrix.getRows(), y + CellularMatrix::workerReach + 1)
-                         : matrix.getRows();
+    const int limit = std::min(cells.getRows(), y + cells.reach() + 1);
     for (int row = y; row < limit; ++row) {
-        if (!matrix.getElement(x, row)) {
+        if (!cells.getElement(x, row)) {
             return row;
         }
     }
-    return matrix.getRows();
+    return std::nullopt;
 }
 
-void placeSteam(CellularMatrix& matrix, int x, int y)
+void placeSteam(Neighbourhood& cells, int x, std::optional<int> y)
 {
-    if (matrix.inBounds(x, y) && !matrix.getElement(x, y)) {
-        matrix.setElement(x, y, new Steam(x, y, 0, Steam::newColour));
+    if (y && cells.inBounds(x, *y) && !cells.getElement(x, *y)) {
+        cells.setElement(x, *y, new Steam(x, *y, 0, Steam::newColour));
     }
 }
 
 } // namespace
 
-void turnToStone(CellularMatrix& matrix, Liquid* cell, int dx, int dy)
+void turnToStone(Neighbourhood& cells, Liquid* cell, int dx, int dy)
 {
     const bool wasPooled = cell->pooled;
     const int ownX = cell->x;
@@ -44,19 +42,19 @@ void turnToStone(CellularMatrix& matrix, Liquid* cell, int dx, int dy)
     const int partnerY = ownY + dy;
 
     delete cell;
-    matrix.placeElement(ownX, ownY, nullptr);
-    delete matrix.getElement(partnerX, partnerY);
-    matrix.placeElement(partnerX, partnerY, nullptr);
+    cells.placeElement(ownX, ownY, nullptr);
+    delete cells.getElement(partnerX, partnerY);
+    cells.placeElement(partnerX, partnerY, nullptr);
 
     const int partnerColour = randomColour(palette::stone);
-    matrix.setElement(partnerX, partnerY, new Stone(partnerX, partnerY, 0, partnerColour));
+    cells.setElement(partnerX, partnerY, new Stone(partnerX, partnerY, 0, partnerColour));
     const int ownColour = randomColour(palette::stone);
-    matrix.setElement(ownX, ownY, new Stone(ownX, ownY, 0, ownColour));
+    cells.setElement(ownX, ownY, new Stone(ownX, ownY, 0, ownColour));
     if (!wasPooled) {
         return;
     }
-    int ownSteamRow = firstEmptyRowAbove(matrix, ownX, ownY);
-    int partnerSteamRow = firstEmptyRowAbove(matrix, partnerX, partnerY);
-    placeSteam(matrix, ownX, ownSteamRow);
-    placeSteam(matrix, partnerX, partnerSteamRow);
+    const std::optional<int> ownSteamRow = firstEmptyRowAbove(cells, ownX, ownY);
+    const std::optional<int> partnerSteamRow = firstEmptyRowAbove(cells, partnerX, partnerY);
+    placeSteam(cells, ownX, ownSteamRow);
+    placeSteam(cells, partnerX, partnerSteamRow);
 }

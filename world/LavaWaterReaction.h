@@ -2,9 +2,8 @@
 // sandbox), a puff of steam rises above each new stone.
 #pragma once
 
-#include "world/ElementType.h"
+#include "world/Element.h"
 
-class CellularMatrix;
 class Liquid;
 
 // True for lava and water, in either order. Asked of every liquid's neighbours, so inline.
@@ -15,4 +14,4 @@ inline bool reactsWith(ElementType a, ElementType b)
 }
 // The cell meets its partner at (x + dx, y + dy). The cell is deleted: the caller must not touch
 // it afterwards.
-void turnToStone(CellularMatrix& matrix, Liquid* cell, int dx, int dy);
+void turnToStone(Neighbourhood& cells, Liquid* cell, int dx, int dy);

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "world/CellularMatrix.h"
+#include "core/Random.h"
 #include "world/LavaWaterReaction.h"
-#include "world/Random.h"
-#include "world/ThreadPool.h"
+#include "world/Neighbourhood.h"
 
 namespace {
 
@@ -19,49 +18,49 @@ constexpr int maxPooledSteps = 1 << 16;
 
 } // namespace
 
-void Liquid::setLevel(CellularMatrix& matrix, int n)
+void Liquid::setLevel(Neighbourhood& cells, int n)
 {
     level = n;
-    refreshLevelColour(matrix);
+    refreshLevelColour(cells);
 }
 
-void Liquid::mergeInto(CellularMatrix& matrix, Liquid* other)
+void Liquid::mergeInto(Neighbourhood& cells, Liquid* other)
 {
     Liquid* target = other;
     if (level != 0) {
-        setLevel(matrix, std::max(level - 1, 0));
+        setLevel(cells, std::max(level - 1, 0));
     } else {
         int ox = other->x;
         int oy = other->y;
-        matrix.placeElement(ox, oy, nullptr);
+        cells.placeElement(ox, oy, nullptr);
         delete other;
-        matrix.moveElement(this, ox, oy);
+        cells.moveElement(this, ox, oy);
         target = this;
     }
-    target->setLevel(matrix, target->level < 1 ? target->level + 1 : 1);
+    target->setLevel(cells, target->level < 1 ? target->level + 1 : 1);
 }
 
-void Liquid::spreadInto(CellularMatrix& matrix, int cx, int cy)
+void Liquid::spreadInto(Neighbourhood& cells, int cx, int cy)
 {
-    if (!isFreeCell(matrix, cx, cy)) {
+    if (!isFreeCell(cells, cx, cy)) {
         return;
     }
     Liquid* unit = makeUnit(cx, cy);
-    matrix.placeElement(cx, cy, unit);
-    matrix.takeTurn(cx, cy); // the new unit acts from the next tick on
-    setLevel(matrix, std::max(level - 1, 0));
+    cells.placeElement(cx, cy, unit);
+    cells.takeTurn(cx, cy); // the new unit acts from the next tick on
+    setLevel(cells, std::max(level - 1, 0));
 }
 
-bool Liquid::isFreeCell(const CellularMatrix& matrix, int cx, int cy)
+bool Liquid::isFreeCell(const Neighbourhood& cells, int cx, int cy)
 {
-    return matrix.inBounds(cx, cy) && !matrix.getElement(cx, cy);
+    return cells.inBounds(cx, cy) && !cells.getElement(cx, cy);
 }
 
 // --- cellular flow --------------------------------------------------------------------------
 
-Liquid::Contact Liquid::contactAt(CellularMatrix& matrix, int cx, int cy, const FlowRules& rules)
+Liquid::Contact Liquid::contactAt(Neighbourhood& cells, int cx, int cy, const FlowRules& rules)
 {
-    Element* other = matrix.getElement(cx, cy);
+    Element* other = cells.getElement(cx, cy);
     if (!other) {
         return Contact::Open;
     }
@@ -72,11 +71,11 @@ Liquid::Contact Liquid::contactAt(CellularMatrix& matrix, int cx, int cy, const 
     return denserSide && !other->isSolid() ? Contact::Open : Contact::Blocked;
 }
 
-bool Liquid::flowTo(CellularMatrix& matrix, int dx, int dy, const FlowRules& rules, bool sideways)
+bool Liquid::flowTo(Neighbourhood& cells, int dx, int dy, const FlowRules& rules, bool sideways)
 {
-    switch (contactAt(matrix, x + dx, y + dy, rules)) {
+    switch (contactAt(cells, x + dx, y + dy, rules)) {
     case Contact::Open:
-        matrix.moveElement(this, x + dx, y + dy);
+        cells.moveElement(this, x + dx, y + dy);
         if (sideways) {
             ++sideMoves;
         } else if (rules.forgetsWanderOnFall) {
@@ -84,7 +83,7 @@ bool Liquid::flowTo(CellularMatrix& matrix, int dx, int dy, const FlowRules& rul
         }
         return true;
     case Contact::Partner:
-        turnToStone(matrix, this, dx, dy);
+        turnToStone(cells, this, dx, dy);
         return true;
     case Contact::Blocked:
         break;
@@ -92,16 +91,16 @@ bool Liquid::flowTo(CellularMatrix& matrix, int dx, int dy, const FlowRules& rul
     return false;
 }
 
-void Liquid::flowCellular(CellularMatrix& matrix, const FlowRules& rules)
+void Liquid::flowCellular(Neighbourhood& cells, const FlowRules& rules)
 {
-    if (flowTo(matrix, 0, -1, rules, false)) {
+    if (flowTo(cells, 0, -1, rules, false)) {
         return;
     }
     if (rules.goOnDraw > 0 && randomInt(0, 10) < rules.goOnDraw) {
         return;
     }
     const int firstSide = randomInt(0, 1) == 1 ? 1 : -1;
-    if (flowTo(matrix, firstSide, -1, rules, false) || flowTo(matrix, -firstSide, -1, rules, false)) {
+    if (flowTo(cells, firstSide, -1, rules, false) || flowTo(cells, -firstSide, -1, rules, false)) {
         return;
     }
     if (sideMoves > rules.wanderLimit
@@ -109,16 +108,16 @@ void Liquid::flowCellular(CellularMatrix& matrix, const FlowRules& rules)
         return;
     }
     const int side = rules.sidewaysFromFirstSide ? firstSide : -firstSide;
-    if (flowTo(matrix, side, 0, rules, true)) {
+    if (flowTo(cells, side, 0, rules, true)) {
         return;
     }
-    flowTo(matrix, -side, 0, rules, true);
+    flowTo(cells, -side, 0, rules, true);
 }
 
 // --- pooled flow ----------------------------------------------------------------------------
 
-Liquid::PooledRun::PooledRun(const Liquid& cell)
-    : startX(cell.x), startY(cell.y), onWorker(ThreadPool::currentWorkerIndex() >= 0)
+Liquid::PooledRun::PooledRun(const Liquid& cell, const Neighbourhood& cells)
+    : startX(cell.x), startY(cell.y), reach(cells.reach())
 {
 }
 
@@ -128,16 +127,14 @@ bool Liquid::PooledRun::allowsAnother(const Liquid& cell)
         return false;
     }
     // A step touches cells one beyond where it starts, so stop one short of the reach.
-    constexpr int reach = CellularMatrix::workerReach;
-    return !onWorker
-           || (std::abs(cell.x - startX) < reach - 1 && std::abs(cell.y - startY) < reach - 1);
+    return std::abs(cell.x - startX) < reach - 1 && std::abs(cell.y - startY) < reach - 1;
 }
 
-std::optional<Liquid::Step> Liquid::lookBelow(CellularMatrix& matrix)
+std::optional<Liquid::Step> Liquid::lookBelow(Neighbourhood& cells)
 {
-    Element* below = matrix.getElement(x, y - 1);
+    Element* below = cells.getElement(x, y - 1);
     if (!below || below->isGas()) {
-        matrix.moveElement(this, x, y - 1);
+        cells.moveElement(this, x, y - 1);
         return Step::Done;
     }
     if (!below->isLiquid()) {
@@ -145,64 +142,64 @@ std::optional<Liquid::Step> Liquid::lookBelow(CellularMatrix& matrix)
     }
     auto* liquid = static_cast<Liquid*>(below);
     if (liquid->type == type && liquid->level < 1) {
-        mergeInto(matrix, liquid);
+        mergeInto(cells, liquid);
         return Step::Again;
     }
     if (reactsWith(type, liquid->type)) {
-        turnToStone(matrix, this, 0, -1);
+        turnToStone(cells, this, 0, -1);
         return Step::Gone;
     }
     return std::nullopt;
 }
 
-Liquid::Step Liquid::meet(CellularMatrix& matrix, Liquid* other, int dx, int dy)
+Liquid::Step Liquid::meet(Neighbourhood& cells, Liquid* other, int dx, int dy)
 {
     if (other->type == type && other->level < 1) {
-        mergeInto(matrix, other);
+        mergeInto(cells, other);
         return Step::Again;
     }
     if (reactsWith(type, other->type)) {
-        turnToStone(matrix, this, dx, dy);
+        turnToStone(cells, this, dx, dy);
         return Step::Gone;
     }
     return Step::Done;
 }
 
-Liquid::Step Liquid::fallAside(CellularMatrix& matrix, bool preferRight)
+Liquid::Step Liquid::fallAside(Neighbourhood& cells, bool preferRight)
 {
     const int preferredSide = preferRight ? 1 : -1;
-    Element* preferred = matrix.getElement(x + preferredSide, y - 1);
-    Element* other = matrix.getElement(x - preferredSide, y - 1);
+    Element* preferred = cells.getElement(x + preferredSide, y - 1);
+    Element* other = cells.getElement(x - preferredSide, y - 1);
     if (!preferred) {
-        matrix.moveElement(this, x + preferredSide, y - 1);
+        cells.moveElement(this, x + preferredSide, y - 1);
         return Step::Done;
     }
     if (!other) {
-        matrix.moveElement(this, x - preferredSide, y - 1);
+        cells.moveElement(this, x - preferredSide, y - 1);
         return Step::Done;
     }
     if (preferred->isLiquid()) {
-        return meet(matrix, static_cast<Liquid*>(preferred), preferredSide, -1);
+        return meet(cells, static_cast<Liquid*>(preferred), preferredSide, -1);
     }
     if (other->isLiquid()) {
-        return meet(matrix, static_cast<Liquid*>(other), -preferredSide, -1);
+        return meet(cells, static_cast<Liquid*>(other), -preferredSide, -1);
     }
     return Step::Done;
 }
 
 // The outside of the grid counts as a wall here: a cell at the edge whose only free side lies
 // outside would otherwise try to spread there for ever.
-Liquid::Step Liquid::spreadAside(CellularMatrix& matrix, bool preferRight)
+Liquid::Step Liquid::spreadAside(Neighbourhood& cells, bool preferRight)
 {
-    const bool leftFree = isFreeCell(matrix, x - 1, y);
-    const bool rightFree = isFreeCell(matrix, x + 1, y);
+    const bool leftFree = isFreeCell(cells, x - 1, y);
+    const bool rightFree = isFreeCell(cells, x + 1, y);
     if (leftFree || rightFree) {
         bool goRight = leftFree && rightFree ? preferRight : rightFree;
-        spreadInto(matrix, goRight ? x + 1 : x - 1, y);
+        spreadInto(cells, goRight ? x + 1 : x - 1, y);
         return Step::Again;
     }
-    Element* left = matrix.getElement(x - 1, y);
-    Element* right = matrix.getElement(x + 1, y);
+    Element* left = cells.getElement(x - 1, y);
+    Element* right = cells.getElement(x + 1, y);
     const bool leftLiquid = left && left->isLiquid();
     const bool rightLiquid = right && right->isLiquid();
     if (leftLiquid && rightLiquid) {
@@ -215,14 +212,14 @@ Liquid::Step Liquid::spreadAside(CellularMatrix& matrix, bool preferRight)
                         : r->level < l->level ? r
                         : randomInt(0, 1) == 1 ? l
                                                : r;
-        mergeInto(matrix, lower);
+        mergeInto(cells, lower);
         return Step::Again;
     }
     if (leftLiquid) {
-        return meet(matrix, static_cast<Liquid*>(left), -1, 0);
+        return meet(cells, static_cast<Liquid*>(left), -1, 0);
     }
     if (rightLiquid) {
-        return meet(matrix, static_cast<Liquid*>(right), 1, 0);
+        return meet(cells, static_cast<Liquid*>(right), 1, 0);
     }
     return Step::Done;
 }

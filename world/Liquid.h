@@ -12,17 +12,17 @@ public:
     bool isMovable() override { return true; }
 
     // Pooled sideways step; true when the cell is done for this update.
-    virtual bool spreadStep(CellularMatrix& matrix) = 0;
+    virtual bool spreadStep(Neighbourhood& cells) = 0;
     // Pooled falling step; true when the cell is done for this update.
-    virtual bool fallStep(CellularMatrix& matrix) = 0;
+    virtual bool fallStep(Neighbourhood& cells) = 0;
     // Recolours the cell after its level changed.
-    virtual void refreshLevelColour(CellularMatrix& matrix) = 0;
+    virtual void refreshLevelColour(Neighbourhood& cells) = 0;
 
-    void setLevel(CellularMatrix& matrix, int n);
+    void setLevel(Neighbourhood& cells, int n);
     // Combines this cell with the neighbouring cell `other` of the same kind.
-    void mergeInto(CellularMatrix& matrix, Liquid* other);
+    void mergeInto(Neighbourhood& cells, Liquid* other);
     // Creates a one-unit cell of this kind at (x, y) if that cell is free and in the grid.
-    void spreadInto(CellularMatrix& matrix, int x, int y);
+    void spreadInto(Neighbourhood& cells, int x, int y);
 
     // Extra units held in pooled flow (a cell holds level + 1 units).
     int level = 0;
@@ -56,36 +56,35 @@ protected:
     // A new one-unit pooled cell of this kind, for spreadInto.
     virtual Liquid* makeUnit(int x, int y) = 0;
 
-    void flowCellular(CellularMatrix& matrix, const FlowRules& rules);
+    void flowCellular(Neighbourhood& cells, const FlowRules& rules);
 
     // The look below that opens every pooled step; empty when the step goes on sideways.
-    std::optional<Step> lookBelow(CellularMatrix& matrix);
-    Step fallAside(CellularMatrix& matrix, bool preferRight);
-    Step spreadAside(CellularMatrix& matrix, bool preferRight);
+    std::optional<Step> lookBelow(Neighbourhood& cells);
+    Step fallAside(Neighbourhood& cells, bool preferRight);
+    Step spreadAside(Neighbourhood& cells, bool preferRight);
     static bool isDone(Step step) { return step != Step::Again; }
 
-    // Keeps one pooled update finite: a backstop on its steps and, on a worker thread of the
-    // threaded grid step, a bound on how far the cell travels, so that it never reaches into cells
-    // another worker is updating.
+    // Keeps one pooled update finite: a backstop on its steps and a bound on how far the cell
+    // travels, so that it never reaches past the cells its update may touch.
     class PooledRun {
     public:
-        explicit PooledRun(const Liquid& cell);
+        PooledRun(const Liquid& cell, const Neighbourhood& cells);
         bool allowsAnother(const Liquid& cell);
 
     private:
         int startX;
         int startY;
         int steps = 0;
-        bool onWorker;
+        int reach;
     };
 
 private:
     enum class Contact { Blocked, Open, Partner };
 
-    Contact contactAt(CellularMatrix& matrix, int cx, int cy, const FlowRules& rules);
+    Contact contactAt(Neighbourhood& cells, int cx, int cy, const FlowRules& rules);
     // Tries the cell (x + dx, y + dy); true when the cell moved or reacted.
-    bool flowTo(CellularMatrix& matrix, int dx, int dy, const FlowRules& rules, bool sideways);
+    bool flowTo(Neighbourhood& cells, int dx, int dy, const FlowRules& rules, bool sideways);
     // This cell meets the liquid `other` at (x + dx, y + dy) in pooled flow.
-    Step meet(CellularMatrix& matrix, Liquid* other, int dx, int dy);
-    static bool isFreeCell(const CellularMatrix& matrix, int cx, int cy);
+    Step meet(Neighbourhood& cells, Liquid* other, int dx, int dy);
+    static bool isFreeCell(const Neighbourhood& cells, int cx, int cy);
 };

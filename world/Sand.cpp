@@ -1,6 +1,6 @@
 #include "world/Sand.h"
 
-#include "world/CellularMatrix.h"
+#include "world/Neighbourhood.h"
 
 Sand::Sand(int x, int y, int meshIndex, int colourIndex)
     : Element(ElementType::Sand, x, y, meshIndex, colourIndex)
@@ -9,15 +9,15 @@ Sand::Sand(int x, int y, int meshIndex, int colourIndex)
 
 // Straight down, else down-left, else down-right; liquids and gases trade places with the grain.
 // A blocked move outside the grid ends the step without trying the next direction.
-void Sand::update(CellularMatrix& matrix, double)
+void Sand::update(Neighbourhood& cells, double)
 {
-    if (!matrix.takeTurn(x, y)) {
+    if (!cells.takeTurn(x, y)) {
         return;
     }
     for (int dx : {0, -1, 1}) {
-        Element* target = matrix.getElement(x + dx, y - 1);
+        Element* target = cells.getElement(x + dx, y - 1);
         if (!target || !target->isSolid()) {
-            matrix.moveElement(this, x + dx, y - 1);
+            cells.moveElement(this, x + dx, y - 1);
             return;
         }
     }

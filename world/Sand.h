@@ -8,5 +8,5 @@ public:
     Sand(int x, int y, int meshIndex, int colourIndex);
     bool isSolid() override { return true; }
     bool isMovable() override { return true; }
-    void update(CellularMatrix& matrix, double dt) override;
+    void update(Neighbourhood& cells, double dt) override;
 };

@@ -11,7 +11,7 @@ public:
     }
     bool isSolid() override { return true; }
     bool actsInTicks() const override { return false; }
-    void update(CellularMatrix&, double) override {}
+    void update(Neighbourhood&, double) override {}
 };
 
 class Bedrock final : public Element {
@@ -22,7 +22,7 @@ public:
     }
     bool isSolid() override { return true; }
     bool actsInTicks() const override { return false; }
-    void update(CellularMatrix&, double) override {}
+    void update(Neighbourhood&, double) override {}
 };
 
 // Marks where an object starts (codes 100 and up in level files), or an object stamped into the
@@ -37,7 +37,7 @@ public:
     }
     bool isSolid() override { return true; }
     bool actsInTicks() const override { return false; }
-    void update(CellularMatrix&, double) override {}
+    void update(Neighbourhood&, double) override {}
 
     int code;
 };

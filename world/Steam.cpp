@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "world/CellularMatrix.h"
+#include "world/Neighbourhood.h"
 
 namespace {
 
@@ -20,26 +20,26 @@ Steam::Steam(int x, int y, int meshIndex, int colourIndex)
 
 // Steam keeps no once-per-tick guard: a cell carried into a cell visited later in the same tick
 // is updated, and ages, again.
-void Steam::update(CellularMatrix& matrix, double)
+void Steam::update(Neighbourhood& cells, double)
 {
     if (age % moveInterval == 0) {
         if (level > 0) {
-            spreadStep(matrix);
+            spreadStep(cells);
         } else {
-            riseStep(matrix);
+            riseStep(cells);
         }
     }
     ++age;
     if (age >= lifetime) {
-        matrix.placeElement(x, y, nullptr);
+        cells.placeElement(x, y, nullptr);
         delete this;
     }
 }
 
-void Steam::refreshLevelColour(CellularMatrix& matrix)
+void Steam::refreshLevelColour(Neighbourhood& cells)
 {
     level = std::min(level, maxLevel);
-    recolour(matrix, level > 1 ? denseColour : newColour);
+    recolour(cells, level > 1 ? denseColour : newColour);
 }
 
 Gas* Steam::makeUnit(int x, int y)

@@ -9,8 +9,8 @@ public:
     static constexpr int newColour = palette::steam;
 
     Steam(int x, int y, int meshIndex, int colourIndex);
-    void update(CellularMatrix& matrix, double dt) override;
-    void refreshLevelColour(CellularMatrix& matrix) override;
+    void update(Neighbourhood& cells, double dt) override;
+    void refreshLevelColour(Neighbourhood& cells) override;
 
     // Updates so far; steam moves on every fifth and is gone at the 500th.
     int age = 0;

@@ -2,17 +2,11 @@
 
 #include <chrono>
 
-namespace {
-
-thread_local int workerIndex = -1;
-
-} // namespace
-
 ThreadPool::ThreadPool(unsigned workerCount)
 {
     workers.reserve(workerCount);
     for (unsigned i = 0; i < workerCount; ++i) {
-        workers.emplace_back(&ThreadPool::workerLoop, this, static_cast<int>(i));
+        workers.emplace_back(&ThreadPool::workerLoop, this);
     }
 }
 
@@ -43,10 +37,7 @@ void ThreadPool::runEach(int count, const std::function<void(int)>& job)
         batchesOpened.store(batchNumber, std::memory_order_release);
     }
     batchOpened.notify_all();
-    const int ownIndex = workerIndex;
-    workerIndex = static_cast<int>(workerCount());
     workThroughBatch(job);
-    workerIndex = ownIndex;
     {
         std::lock_guard<std::mutex> lock(queueMutex);
         batchJob = nullptr;
@@ -75,14 +66,8 @@ void ThreadPool::watchForNextBatch(unsigned batchSeen) const
     }
 }
 
-int ThreadPool::currentWorkerIndex()
+void ThreadPool::workerLoop()
 {
-    return workerIndex;
-}
-
-void ThreadPool::workerLoop(int index)
-{
-    workerIndex = index;
     unsigned batchSeen = 0;
     while (true) {
         const std::function<void(int)>* job = nullptr;

@@ -19,17 +19,14 @@ public:
     // Runs job(0) to job(count - 1), each once, on the workers and on the calling thread, and
     // returns when all have finished: one wake-up for the workers, and the caller starts at once
     // instead of waiting for one of them to wake. Calls are handed out in the order of their index,
-    // so the caller, which starts first, takes call 0. While it helps, the caller counts as a
-    // worker (its index is workerCount()). With no workers the caller runs every call itself.
+    // so the caller, which starts first, takes call 0. With no workers the caller runs every call
+    // itself.
     void runEach(int count, const std::function<void(int)>& job);
 
     unsigned workerCount() const { return static_cast<unsigned>(workers.size()); }
 
-    // Index of the calling worker (0..n-1), or -1 on any other thread.
-    static int currentWorkerIndex();
-
 private:
-    void workerLoop(int index);
+    void workerLoop();
     // Takes calls of the open batch, lowest index first, until none is left.
     void workThroughBatch(const std::function<void(int)>& job);
     // Watches for the next batch for a moment before the worker goes to sleep: ticks run back to

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "world/CellularMatrix.h"
+#include "world/Neighbourhood.h"
 
 namespace {
 
@@ -18,29 +18,29 @@ ToxicGas::ToxicGas(int x, int y, int meshIndex, int colourIndex)
 {
 }
 
-void ToxicGas::update(CellularMatrix& matrix, double)
+void ToxicGas::update(Neighbourhood& cells, double)
 {
-    if (!matrix.takeTurn(x, y)) {
+    if (!cells.takeTurn(x, y)) {
         return;
     }
     if (age >= moveInterval) {
         age = 0;
         if (level > 0) {
-            spreadStep(matrix);
+            spreadStep(cells);
         } else {
-            riseStep(matrix);
+            riseStep(cells);
         }
     }
     ++age;
 }
 
-void ToxicGas::refreshLevelColour(CellularMatrix& matrix)
+void ToxicGas::refreshLevelColour(Neighbourhood& cells)
 {
     level = std::min(level, maxLevel);
     int colour = level > maxLevel * 2 / 3 ? thickColour
                  : level > maxLevel / 3   ? mediumColour
                                           : newColour;
-    recolour(matrix, colour);
+    recolour(cells, colour);
 }
 
 Gas* ToxicGas::makeUnit(int x, int y)

@@ -8,8 +8,8 @@ public:
     static constexpr int newColour = 41;
 
     ToxicGas(int x, int y, int meshIndex, int colourIndex);
-    void update(CellularMatrix& matrix, double dt) override;
-    void refreshLevelColour(CellularMatrix& matrix) override;
+    void update(Neighbourhood& cells, double dt) override;
+    void refreshLevelColour(Neighbourhood& cells) override;
 
     // Updates since the last move.
     int age = 0;

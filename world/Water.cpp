@@ -1,7 +1,8 @@
 #include "world/Water.h"
 
-#include "world/CellularMatrix.h"
-#include "world/Random.h"
+#include "core/Random.h"
+#include "render/Palette.h"
+#include "world/Neighbourhood.h"
 
 namespace {
 
@@ -26,46 +27,46 @@ Water::Water(int x, int y, int meshIndex, int colourIndex, bool pooled)
 {
 }
 
-void Water::update(CellularMatrix& matrix, double dt)
+void Water::update(Neighbourhood& cells, double dt)
 {
-    if (!matrix.takeTurn(x, y)) {
+    if (!cells.takeTurn(x, y)) {
         return;
     }
     if (pooled) {
-        updatePooled(matrix);
+        updatePooled(cells);
         return;
     }
-    updateCharge(matrix, dt);
-    flowCellular(matrix, waterRules);
+    updateCharge(cells, dt);
+    flowCellular(cells, waterRules);
 }
 
-void Water::updateCharge(CellularMatrix& matrix, double dt)
+void Water::updateCharge(Neighbourhood& cells, double dt)
 {
     if (electric.idle()) {
         return;
     }
-    switch (electric.step(matrix, x, y, dt)) {
+    switch (electric.step(cells, x, y, dt)) {
     case ElectricCharge::Event::Discharged:
-        recolour(matrix, randomColour(palette::water));
+        recolour(cells, randomColour(palette::water));
         break;
     case ElectricCharge::Event::Relayed:
-        recolour(matrix, randomColour(palette::chargedWater));
+        recolour(cells, randomColour(palette::chargedWater));
         break;
     case ElectricCharge::Event::None:
         break;
     }
 }
 
-void Water::updatePooled(CellularMatrix& matrix)
+void Water::updatePooled(Neighbourhood& cells)
 {
-    PooledRun run(*this);
+    PooledRun run(*this, cells);
     do {
         if (flowCount > flowRedrawSteps) {
             flowCount = 0;
             flowRight = randomInt(0, 1) == 1;
         }
         ++flowCount;
-        Step result = pooledStep(matrix, level > 0);
+        Step result = pooledStep(cells, level > 0);
         if (result == Step::Gone) {
             return;
         }
@@ -73,27 +74,27 @@ void Water::updatePooled(CellularMatrix& matrix)
     } while (!lastStepDone && run.allowsAnother(*this));
 }
 
-Liquid::Step Water::pooledStep(CellularMatrix& matrix, bool spreading)
+Liquid::Step Water::pooledStep(Neighbourhood& cells, bool spreading)
 {
-    if (std::optional<Step> below = lookBelow(matrix)) {
+    if (std::optional<Step> below = lookBelow(cells)) {
         return *below;
     }
-    return spreading ? spreadAside(matrix, flowRight) : fallAside(matrix, flowRight);
+    return spreading ? spreadAside(cells, flowRight) : fallAside(cells, flowRight);
 }
 
-bool Water::spreadStep(CellularMatrix& matrix)
+bool Water::spreadStep(Neighbourhood& cells)
 {
-    return isDone(pooledStep(matrix, true));
+    return isDone(pooledStep(cells, true));
 }
 
-bool Water::fallStep(CellularMatrix& matrix)
+bool Water::fallStep(Neighbourhood& cells)
 {
-    return isDone(pooledStep(matrix, false));
+    return isDone(pooledStep(cells, false));
 }
 
-void Water::refreshLevelColour(CellularMatrix& matrix)
+void Water::refreshLevelColour(Neighbourhood& cells)
 {
-    recolour(matrix, level <= 0 ? pooledUnitColour : pooledFullColour);
+    recolour(cells, level <= 0 ? pooledUnitColour : pooledFullColour);
 }
 
 Liquid* Water::makeUnit(int x, int y)

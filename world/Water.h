@@ -7,10 +7,10 @@
 class Water final : public Liquid {
 public:
     Water(int x, int y, int meshIndex, int colourIndex, bool pooled);
-    void update(CellularMatrix& matrix, double dt) override;
-    bool spreadStep(CellularMatrix& matrix) override;
-    bool fallStep(CellularMatrix& matrix) override;
-    void refreshLevelColour(CellularMatrix& matrix) override;
+    void update(Neighbourhood& cells, double dt) override;
+    bool spreadStep(Neighbourhood& cells) override;
+    bool fallStep(Neighbourhood& cells) override;
+    void refreshLevelColour(Neighbourhood& cells) override;
 
     // Starts a charge unless the cell is charged or still cooling down.
     void charge() { electric.arm(); }
@@ -25,7 +25,7 @@ protected:
     Liquid* makeUnit(int x, int y) override;
 
 private:
-    Step pooledStep(CellularMatrix& matrix, bool spreading);
-    void updatePooled(CellularMatrix& matrix);
-    void updateCharge(CellularMatrix& matrix, double dt);
+    Step pooledStep(Neighbourhood& cells, bool spreading);
+    void updatePooled(Neighbourhood& cells);
+    void updateCharge(Neighbourhood& cells, double dt);
 };

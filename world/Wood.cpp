@@ -3,8 +3,8 @@
 #include <array>
 #include <iostream>
 
-#include "world/CellularMatrix.h"
-#include "world/Random.h"
+#include "core/Random.h"
+#include "world/Neighbourhood.h"
 
 namespace {
 
@@ -39,36 +39,36 @@ Wood::Wood(int x, int y, int meshIndex, int colourIndex)
 {
 }
 
-void Wood::update(CellularMatrix& matrix, double dt)
+void Wood::update(Neighbourhood& cells, double dt)
 {
     if (!burning) {
-        catchFireFromLava(matrix);
+        catchFireFromLava(cells);
         return;
     }
-    if (neighbourOfType(matrix, ElementType::Water)) {
+    if (neighbourOfType(cells, ElementType::Water)) {
         burning = false;
-        recolour(matrix, quenchedColour);
+        recolour(cells, quenchedColour);
         return;
     }
     if (burnTimer > burnTime) {
         const int cx = x;
         const int cy = y;
         delete this;
-        matrix.placeElement(cx, cy, nullptr);
+        cells.placeElement(cx, cy, nullptr);
         return;
     }
     burnTimer += static_cast<float>(dt);
     if (randomInt(1, 100) > 98) {
-        spreadFire(matrix);
+        spreadFire(cells);
     }
 }
 
 // Each lava neighbour lights the wood with a chance of 5 in 100; wood without lava beside it
 // draws nothing.
-void Wood::catchFireFromLava(CellularMatrix& matrix)
+void Wood::catchFireFromLava(Neighbourhood& cells)
 {
     for (int d : directions) {
-        Element* neighbour = matrix.getElement(x + directionX[d], y + directionY[d]);
+        Element* neighbour = cells.getElement(x + directionX[d], y + directionY[d]);
         if (neighbour && neighbour->type == ElementType::Lava && randomInt(1, 100) > 95) {
             burning = true;
             std::cout << "onfirenow\n";
@@ -76,14 +76,14 @@ void Wood::catchFireFromLava(CellularMatrix& matrix)
         }
     }
     if (burning) {
-        recolour(matrix, burningColour);
+        recolour(cells, burningColour);
     }
 }
 
-Element* Wood::neighbourOfType(CellularMatrix& matrix, ElementType wanted) const
+Element* Wood::neighbourOfType(Neighbourhood& cells, ElementType wanted) const
 {
     for (int d : directions) {
-        Element* neighbour = matrix.getElement(x + directionX[d], y + directionY[d]);
+        Element* neighbour = cells.getElement(x + directionX[d], y + directionY[d]);
         if (neighbour && neighbour->type == wanted) {
             return neighbour;
         }
@@ -93,19 +93,19 @@ Element* Wood::neighbourOfType(CellularMatrix& matrix, ElementType wanted) const
 
 // The first wood neighbour in the shuffled order always catches; each further one with a chance
 // that shrinks by one in ten.
-void Wood::spreadFire(CellularMatrix& matrix)
+void Wood::spreadFire(Neighbourhood& cells)
 {
     DirectionList order = directions;
     shuffleDirections(order);
     int stopChance = 2;
     for (int d : order) {
-        Element* neighbour = matrix.getElement(x + directionX[d], y + directionY[d]);
+        Element* neighbour = cells.getElement(x + directionX[d], y + directionY[d]);
         if (!neighbour || neighbour->type != ElementType::Wood) {
             continue;
         }
         auto* wood = static_cast<Wood*>(neighbour);
         wood->ignite();
-        wood->recolour(matrix, burningColour);
+        wood->recolour(cells, burningColour);
         ++stopChance;
         if (randomInt(1, 10) <= stopChance) {
             break;

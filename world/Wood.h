@@ -10,7 +10,7 @@ public:
 
     Wood(int x, int y, int meshIndex, int colourIndex);
     bool isSolid() override { return true; }
-    void update(CellularMatrix& matrix, double dt) override;
+    void update(Neighbourhood& cells, double dt) override;
 
     bool isBurning() const { return burning; }
     void ignite() { burning = true; }
@@ -23,7 +23,7 @@ public:
 
 private:
     // A neighbour of the given type in the fire's direction order, or null.
-    Element* neighbourOfType(CellularMatrix& matrix, ElementType wanted) const;
-    void catchFireFromLava(CellularMatrix& matrix);
-    void spreadFire(CellularMatrix& matrix);
+    Element* neighbourOfType(Neighbourhood& cells, ElementType wanted) const;
+    void catchFireFromLava(Neighbourhood& cells);
+    void spreadFire(Neighbourhood& cells);
 };

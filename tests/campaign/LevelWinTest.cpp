@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "core/Random.h"
 #include "core/SceneManager.h"
 #include "core/engine/headless/HeadlessControl.h"
 #include "objects/BluePlayer.h"
@@ -17,7 +18,6 @@
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
 #include "tests/campaign/ScriptedPlayer.h"
-#include "world/Random.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "level/LevelLoader.h"
 #include "level/LevelPieces.h"
 #include "render/Renderer.h"
+#include "scenes/WorldStage.h"
 #include "world/CellularMatrix.h"
 #include "world/Liquid.h"
 #include "world/Sand.h"
@@ -73,7 +74,7 @@ protected:
     }
     u32 fileColour(int n) const
     {
-        return matrix.getColour(n % matrix.getCols(), matrix.getRows() - 1 - n / matrix.getCols());
+        return cellColour(matrix, n % matrix.getCols(), matrix.getRows() - 1 - n / matrix.getCols());
     }
     int cellCount() const { return matrix.getRows() * matrix.getCols(); }
 
@@ -96,7 +97,7 @@ TEST_F(LevelLoadTest, ASingleBedrockValueGivesOneBedrockCellAtTheTopLeft)
     EXPECT_EQ(bedrock->type, ElementType::Bedrock);
     EXPECT_EQ(bedrock->colourIndex, 50);
     EXPECT_EQ(bedrock->meshIndex, 0);
-    EXPECT_EQ(matrix.getColour(0, 149), palette(50));
+    EXPECT_EQ(cellColour(matrix, 0, 149), palette(50));
     for (int n = 1; n < cellCount(); ++n) {
         ASSERT_EQ(fileCell(n), nullptr) << n;
         ASSERT_EQ(fileColour(n), 0u) << n;

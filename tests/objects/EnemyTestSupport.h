@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
+#include "core/Random.h"
 #include "objects/BluePlayer.h"
 #include "objects/MageEnemy.h"
 #include "objects/WormEnemy.h"
 #include "tests/objects/ObjectsTestSupport.h"
-#include "world/Random.h"
 
 class EnemyTest : public WorldTest {
 protected:

@@ -5,10 +5,10 @@
 #include <set>
 #include <utility>
 
+#include "core/Random.h"
 #include "objects/GruntEnemy.h"
 #include "objects/MageEnemy.h"
 #include "tests/objects/EnemyTestSupport.h"
-#include "world/Random.h"
 
 namespace {
 

@@ -2,13 +2,14 @@
 
 #include <cstdlib>
 
+#include "core/Random.h"
 #include "objects/BluePlayer.h"
 #include "objects/Damage.h"
 #include "objects/Physics.h"
 #include "tests/objects/ObjectsTestSupport.h"
 #include "world/Lava.h"
 #include "world/Sand.h"
-#include "world/Random.h"
+#include "world/WorldStepper.h"
 
 namespace {
 
@@ -190,12 +191,13 @@ TEST_F(PhysicsTest, SandPilesOnAStampedObjectDuringTheGridStep)
     objects.push_back(playerSizedProbe(36, 60, &journal)); // rows 10 to 16, columns 6 to 8
     grid.setElement(7, 20, new Sand(7, 20, 0, 14));
 
-    auto runSteps = [this](bool stamped) {
+    WorldStepper stepper(grid);
+    auto runSteps = [this, &stepper](bool stamped) {
         for (int i = 0; i < 30; ++i) {
             if (stamped) {
                 stampObjects(grid, objects);
             }
-            grid.step(1.0 / 60);
+            stepper.step(1.0 / 60);
             clearStamps(grid);
         }
     };

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/Random.h"
 #include "render/Camera.h"
 #include "render/CameraShake.h"
-#include "world/Random.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <tuple>
 
+#include "core/Random.h"
 #include "level/LevelLoadouts.h"
 #include "objects/BluePlayer.h"
 #include "objects/Enemy.h"
 #include "scenes/SceneGame.h"
 #include "tests/soak/SoakSupport.h"
-#include "world/Random.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "scenes/SceneGame.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneSandbox.h"
+#include "scenes/WorldStage.h"
 #include "tests/scenes/SceneTestSupport.h"
 #include "tests/support/FileText.h"
 #include "ui/UITextBox.h"
@@ -81,7 +82,7 @@ protected:
         std::vector<uint32_t> all;
         for (int y = 0; y < grid.getRows(); ++y) {
             for (int x = 0; x < grid.getCols(); ++x) {
-                all.push_back(grid.getColour(x, y));
+                all.push_back(cellColour(grid, x, y));
             }
         }
         return all;

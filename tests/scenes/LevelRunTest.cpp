@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Random.h"
 #include "objects/BluePlayer.h"
 #include "objects/Door.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneTransition.h"
 #include "tests/scenes/SceneTestSupport.h"
 #include "world/StaticSolids.h"
-#include "world/Random.h"
 
 using namespace scenetest;
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/Random.h"
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
 #include "core/engine/headless/HeadlessControl.h"
@@ -20,7 +21,6 @@
 #include "scenes/SceneSetting.h"
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
-#include "world/Random.h"
 
 namespace soak {
 

@@ -14,6 +14,7 @@
 #include "level/LevelPieces.h"
 #include "objects/GameObject.h"
 #include "render/Renderer.h"
+#include "scenes/WorldStage.h"
 #include "tests/scenes/SceneTestSupport.h"
 #include "tests/soak/RandomPlayer.h"
 #include "world/CellParticleSystem.h"
@@ -87,7 +88,7 @@ inline int checkWorld(const CellularMatrix& grid, const CellParticleSystem* part
         for (int x = 0; x < grid.getCols(); ++x) {
             const Element* e = grid.getElement(x, y);
             if (!e) {
-                if (grid.getColour(x, y) != 0u) {
+                if (cellColour(grid, x, y) != 0u) {
                     fault(x, y, "is empty but coloured");
                 }
                 continue;
@@ -103,7 +104,7 @@ inline int checkWorld(const CellularMatrix& grid, const CellParticleSystem* part
             if (e->colourIndex < 0 || e->colourIndex >= Renderer::paletteSize) {
                 fault(x, y, type + " has colour index " + std::to_string(e->colourIndex) +
                                 " outside the palette");
-            } else if (grid.getColour(x, y) != renderer.paletteColour(e->colourIndex)) {
+            } else if (cellColour(grid, x, y) != renderer.paletteColour(e->colourIndex)) {
                 fault(x, y, type + " does not show its colour " + std::to_string(e->colourIndex));
             }
             const bool piece =

@@ -22,7 +22,7 @@ TEST_F(BusyWorldTest, ALongRunKeepsEveryCellConsistent)
             particles.sprayLava(grid, {900.0f, 600.0f}, {-200.0f, 100.0f});
         }
         particles.update(grid, dt);
-        grid.step(dt);
+        stepper.step(dt);
         if (i % 25 == 0) {
             expectConsistent(grid);
             ASSERT_FALSE(HasFailure()) << "tick " << i;

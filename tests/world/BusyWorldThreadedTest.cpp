@@ -15,7 +15,7 @@ TEST_F(BusyWorldThreadedTest, ThreadedStepsKeepEveryCellConsistent)
     const int blood = countType(grid, ElementType::Blood);
     testing::internal::CaptureStdout();
     for (int i = 0; i < 400; ++i) {
-        grid.stepThreaded(dt);
+        stepper.stepThreaded(dt);
         if (i % 20 == 0) {
             expectConsistent(grid);
             ASSERT_FALSE(HasFailure()) << "tick " << i;

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/Random.h"
 #include "world/CellParticleSystem.h"
-#include "world/Random.h"
 
 using namespace world_test;
 

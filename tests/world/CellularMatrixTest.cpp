@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "core/Random.h"
 #include "render/Renderer.h"
+#include "scenes/WorldStage.h"
 #include "world/CellularMatrix.h"
-#include "world/Random.h"
+#include "world/Neighbourhood.h"
 #include "world/StaticSolids.h"
+#include "world/WorldStepper.h"
 
 namespace {
 
 // An element with nothing of its own, to see the base class's defaults.
 class BareElement : public Element {
 public:
-    void update(CellularMatrix&, double) override {}
+    void update(Neighbourhood&, double) override {}
 };
 
 class CellularMatrixTest : public ::testing::Test {
@@ -23,7 +26,7 @@ protected:
     {
         Renderer::instance().init();
         testing::internal::CaptureStdout();
-        matrix.init(1440, 900, 6);
+        stepper.init(1440, 900, 6);
         initOutput = testing::internal::GetCapturedStdout();
     }
 
@@ -34,13 +37,14 @@ protected:
         std::vector<u32> all;
         for (int y = 0; y < matrix.getRows(); ++y) {
             for (int x = 0; x < matrix.getCols(); ++x) {
-                all.push_back(matrix.getColour(x, y));
+                all.push_back(cellColour(matrix, x, y));
             }
         }
         return all;
     }
 
     CellularMatrix matrix;
+    WorldStepper stepper{matrix};
     std::string initOutput;
 };
 
@@ -58,7 +62,7 @@ TEST_F(CellularMatrixTest, InitBuildsAStoneBorderAroundAnEmptyInterior)
             bool border = y == 0 || y == 149 || x == 0 || x == 239;
             if (!border) {
                 EXPECT_EQ(e, nullptr) << x << "," << y;
-                EXPECT_EQ(matrix.getColour(x, y), 0u) << x << "," << y;
+                EXPECT_EQ(cellColour(matrix, x, y), 0u) << x << "," << y;
                 continue;
             }
             ASSERT_NE(e, nullptr) << x << "," << y;
@@ -68,7 +72,7 @@ TEST_F(CellularMatrixTest, InitBuildsAStoneBorderAroundAnEmptyInterior)
             EXPECT_EQ(e->meshIndex, 0);
             EXPECT_EQ(e->x, x);
             EXPECT_EQ(e->y, y);
-            EXPECT_EQ(matrix.getColour(x, y), palette(e->colourIndex));
+            EXPECT_EQ(cellColour(matrix, x, y), palette(e->colourIndex));
         }
     }
     EXPECT_EQ(borderStones, 776);
@@ -104,25 +108,25 @@ TEST_F(CellularMatrixTest, MovingSwapsWithTheOccupantAndColoursFollowTheirElemen
     EXPECT_EQ(stone->x, 11);
     EXPECT_EQ(bedrock->x, 10);
     EXPECT_EQ(bedrock->y, 10);
-    EXPECT_EQ(matrix.getColour(11, 10), palette(1));
-    EXPECT_EQ(matrix.getColour(10, 10), palette(50));
+    EXPECT_EQ(cellColour(matrix, 11, 10), palette(1));
+    EXPECT_EQ(cellColour(matrix, 10, 10), palette(50));
 
     ASSERT_TRUE(matrix.moveElement(stone, 11, 11));
     EXPECT_EQ(matrix.getElement(11, 10), nullptr);
-    EXPECT_EQ(matrix.getColour(11, 10), 0u);
-    EXPECT_EQ(matrix.getColour(11, 11), palette(1));
+    EXPECT_EQ(cellColour(matrix, 11, 10), 0u);
+    EXPECT_EQ(cellColour(matrix, 11, 11), palette(1));
     EXPECT_EQ(stone->y, 11);
 }
 
 TEST_F(CellularMatrixTest, SetElementOnAnOccupiedCellChangesNothing)
 {
     Element* border = matrix.getElement(0, 0);
-    u32 colour = matrix.getColour(0, 0);
+    u32 colour = cellColour(matrix, 0, 0);
     Stone newcomer(7, 8, 0, 4);
 
     EXPECT_FALSE(matrix.setElement(0, 0, &newcomer));
     EXPECT_EQ(matrix.getElement(0, 0), border);
-    EXPECT_EQ(matrix.getColour(0, 0), colour);
+    EXPECT_EQ(cellColour(matrix, 0, 0), colour);
     EXPECT_EQ(newcomer.x, 7);
     EXPECT_EQ(newcomer.y, 8);
 }
@@ -189,9 +193,9 @@ TEST_F(CellularMatrixTest, StaticSolidsNeverChangeThroughTicks)
 
     for (int tick = 0; tick < 10; ++tick) {
         if (tick % 2 == 0) {
-            matrix.step(1.0 / 60);
+            stepper.step(1.0 / 60);
         } else {
-            matrix.stepThreaded(1.0 / 60, 8, 8);
+            stepper.stepThreaded(1.0 / 60, 8, 8);
         }
         for (Element* e : {static_cast<Element*>(stone), static_cast<Element*>(bedrock),
                            static_cast<Element*>(tile)}) {
@@ -217,7 +221,7 @@ TEST_F(CellularMatrixTest, StaticSolidsNeverChangeThroughTicks)
 TEST_F(CellularMatrixTest, EveryActingCellAmongEmptyAndStaticOnesHasItsTurn)
 {
     struct Counter : Element {
-        void update(CellularMatrix&, double) override { ++visits; }
+        void update(Neighbourhood&, double) override { ++visits; }
         int visits = 0;
     };
     matrix.clear();
@@ -234,8 +238,8 @@ TEST_F(CellularMatrixTest, EveryActingCellAmongEmptyAndStaticOnesHasItsTurn)
             }
         }
     }
-    matrix.step(1.0 / 60);
-    matrix.stepThreaded(1.0 / 60);
+    stepper.step(1.0 / 60);
+    stepper.stepThreaded(1.0 / 60);
     for (Counter* c : counters) {
         ASSERT_EQ(c->visits, 2) << "cell " << c->x << "," << c->y;
     }

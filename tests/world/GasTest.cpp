@@ -1,5 +1,5 @@
+#include "core/Random.h"
 #include "world/WorldFixture.h"
-#include "world/Random.h"
 
 #include <cstdlib>
 #include <map>
@@ -18,7 +18,7 @@ TEST_F(GasTest, SteamInOpenAirDriftsUpAndToTheRight)
     std::map<std::pair<int, int>, int> counts;
     const int trials = 32000;
     for (int i = 0; i < trials; ++i) {
-        s->riseStep(grid);
+        s->riseStep(whole);
         ++counts[{s->x - 10, s->y - 10}];
         grid.moveElement(s, 10, 10);
     }
@@ -36,18 +36,18 @@ TEST_F(GasTest, SteamMovesEveryFifthUpdateAndIsGoneAtTheFiveHundredth)
     makeWorld(20, 600);
     Steam* s = steam(10, 1);
     int lastY = s->y;
-    for (int update = 1; update < 500; ++update) {
-        s->update(grid, dt);
+    for (int n = 1; n < 500; ++n) {
+        update(s);
         const bool moved = s->y != lastY || s->x != 10;
-        EXPECT_EQ(moved, update % 5 == 1) << "update " << update;
+        EXPECT_EQ(moved, n % 5 == 1) << "update " << n;
         lastY = s->y;
         grid.moveElement(s, 10, lastY);
     }
     const int x = s->x;
     const int y = s->y;
-    s->update(grid, dt);
+    update(s);
     EXPECT_EQ(grid.getElement(x, y), nullptr);
-    EXPECT_EQ(grid.getColour(x, y), 0u);
+    EXPECT_EQ(cellColour(grid, x, y), 0u);
     EXPECT_EQ(countType(grid, ElementType::Steam), 0);
 }
 
@@ -69,7 +69,7 @@ TEST_F(GasTest, UnderACeilingSteamGoesLeftFirstWithoutDrawing)
     seedRandom(42);
     const uint64_t next = randomBits64();
     seedRandom(42);
-    s->riseStep(grid);
+    s->riseStep(whole);
     EXPECT_EQ(s->x, 9);
     EXPECT_EQ(s->y, 10);
     EXPECT_EQ(randomBits64(), next) << "a blocked cell above leaves nothing to choose";
@@ -77,7 +77,7 @@ TEST_F(GasTest, UnderACeilingSteamGoesLeftFirstWithoutDrawing)
     // Left blocked too: right, then up-left, then up-right, in that fixed order.
     stone(9, 11);
     stone(8, 10);
-    s->riseStep(grid);
+    s->riseStep(whole);
     EXPECT_EQ(s->x, 10);
     EXPECT_EQ(s->y, 10);
 }
@@ -89,7 +89,7 @@ TEST_F(GasTest, GasEntersOnlyEmptyCells)
     Element* around[] = {steam(10, 11), put<ToxicGas>(9, 10, 0, 41), water(11, 10), steam(9, 11),
                          sand(11, 11)};
     for (int i = 0; i < 30; ++i) {
-        boxed->riseStep(grid);
+        boxed->riseStep(whole);
         EXPECT_EQ(boxed->x, 10);
         EXPECT_EQ(boxed->y, 10);
     }
@@ -105,7 +105,7 @@ TEST_F(GasTest, AtAnErasedBorderAChosenCellOutsideKeepsTheGasInPlace)
     stone(11, 19);
     Steam* s = steam(10, 19);
     for (int i = 0; i < 50; ++i) {
-        s->riseStep(grid);
+        s->riseStep(whole);
         EXPECT_EQ(s->x, 10);
         EXPECT_EQ(s->y, 19);
     }
@@ -116,13 +116,13 @@ TEST_F(GasTest, ToxicGasMovesOnItsSixthUpdateAndNeverFades)
     makeWorld(20, 400);
     auto* gas = put<ToxicGas>(10, 1, 0, ToxicGas::newColour);
     std::vector<int> moves;
-    for (int update = 1; update <= 1200; ++update) {
+    for (int n = 1; n <= 1200; ++n) {
         const int oldX = gas->x;
         const int oldY = gas->y;
-        gas->update(grid, dt);
-        grid.step(dt); // only the tick moves on: the gas has had its turn
+        update(gas);
+        stepper.step(dt); // only the tick moves on: the gas has had its turn
         if (gas->x != oldX || gas->y != oldY) {
-            moves.push_back(update);
+            moves.push_back(n);
         }
         grid.moveElement(gas, 10, gas->y);
     }
@@ -149,7 +149,7 @@ TEST_F(GasTest, LevelColoursAndCaps)
         {t, 4, 4, 40}, {t, 6, 6, 40}, {t, 7, 7, 39}, {t, 15, 10, 39},
     };
     for (const Case& c : cases) {
-        c.gas->setLevel(grid, c.level);
+        c.gas->setLevel(whole, c.level);
         EXPECT_EQ(c.gas->level, c.expectedLevel) << c.level;
         EXPECT_EQ(c.gas->colourIndex, c.colour) << c.level;
     }
@@ -160,8 +160,8 @@ TEST_F(GasTest, AGasHoldingUnitsSharesThemOut)
 {
     makeWorld(20, 20);
     Steam* s = steam(10, 10);
-    s->setLevel(grid, 2);
-    EXPECT_FALSE(s->spreadStep(grid));
+    s->setLevel(whole, 2);
+    EXPECT_FALSE(s->spreadStep(whole));
     EXPECT_EQ(s->level, 1);
     EXPECT_EQ(countType(grid, ElementType::Steam), 2);
     Steam* unit = nullptr;
@@ -174,13 +174,13 @@ TEST_F(GasTest, AGasHoldingUnitsSharesThemOut)
     EXPECT_EQ(unit->level, 0);
 
     // Into a neighbour of its kind: one unit passes over.
-    s->mergeInto(grid, unit);
+    s->mergeInto(whole, unit);
     EXPECT_EQ(s->level, 0);
     EXPECT_EQ(unit->level, 1);
     // With nothing to spare it takes the other cell's place and its units.
     const int ux = unit->x;
     const int uy = unit->y;
-    s->mergeInto(grid, unit);
+    s->mergeInto(whole, unit);
     EXPECT_EQ(at(ux, uy), s);
     EXPECT_EQ(s->level, 2);
     EXPECT_EQ(at(10, 10), nullptr);

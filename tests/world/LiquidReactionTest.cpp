@@ -1,6 +1,5 @@
 #include "world/WorldFixture.h"
 
-#include "world/ThreadPool.h"
 
 using namespace world_test;
 
@@ -26,12 +25,8 @@ protected:
         EXPECT_EQ(at(x, y)->meshIndex, 0);
     }
 
-    // Runs one update of `cell` on a worker thread of a pool, as the threaded step does.
-    void updateOnWorker(Element* cell)
-    {
-        ThreadPool pool(1);
-        pool.runEach(1, [this, cell](int) { cell->update(grid, dt); });
-    }
+    // Runs one update of `cell` with the worker reach, as the threaded step does.
+    void updateOnWorker(Element* cell) { update(cell, WorldStepper::workerReach); }
 };
 
 TEST_F(LiquidReactionTest, CellularLavaOnWaterMakesTwoStonesAndNoSteam)
@@ -66,7 +61,7 @@ TEST_F(LiquidReactionTest, PooledLavaOnWaterMakesOneSteamAboveBoth)
     makeShaft(20, 10);
     water(10, 1, true);
     Lava* l = lava(10, 2, true);
-    l->update(grid, dt);
+    update(l);
     expectStone(10, 1);
     expectStone(10, 2);
     EXPECT_EQ(countType(grid, ElementType::Steam), 1);
@@ -84,7 +79,7 @@ TEST_F(LiquidReactionTest, PooledWaterMeetingLavaSidewaysMakesSteamAboveEach)
     Water* w = water(3, 1, true);
     w->level = 1;
     lava(4, 1, true);
-    w->update(grid, dt);
+    update(w);
     expectStone(3, 1);
     expectStone(4, 1);
     EXPECT_TRUE(holds(3, 3, ElementType::Steam));
@@ -101,7 +96,7 @@ TEST_F(LiquidReactionTest, AColumnFullToTheTopGetsNoSteam)
     for (int y = 3; y <= 10; ++y) {
         stone(10, y);
     }
-    l->update(grid, dt);
+    update(l);
     expectStone(10, 1);
     expectStone(10, 2);
     EXPECT_EQ(countType(grid, ElementType::Steam), 0);
@@ -129,7 +124,7 @@ TEST_F(LiquidReactionTest, SteamSearchIsBoundedOnlyOnWorkerThreads)
         if (c.onWorker) {
             updateOnWorker(l);
         } else {
-            l->update(grid, dt);
+            update(l);
         }
         int found = 0;
         for (int y = 0; y < grid.getRows(); ++y) {

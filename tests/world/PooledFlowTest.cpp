@@ -2,8 +2,7 @@
 
 #include <set>
 
-#include "world/ThreadPool.h"
-#include "world/Random.h"
+#include "core/Random.h"
 
 using namespace world_test;
 
@@ -14,13 +13,13 @@ protected:
     Water* pooledWater(int x, int y, int level)
     {
         Water* w = water(x, y, true);
-        w->setLevel(grid, level);
+        w->setLevel(whole, level);
         return w;
     }
     Lava* pooledLava(int x, int y, int level)
     {
         Lava* l = lava(x, y, true);
-        l->setLevel(grid, level);
+        l->setLevel(whole, level);
         return l;
     }
 };
@@ -73,7 +72,7 @@ TEST_F(PooledFlowTest, TwoUnitCellHandsAUnitToTheLowerNeighbour)
         Water* left = pooledWater(3, 1, 0);
         Water* middle = pooledWater(4, 1, 1);
         Water* right = pooledWater(5, 1, 0);
-        middle->update(grid, dt);
+        update(middle);
         EXPECT_EQ(middle->level, 0);
         EXPECT_EQ(left->level + right->level, 1);
         equalLevelChoices.insert(left->level == 1 ? 3 : 5);
@@ -85,7 +84,7 @@ TEST_F(PooledFlowTest, TwoUnitCellHandsAUnitToTheLowerNeighbour)
     Water* left = pooledWater(3, 1, 1);
     Water* middle = pooledWater(4, 1, 1);
     Water* right = pooledWater(5, 1, 0);
-    middle->update(grid, dt);
+    update(middle);
     EXPECT_EQ(left->level, 1);
     EXPECT_EQ(middle->level, 0);
     EXPECT_EQ(right->level, 1);
@@ -114,7 +113,7 @@ TEST_F(PooledFlowTest, GasBelowIsFreeButGasOnADiagonalBlocks)
     makeWorld(20, 20);
     Steam* below = steam(5, 4);
     Water* falling = pooledWater(5, 5, 0);
-    falling->update(grid, dt);
+    update(falling);
     EXPECT_EQ(falling->y, 4);
     EXPECT_EQ(below->y, 5);
 
@@ -122,7 +121,7 @@ TEST_F(PooledFlowTest, GasBelowIsFreeButGasOnADiagonalBlocks)
     steam(11, 4);
     steam(13, 4);
     Water* perched = pooledWater(12, 5, 0);
-    perched->update(grid, dt);
+    update(perched);
     EXPECT_EQ(perched->x, 12);
     EXPECT_EQ(perched->y, 5);
     expectConsistent(grid);
@@ -203,9 +202,9 @@ TEST_F(PooledFlowTest, OutsideTheGridIsAWallForSpreading)
     }
 }
 
-// On a worker thread a pooled cell stops once it is 7 cells from where its update began, so with
+// With the worker reach a pooled cell stops once it is 7 cells from where its update began, so with
 // the reach of one more cell it stays less than half a chunk beyond its own.
-TEST_F(PooledFlowTest, AnUpdateOnAWorkerThreadTravelsAtMostSevenCells)
+TEST_F(PooledFlowTest, AnUpdateWithTheWorkerReachTravelsAtMostSevenCells)
 {
     for (bool onWorker : {false, true}) {
         makeWorld(7, 24);
@@ -218,12 +217,7 @@ TEST_F(PooledFlowTest, AnUpdateOnAWorkerThreadTravelsAtMostSevenCells)
         }
         // The top middle cell merges down, hands the unit aside, merges down again, and so on.
         Water* top = at<Water>(3, 22);
-        if (onWorker) {
-            ThreadPool pool(1);
-            pool.runEach(1, [this, top](int) { top->update(grid, dt); });
-        } else {
-            top->update(grid, dt);
-        }
+        update(top, onWorker ? WorldStepper::workerReach : Neighbourhood::unlimitedReach);
         EXPECT_EQ(top->y, onWorker ? 15 : 1);
         EXPECT_LE(std::abs(top->x - 3), 1);
         expectConsistent(grid);

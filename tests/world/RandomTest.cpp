@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "world/Random.h"
+#include "core/Random.h"
 
 namespace {
 

@@ -39,9 +39,9 @@ private:
         buildBusyWorld();
         for (int i = 0; i < ticks; ++i) {
             if (threaded) {
-                grid.stepThreaded(dt);
+                stepper.stepThreaded(dt);
             } else {
-                grid.step(dt);
+                stepper.step(dt);
             }
         }
         testing::internal::GetCapturedStdout();
@@ -50,7 +50,7 @@ private:
             for (int x = 0; x < grid.getCols(); ++x) {
                 const Element* e = grid.getElement(x, y);
                 outcome.cells.push_back(e ? static_cast<uint32_t>(e->type) : 0xffu);
-                outcome.cells.push_back(grid.getColour(x, y));
+                outcome.cells.push_back(cellColour(grid, x, y));
             }
         }
         outcome.nextDraw = randomBits64();

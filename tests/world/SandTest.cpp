@@ -163,12 +163,12 @@ TEST_F(SandTest, MovesOnlyOncePerTickEvenWhenVisitedAgain)
 {
     makeWorld(20, 20);
     Sand* grain = sand(10, 10);
-    grain->update(grid, dt);
-    grain->update(grid, dt);
+    update(grain);
+    update(grain);
     EXPECT_EQ(grain->y, 9);
-    grid.step(dt); // the grain has had its turn in this tick
+    stepper.step(dt); // the grain has had its turn in this tick
     EXPECT_EQ(grain->y, 9);
-    grain->update(grid, dt);
+    update(grain);
     EXPECT_EQ(grain->y, 8);
 }
 

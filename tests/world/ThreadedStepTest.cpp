@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "render/Renderer.h"
+#include "scenes/WorldStage.h"
 #include "world/CellularMatrix.h"
+#include "world/Neighbourhood.h"
 #include "world/StaticSolids.h"
 #include "world/ThreadPool.h"
+#include "world/WorldStepper.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ double secondsSince(Clock::time_point start)
 // Counts how often the grid calls its update.
 class VisitCounter : public Element {
 public:
-    void update(CellularMatrix&, double) override { ++visits; }
+    void update(Neighbourhood&, double) override { ++visits; }
     int visits = 0;
 };
 
@@ -56,7 +59,7 @@ public:
         : event(event), journal(journal), mutex(mutex)
     {
     }
-    void update(CellularMatrix&, double) override
+    void update(Neighbourhood&, double) override
     {
         if (!event.end) {
             std::this_thread::sleep_for(std::chrono::microseconds(slow ? 20000 : 500));
@@ -73,13 +76,13 @@ public:
 // Climbs one cell a tick, guarded like every moving material.
 class Climber : public Element {
 public:
-    void update(CellularMatrix& matrix, double) override
+    void update(Neighbourhood& cells, double) override
     {
-        if (!matrix.takeTurn(x, y)) {
+        if (!cells.takeTurn(x, y)) {
             return;
         }
-        if (matrix.inBounds(x, y + 1) && !matrix.getElement(x, y + 1)) {
-            matrix.moveElement(this, x, y + 1);
+        if (cells.inBounds(x, y + 1) && !cells.getElement(x, y + 1)) {
+            cells.moveElement(this, x, y + 1);
         }
     }
 };
@@ -89,18 +92,18 @@ public:
 class Wanderer : public Element {
 public:
     explicit Wanderer(int turn) : turn(turn) {}
-    void update(CellularMatrix& matrix, double) override
+    void update(Neighbourhood& cells, double) override
     {
-        if (!matrix.takeTurn(x, y)) {
+        if (!cells.takeTurn(x, y)) {
             return;
         }
         ++actions;
         static constexpr int dx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
         static constexpr int dy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
         int d = turn++ % 8;
-        Element* target = matrix.getElement(x + dx[d], y + dy[d]);
+        Element* target = cells.getElement(x + dx[d], y + dy[d]);
         if (!target || target->type == ElementType::None) {
-            matrix.moveElement(this, x + dx[d], y + dy[d]);
+            cells.moveElement(this, x + dx[d], y + dy[d]);
         }
     }
     int turn;
@@ -114,11 +117,12 @@ protected:
     void initQuietly(int widthPx, int heightPx)
     {
         testing::internal::CaptureStdout();
-        matrix.init(widthPx, heightPx, 6);
+        stepper.init(widthPx, heightPx, 6);
         testing::internal::GetCapturedStdout();
     }
 
     CellularMatrix matrix;
+    WorldStepper stepper{matrix};
 };
 
 TEST_F(ThreadedStepTest, EveryCellIsVisitedOncePerTick)
@@ -126,7 +130,7 @@ TEST_F(ThreadedStepTest, EveryCellIsVisitedOncePerTick)
     // The standard grid, the sandbox's large one, one whose size the chunk count does not divide,
     // and one smaller than the chunk count; in squares and in the game's bands.
     const std::vector<std::pair<int, int>> sizes{{240, 150}, {612, 384}, {61, 37}, {5, 3}};
-    const std::vector<std::pair<int, int>> layouts{{8, 8}, {CellularMatrix::threadedBands, 1}};
+    const std::vector<std::pair<int, int>> layouts{{8, 8}, {WorldStepper::threadedBands, 1}};
     for (auto [cols, rows] : sizes) {
         for (auto [chunkRows, chunkCols] : layouts) {
             initQuietly(cols * 6, rows * 6);
@@ -140,11 +144,11 @@ TEST_F(ThreadedStepTest, EveryCellIsVisitedOncePerTick)
             }
             const std::string where = std::to_string(cols) + "x" + std::to_string(rows) + " in " +
                                       std::to_string(chunkRows) + "x" + std::to_string(chunkCols);
-            matrix.stepThreaded(dt, chunkRows, chunkCols);
+            stepper.stepThreaded(dt, chunkRows, chunkCols);
             for (VisitCounter* c : counters) {
                 ASSERT_EQ(c->visits, 1) << where;
             }
-            matrix.step(dt);
+            stepper.step(dt);
             for (VisitCounter* c : counters) {
                 ASSERT_EQ(c->visits, 2) << where;
             }
@@ -185,14 +189,14 @@ TEST_F(ThreadedStepTest, NeighbouringChunksRunInTheTurnOfTheirColours)
         }
         starts[layout.chunkRows * layout.chunkCols / 2]->slow = true;
         for (int tick = 0; tick < 6; ++tick) {
-            const bool parity = matrix.threadedStepParity();
+            const bool parity = stepper.threadedStepParity();
             // First the chunks whose row and column parity equal the step parity, last those whose
             // row and column parity both differ from it.
             const int p = parity ? 1 : 0;
             auto turnOf = [p](int r, int c) { return (r % 2 != p ? 2 : 0) + (c % 2 != p ? 1 : 0); };
             journal.clear();
-            matrix.stepThreaded(dt, layout.chunkRows, layout.chunkCols);
-            EXPECT_NE(matrix.threadedStepParity(), parity);
+            stepper.stepThreaded(dt, layout.chunkRows, layout.chunkCols);
+            EXPECT_NE(stepper.threadedStepParity(), parity);
             std::map<ChunkEvent, size_t> position;
             for (size_t i = 0; i < journal.size(); ++i) {
                 position[journal[i]] = i;
@@ -225,14 +229,14 @@ TEST_F(ThreadedStepTest, AnElementMovingIntoALaterChunkActsOnlyOnce)
 {
     initQuietly(1440, 900);
     // The top row of a chunk of the first colour; the cell above belongs to a chunk of the third.
-    int p = matrix.threadedStepParity() ? 1 : 0;
+    int p = stepper.threadedStepParity() ? 1 : 0;
     int startY = p * 18 + 17;
     auto* climber = new Climber;
     matrix.setElement(p * 30 + 5, startY, climber);
 
-    matrix.stepThreaded(dt, 8, 8);
+    stepper.stepThreaded(dt, 8, 8);
     EXPECT_EQ(climber->y, startY + 1);
-    matrix.step(dt);
+    stepper.step(dt);
     EXPECT_EQ(climber->y, startY + 2);
 }
 
@@ -256,7 +260,7 @@ TEST_F(ThreadedStepTest, ABusyWorldStaysConsistentThroughManyTicks)
 
     const int ticks = 120;
     for (int tick = 0; tick < ticks; ++tick) {
-        matrix.stepThreaded(dt, 8, 8);
+        stepper.stepThreaded(dt, 8, 8);
     }
 
     std::set<Element*> seen;
@@ -267,13 +271,13 @@ TEST_F(ThreadedStepTest, ABusyWorldStaysConsistentThroughManyTicks)
         for (int x = 0; x < 240; ++x) {
             Element* e = matrix.getElement(x, y);
             if (!e) {
-                ASSERT_EQ(matrix.getColour(x, y), 0u);
+                ASSERT_EQ(cellColour(matrix, x, y), 0u);
                 continue;
             }
             ASSERT_TRUE(seen.insert(e).second) << "element in two cells";
             ASSERT_EQ(e->x, x);
             ASSERT_EQ(e->y, y);
-            ASSERT_EQ(matrix.getColour(x, y), Renderer::instance().paletteColour(e->colourIndex));
+            ASSERT_EQ(cellColour(matrix, x, y), Renderer::instance().paletteColour(e->colourIndex));
             if (auto* w = dynamic_cast<Wanderer*>(e)) {
                 ++wanderersFound;
                 ASSERT_LE(w->actions, ticks);
@@ -289,11 +293,10 @@ TEST_F(ThreadedStepTest, ABusyWorldStaysConsistentThroughManyTicks)
 }
 
 // Thousands of batches in a row, as the threaded step runs them: each call runs once, on a worker
-// or on the caller (which then counts as one more worker), and a batch returns only when all its
-// calls have finished.
+// or on the caller, and a batch returns only when all its calls have finished.
 TEST(ThreadPoolTest, RunEachRunsEveryCallOnceBeforeItReturns)
 {
-    EXPECT_EQ(ThreadPool::currentWorkerIndex(), -1) << "a thread outside any pool";
+    const std::thread::id caller = std::this_thread::get_id();
     ThreadPool pool(2);
     std::vector<std::atomic<int>> runs(16);
     std::atomic<int> callerRuns{0};
@@ -301,10 +304,7 @@ TEST(ThreadPoolTest, RunEachRunsEveryCallOnceBeforeItReturns)
         const int count = batch % 16 + 1;
         pool.runEach(count, [&](int call) {
             runs[static_cast<size_t>(call)].fetch_add(1);
-            const int index = ThreadPool::currentWorkerIndex();
-            ASSERT_GE(index, 0);
-            ASSERT_LE(index, 2);
-            callerRuns += index == 2 ? 1 : 0;
+            callerRuns += std::this_thread::get_id() == caller ? 1 : 0;
         });
         for (int call = 0; call < 16; ++call) {
             ASSERT_EQ(runs[static_cast<size_t>(call)].exchange(0), call < count ? 1 : 0)
@@ -312,16 +312,16 @@ TEST(ThreadPoolTest, RunEachRunsEveryCallOnceBeforeItReturns)
         }
     }
     EXPECT_GT(callerRuns.load(), 0);
-    EXPECT_EQ(ThreadPool::currentWorkerIndex(), -1) << "the caller is itself again";
 }
 
 TEST(ThreadPoolTest, WithoutWorkersTheCallerRunsEveryCall)
 {
+    const std::thread::id caller = std::this_thread::get_id();
     ThreadPool pool(0);
     EXPECT_EQ(pool.workerCount(), 0u);
     std::vector<int> calls;
-    pool.runEach(5, [&calls](int call) {
-        EXPECT_EQ(ThreadPool::currentWorkerIndex(), 0);
+    pool.runEach(5, [&calls, caller](int call) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
         calls.push_back(call);
     });
     EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3, 4}));
@@ -333,12 +333,13 @@ TEST(ThreadPoolTest, WithoutWorkersTheCallerRunsEveryCall)
 // thousands of them; each wakes and ends its workers.
 TEST_F(ThreadedStepTest, ThousandsOfThreadedTicksFinishAndTheWorkersEnd)
 {
-    auto stepped = std::make_unique<CellularMatrix>();
+    CellularMatrix grid;
+    auto stepped = std::make_unique<WorldStepper>(grid);
     testing::internal::CaptureStdout();
     stepped->init(32 * 6, 24 * 6, 6);
     testing::internal::GetCapturedStdout();
     auto* climber = new Climber;
-    stepped->setElement(5, 1, climber);
+    grid.setElement(5, 1, climber);
 
     constexpr int ticks = 1000;
     int finished = 0;
@@ -353,7 +354,8 @@ TEST_F(ThreadedStepTest, ThousandsOfThreadedTicksFinishAndTheWorkersEnd)
     EXPECT_EQ(climber->y, 22) << "the climber rose to the cell under the top border";
 
     start = Clock::now();
-    delete new CellularMatrix;
+    CellularMatrix idleGrid;
+    delete new WorldStepper(idleGrid);
     stepped.reset();
     EXPECT_LT(secondsSince(start), 5.0) << "ending the sleeping workers took long";
 }
@@ -364,11 +366,11 @@ TEST_F(ThreadedStepTest, ThousandsOfThreadedTicksFinishAndTheWorkersEnd)
 // far as any material may go on a worker thread.
 class ReachingTally : public Element {
 public:
-    void update(CellularMatrix& matrix, double) override
+    void update(Neighbourhood& cells, double) override
     {
-        constexpr int reach = CellularMatrix::workerReach;
+        constexpr int reach = WorldStepper::workerReach;
         for (auto [dx, dy] : {std::pair{reach, 0}, {-reach, 0}, {0, reach}, {0, -reach}}) {
-            if (auto* other = static_cast<ReachingTally*>(matrix.getElement(x + dx, y + dy))) {
+            if (auto* other = static_cast<ReachingTally*>(cells.getElement(x + dx, y + dy))) {
                 ++other->touches;
             }
         }
@@ -386,8 +388,8 @@ TEST(ChunkScheduleTest, ChunksStayMoreThanTwiceTheWorkerReach)
     for (const Case& c : cases) {
         const int count = safeChunkCount(c.cells, c.wanted);
         EXPECT_EQ(count, c.expected) << c.cells << " cells, " << c.wanted << " wanted";
-        if (c.cells > 2 * CellularMatrix::workerReach) {
-            EXPECT_GT(c.cells / count, 2 * CellularMatrix::workerReach) << c.cells;
+        if (c.cells > 2 * WorldStepper::workerReach) {
+            EXPECT_GT(c.cells / count, 2 * WorldStepper::workerReach) << c.cells;
         }
     }
 }
@@ -409,9 +411,9 @@ TEST_F(ThreadedStepTest, AScheduleTooFineForTheReachNeverLetsTwoWorkersShareACel
         }
     }
     for (int tick = 0; tick < 20; ++tick) {
-        matrix.stepThreaded(dt, 30, 30);
+        stepper.stepThreaded(dt, 30, 30);
     }
-    constexpr int reach = CellularMatrix::workerReach;
+    constexpr int reach = WorldStepper::workerReach;
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < cols; ++x) {
             int sources = (x >= reach) + (x + reach < cols) + (y >= reach) + (y + reach < rows);

@@ -1,5 +1,5 @@
+#include "core/Random.h"
 #include "world/WorldFixture.h"
-#include "world/Random.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -46,7 +46,7 @@ TEST_F(WoodTest, WithoutLavaWoodNeverCatchesFireAndDrawsNothing)
     const uint64_t next = randomBits64();
     seedRandom(7);
     for (int i = 0; i < 500; ++i) {
-        w->update(grid, dt);
+        update(w);
     }
     EXPECT_FALSE(w->isBurning());
     EXPECT_EQ(w->colourIndex, 31);
@@ -63,7 +63,7 @@ TEST_F(WoodTest, LavaBesideWoodLightsItFivePercentOfTheTime)
     int lit = 0;
     for (int i = 0; i < trials; ++i) {
         w->burning = false;
-        w->update(grid, dt);
+        update(w);
         lit += w->isBurning() ? 1 : 0;
     }
     std::string printed = testing::internal::GetCapturedStdout();
@@ -88,7 +88,7 @@ TEST_F(WoodTest, MoreLavaLightsItSooner)
     int lit = 0;
     for (int i = 0; i < trials; ++i) {
         w->burning = false;
-        w->update(grid, dt);
+        update(w);
         lit += w->isBurning() ? 1 : 0;
     }
     testing::internal::GetCapturedStdout();
@@ -103,11 +103,11 @@ TEST_F(WoodTest, WaterPutsTheFireOutButNotOnTheStepItCaught)
     water(10, 11);
     testing::internal::CaptureStdout();
     while (!w->isBurning()) {
-        w->update(grid, dt);
+        update(w);
     }
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(w->burnTimer, 0.0f);
-    w->update(grid, dt);
+    update(w);
     EXPECT_FALSE(w->isBurning());
     EXPECT_EQ(w->colourIndex, Wood::quenchedColour);
     expectConsistent(grid);
@@ -132,7 +132,7 @@ TEST_F(WoodTest, BurnsOutWhenItsTimerPassesItsBurnTime)
         EXPECT_GT((ticks - 1) * dt, burnTime - 1e-4);
         EXPECT_LE((ticks - 2) * dt, burnTime + 1e-4);
         EXPECT_EQ(grid.getElement(2, 2), nullptr) << "gone on the first update past its time";
-        EXPECT_EQ(grid.getColour(2, 2), 0u);
+        EXPECT_EQ(cellColour(grid, 2, 2), 0u);
         grid.clear();
     }
 }
@@ -168,7 +168,7 @@ TEST_F(WoodTest, FireSpreadsOnTwoUpdatesInAHundredToAtLeastOneNeighbour)
     int spreads = 0;
     int reachedMoreThanOne = 0;
     for (int i = 0; i < updates; ++i) {
-        fire->update(grid, dt);
+        update(fire);
         int recoloured = 0;
         surround(10, 10, [&](int x, int y) {
             auto* w = at<Wood>(x, y);

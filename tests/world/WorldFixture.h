@@ -8,17 +8,20 @@
 #include <functional>
 #include <unordered_set>
 
+#include "core/Random.h"
 #include "render/Renderer.h"
+#include "scenes/WorldStage.h"
 #include "world/Blood.h"
 #include "world/CellularMatrix.h"
 #include "world/Lava.h"
+#include "world/Neighbourhood.h"
 #include "world/Sand.h"
 #include "world/StaticSolids.h"
 #include "world/Steam.h"
 #include "world/ToxicGas.h"
 #include "world/Water.h"
-#include "world/Random.h"
 #include "world/Wood.h"
+#include "world/WorldStepper.h"
 
 namespace world_test {
 
@@ -29,13 +32,12 @@ constexpr double dt = 1.0 / 60.0;
 inline void expectConsistent(const CellularMatrix& grid)
 {
     std::unordered_set<const Element*> seen;
-    const Renderer& renderer = Renderer::instance();
     int faults = 0;
     for (int y = 0; y < grid.getRows() && faults < 5; ++y) {
         for (int x = 0; x < grid.getCols() && faults < 5; ++x) {
             const Element* e = grid.getElement(x, y);
             if (!e) {
-                if (grid.getColour(x, y) != 0u) {
+                if (cellColour(grid, x, y) != 0u) {
                     ADD_FAILURE() << "empty cell (" << x << ", " << y << ") is coloured";
                     ++faults;
                 }
@@ -47,7 +49,7 @@ inline void expectConsistent(const CellularMatrix& grid)
                               << ")";
                 ++faults;
             }
-            if (grid.getColour(x, y) != renderer.paletteColour(e->colourIndex)) {
+            if (cellColour(grid, x, y) != Renderer::instance().paletteColour(e->colourIndex)) {
                 ADD_FAILURE() << "cell (" << x << ", " << y << ") of type "
                               << static_cast<int>(e->type) << " does not show colour "
                               << e->colourIndex;
@@ -97,8 +99,11 @@ inline int pooledUnits(const CellularMatrix& grid, ElementType type)
 
 class WorldTest : public ::testing::Test {
 protected:
-    // The grid's threaded step runs on this many workers beside the calling thread.
-    explicit WorldTest(unsigned workers = CellularMatrix::defaultWorkerCount()) : grid(workers) {}
+    // The threaded step runs on this many workers beside the calling thread.
+    explicit WorldTest(unsigned workers = WorldStepper::defaultWorkerCount())
+        : stepper(grid, workers)
+    {
+    }
 
     void SetUp() override
     {
@@ -113,7 +118,7 @@ protected:
     }
 
     // A grid of cols x rows cells, framed by stone.
-    void makeWorld(int cols, int rows) { grid.init(cols * 6, rows * 6, 6); }
+    void makeWorld(int cols, int rows) { stepper.init(cols * 6, rows * 6, 6); }
 
     // Puts a new element into (x, y), replacing (and deleting) whatever was there.
     template <class T, class... Args>
@@ -157,7 +162,7 @@ protected:
     void tick(int count = 1)
     {
         for (int i = 0; i < count; ++i) {
-            grid.step(dt);
+            stepper.step(dt);
         }
     }
 
@@ -166,7 +171,7 @@ protected:
     // a sandbox-style pool of pooled water with pooled lava falling into it.
     void buildBusyWorld()
     {
-        grid.init(1440, 900, 6);
+        stepper.init(1440, 900, 6);
         auto fill = [this](int x0, int x1, int y0, int y1, int percent, auto make) {
             for (int y = y0; y <= y1; ++y) {
                 for (int x = x0; x <= x1; ++x) {
@@ -205,7 +210,17 @@ protected:
         return e && e->type == type;
     }
 
+    // One update of e, as a step gives it: through a view of its cell with the given reach.
+    void update(Element* e, int reach = Neighbourhood::unlimitedReach)
+    {
+        Neighbourhood cells(grid, e->x, e->y, reach);
+        e->update(cells, dt);
+    }
+
     CellularMatrix grid;
+    WorldStepper stepper;
+    // The whole grid as one view, for setting cells up outside any update.
+    Neighbourhood whole{grid, 0, 0, Neighbourhood::unlimitedReach};
 };
 
 } // namespace world_test

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "core/engine/AEMath.h"
-#include "render/Palette.h"
 
 namespace random_detail {
 
@@ -84,5 +83,9 @@ inline float randomFloat(float a, float b)
     return (b - a) * randomFloat01() + a;
 }
 bool vec2Equal(AEVec2 a, AEVec2 b);
-// A colour of the palette range, drawn as randomInt draws.
-int randomColour(palette::Range range);
+// A colour of a palette range (render/Palette.h), drawn as randomInt draws.
+template <class ColourRange>
+int randomColour(ColourRange range)
+{
+    return randomInt(range.first, range.last);
+}

@@ -1,4 +1,4 @@
-#include "world/Random.h"
+#include "core/Random.h"
 
 #include <chrono>
 
@@ -16,11 +16,6 @@ uint64_t seedFromClock()
 uint64_t combineSeeds(uint64_t a, uint64_t b, uint64_t c)
 {
     return random_detail::mix(random_detail::mix(random_detail::mix(a) ^ b) ^ c);
-}
-
-int randomColour(palette::Range range)
-{
-    return randomInt(range.first, range.last);
 }
 
 bool vec2Equal(AEVec2 a, AEVec2 b)
