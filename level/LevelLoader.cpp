@@ -8,6 +8,7 @@
 #include "core/Random.h"
 #include "level/LevelFile.h"
 #include "level/LevelPieces.h"
+#include "render/Palette.h"
 #include "world/CellularMatrix.h"
 #include "world/ElementFactory.h"
 #include "world/StaticSolids.h"

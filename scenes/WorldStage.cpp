@@ -1,6 +1,7 @@
 #include "scenes/WorldStage.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "level/LevelLoader.h"
@@ -135,16 +136,22 @@ u32 cellColour(const CellularMatrix& grid, int x, int y)
     return Renderer::instance().paletteColour(grid.getColourIndex(x, y));
 }
 
-// Grid row y becomes pixel row (rows - 1 - y), so the first pixel row is the top of the world.
+// Grid row y becomes pixel row (rows - 1 - y), so the first pixel row is the top of the world. The
+// palette is looked up once a frame for every index a cell can hold, not once a cell.
 void copyGridPixels(const CellularMatrix& grid, std::vector<u8>& pixels)
 {
+    std::array<u32, 256> colourAfterIndex{}; // the colour of index i - 1, so noColour is slot 0
+    const Renderer& renderer = Renderer::instance();
+    for (size_t slot = 0; slot < colourAfterIndex.size(); ++slot) {
+        colourAfterIndex[slot] = renderer.paletteColour(static_cast<int>(slot) - 1);
+    }
     const int rows = grid.getRows();
     const int cols = grid.getCols();
     pixels.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols) * 4);
     for (int y = 0; y < rows; ++y) {
         u8* row = pixels.data() + static_cast<size_t>(rows - 1 - y) * static_cast<size_t>(cols) * 4;
         for (int x = 0; x < cols; ++x) {
-            const u32 colour = cellColour(grid, x, y);
+            const u32 colour = colourAfterIndex[static_cast<size_t>(grid.getColourIndex(x, y) + 1)];
             std::memcpy(row + static_cast<size_t>(x) * 4, &colour, 4);
         }
     }
