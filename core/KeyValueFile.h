@@ -13,6 +13,8 @@ public:
     // read is noted, and told by reportProblems.
     explicit KeyValueFile(std::filesystem::path file);
 
+    const std::filesystem::path& path() const { return file; }
+
     // The value of the key; null when it is not in the file.
     const std::string* find(const std::string& key) const;
     // A number within [low, high]: one out of range is clamped, noted, and the clamped value takes

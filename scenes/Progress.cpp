@@ -35,8 +35,7 @@ std::string clockTime(double seconds)
     return text;
 }
 
-Progress::Progress(std::filesystem::path progressFile)
-    : path(progressFile), file(std::move(progressFile))
+Progress::Progress(std::filesystem::path path) : file(std::move(path))
 {
     highest = static_cast<int>(file.number("highest_level", 1, 1, levelCount)) - 1;
     for (int level = 0; level < levelCount; ++level) {
@@ -51,7 +50,7 @@ Progress& Progress::campaign()
 {
     static std::unique_ptr<Progress> progress;
     const std::filesystem::path file = dataFolder() / "progress.txt";
-    if (!progress || progress->path != file) {
+    if (!progress || progress->file.path() != file) {
         progress = std::make_unique<Progress>(file);
     }
     return *progress;

@@ -43,7 +43,6 @@ private:
     TimeRecord record(const std::string& key, std::optional<double>& best, double seconds);
     std::optional<double> readBest(const std::string& key);
 
-    std::filesystem::path path;
     KeyValueFile file;
     int highest = 0;
     std::array<std::optional<double>, levelCount> levelBests;
