@@ -33,9 +33,10 @@ constexpr WeaponSpec specs[weaponCount] = {
     {3, 1.0f, 1.0f, false},  // tazer
 };
 
-// At program start the laser holds only two shots and most pistols are still cooling down.
+// Every level starts with full magazines; most pistols are still cooling down for a moment, so
+// the click that started the level fires nothing.
 constexpr WeaponState startStates[weaponCount] = {
-    {10, 1.0f, false, 0.0f}, {5, 2.0f, false, 0.0f}, {2, 3.0f, false, 0.0f},
+    {10, 1.0f, false, 0.0f}, {5, 2.0f, false, 0.0f}, {5, 3.0f, false, 0.0f},
     {10, 0.0f, false, 0.0f}, {3, 0.0f, false, 0.0f},
 };
 

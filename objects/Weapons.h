@@ -49,7 +49,7 @@ const char* weaponName(int weapon);
 int weaponByName(std::string_view name);
 // How far a running reload has come, 0 to 1; 0 when none runs.
 float reloadProgress(int weapon);
-// Full magazines, no reload running, as at program start: how every level starts.
+// Full magazines, no reload running, a moment of cooling down: how every level starts.
 void resetWeapons();
 
 void startReload(int weapon);

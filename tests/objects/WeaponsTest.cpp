@@ -63,20 +63,23 @@ protected:
 
 } // namespace
 
-TEST_F(WeaponsTest, LaserFiresTwiceThenAClickStartsTheReloadAfterWhichItHoldsFive)
+TEST_F(WeaponsTest, LaserStartsFullFiresAllFiveThenAClickStartsTheReload)
 {
     loadout = {LaserPistol, -1};
     runSequence(
         {
-            {frame, true, 2, false, 0}, // still cooling down from the start
-            {3.0, true, 1, false, 1},
-            {frame, true, 1, false, 1}, // 1.5 s between shots
-            {1.5, true, 0, false, 2},
-            {1.5, false, 0, false, 2}, // empty, but no reload by itself
-            {frame, true, 0, true, 2},
-            {1.0, true, 0, true, 2}, // clicks while reloading do nothing
-            {0.5, false, 5, false, 2},
-            {1.5, true, 4, false, 3},
+            {frame, true, 5, false, 0}, // still cooling down from the start
+            {3.0, true, 4, false, 1},
+            {frame, true, 4, false, 1}, // 1.5 s between shots
+            {1.5, true, 3, false, 2},
+            {1.5, true, 2, false, 3},
+            {1.5, true, 1, false, 4},
+            {1.5, true, 0, false, 5},
+            {1.5, false, 0, false, 5}, // empty, but no reload by itself
+            {frame, true, 0, true, 5},
+            {1.0, true, 0, true, 5}, // clicks while reloading do nothing
+            {0.5, false, 5, false, 5},
+            {1.5, true, 4, false, 6},
         },
         LaserPistol);
 }
