@@ -550,7 +550,8 @@ def validate(level, living=False):
 # Reachability: where can an 18 x 42 player stand, walking, falling and jumping, without digging?
 
 class Reach:
-    def __init__(self, level):
+    def __init__(self, level, footing=None):
+        """With footing ([x][y] booleans), the player stands only on those cells, not on every solid."""
         self.level = level
         g = level.grid
         self.solid = [[False] * ROWS for _ in range(COLS)]     # [x][y]
@@ -583,6 +584,7 @@ class Reach:
             for y in range(ROWS - 1, -1, -1):
                 run = 0 if blocked[x][y] else run + 1
                 self.up[x][y] = min(run, TOP_ROW_LIMIT + PLAYER_H - y)
+        self.footing = footing or self.solid
         self._land = {}
         self.nodes = set()
 
@@ -593,7 +595,7 @@ class Reach:
 
     def standing(self, x, y):
         return y >= 1 and self.free(x, y, PLAYER_W, PLAYER_H) and \
-            any(self.solid[x + i][y - 1] for i in range(PLAYER_W))
+            any(self.footing[x + i][y - 1] for i in range(PLAYER_W))
 
     def land(self, x, y):
         """Where the player ends after dropping straight down from (x, y); None into lava or out."""
@@ -675,6 +677,39 @@ class Reach:
             if x + PLAYER_W > dl and dr + 1 > x and y + PLAYER_H > db and dt + 1 > y:
                 return (x, y)
         return None
+
+
+# How deep a fight digs into a floor, in cells: a rocket's crater, a mage's fireball's, a few
+# bullets in one place. A laser cuts through any depth but bedrock; a tazer cuts nothing.
+CRATER_DEPTH = {"rocket": 10, "mage": 5, "bullet": 4, "tazer": 0, "lava": 0}
+
+
+def fight_depth(level, weapons):
+    """The deepest a floor can be dug in this level's fight; None when a laser cuts any depth."""
+    if "laser" in weapons:
+        return None
+    cutters = list(weapons) + (["mage"] if burning(level, weapons) else [])
+    return max(CRATER_DEPTH[c] for c in cutters)
+
+
+def burning(level, weapons):
+    """Whether lava can reach timber: sprayed by the player or cast by a mage."""
+    return "lava" in weapons or any(kind == MAGE for kind, _, _ in level.markers)
+
+
+def lasting_footing(level, weapons):
+    """Cells that stay under the player's feet however the fight goes: bedrock, which nothing cuts,
+    or the top of a floor deeper than the fight digs; timber counts for nothing where it burns."""
+    depth_cut = fight_depth(level, weapons)
+    lasting = SOLIDS - {WOOD} if burning(level, weapons) else SOLIDS
+    footing = [[False] * ROWS for _ in range(COLS)]
+    for x in range(COLS):
+        depth = 0
+        for y in range(ROWS):
+            v = level.grid[y][x]
+            depth = depth + 1 if v in lasting else 0
+            footing[x][y] = v == BEDROCK or (depth_cut is not None and depth > depth_cut)
+    return footing
 
 
 def player_centre(node):
@@ -860,6 +895,20 @@ def check(level, weapons, turret_outside=None):
         errors.append("the exit door cannot be reached from the start")
     else:
         lines.append(f"  exit door reached standing at cells {goal}")
+    firm = Reach(level, lasting_footing(level, weapons))
+    try:
+        firm.explore()
+        firm_goal = firm.exit_reached()
+    except LevelError:
+        firm_goal = None
+    if firm_goal is None:
+        cut = fight_depth(level, weapons)
+        errors.append("the exit cannot be reached on footing the fight cannot cut away: " +
+                      ("bedrock, against a laser" if cut is None else
+                       f"bedrock, or a floor over {cut} cells deep") +
+                      (", timber not counted where lava burns it" if burning(level, weapons) else ""))
+    else:
+        lines.append(f"  exit door reached on footing the fight cannot cut, at cells {firm_goal}")
     for kind, c, r in level.markers:
         if kind not in ENEMIES:
             continue

@@ -5,7 +5,7 @@ Run with: python3 -m unittest discover -s tools/levels -p "test_*.py"
 import unittest
 
 import levelkit as lk
-from levelkit import STONE, SAND, WATER, LAVA, WOOD, GRUNT
+from levelkit import STONE, SAND, WATER, LAVA, WOOD, BEDROCK, GRUNT
 
 
 def flat_level(wall_height=0, wall_x=120):
@@ -51,6 +51,28 @@ class ReachTest(unittest.TestCase):
         errors = self.check(L)
         self.assertTrue(any("no way back" in e for e in errors), errors)
         self.assertFalse(any("exit door cannot be reached" in e for e in errors), errors)
+
+    def test_a_route_over_a_thin_ledge_holds_only_where_the_fight_cannot_cut_it(self):
+        # A bedrock floor with a chasm down to lava, crossed on a ledge 3 cells thick: bullets or a
+        # laser could cut the ledge away under the player; bedrock cannot be cut, a tazer cuts
+        # nothing.
+        cases = (
+            (STONE, ["bullet"], False),
+            (STONE, ["tazer"], True),
+            (BEDROCK, ["bullet"], True),
+            (STONE, ["laser"], False),
+            (BEDROCK, ["laser"], True),
+        )
+        for ledge, weapons, passes in cases:
+            with self.subTest(ledge=ledge, weapons=weapons):
+                L = flat_level()
+                L.rect(1, 1, lk.COLS - 2, 9, BEDROCK)
+                L.rect(100, 1, 140, 9, lk.EMPTY)
+                L.rect(100, 1, 140, 1, LAVA)
+                L.rect(100, 7, 140, 9, ledge)
+                errors = self.check(L, weapons)
+                self.assertFalse(any("exit door cannot be reached" in e for e in errors), errors)
+                self.assertEqual(not any("cannot cut away" in e for e in errors), passes, errors)
 
     def test_a_walled_in_enemy_needs_a_digging_weapon(self):
         L = flat_level()
