@@ -129,6 +129,11 @@ int magazineSize(int weapon)
     return validWeapon(weapon) ? specs[weapon].maxAmmo : 0;
 }
 
+bool reloadsByKey(int weapon)
+{
+    return validWeapon(weapon) && specs[weapon].reloadedByKey;
+}
+
 float reloadProgress(int weapon)
 {
     if (!validWeapon(weapon) || !states[weapon].reloading || specs[weapon].reloadTime <= 0) {
@@ -200,7 +205,7 @@ void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticl
     float dt = static_cast<float>(AEFrameRateControllerGetFrameTime());
     if (AEInputCheckTriggered(keyReload)) {
         for (int weapon = 0; weapon < weaponCount; ++weapon) {
-            if (specs[weapon].reloadedByKey) {
+            if (reloadsByKey(weapon)) {
                 startReload(weapon);
             }
         }

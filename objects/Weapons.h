@@ -41,6 +41,8 @@ struct FiringContext {
 // The live record of a weapon (0..4).
 WeaponState& weaponState(int weapon);
 int magazineSize(int weapon);
+// Whether R refills the pistol at any time; the others reload only once empty.
+bool reloadsByKey(int weapon);
 // The pistol's picture in Assets; null for an unknown weapon.
 const char* pistolPicture(int weapon);
 // The pistol's short name ("normal", "rocket", "laser", "lava", "tazer"); "none" for no pistol.

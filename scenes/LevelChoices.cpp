@@ -4,6 +4,7 @@
 #include "level/LevelLibrary.h"
 #include "level/LevelLoadouts.h"
 #include "scenes/SceneGame.h"
+#include "scenes/SceneTransition.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ Scene* startCampaignAt(int levelIndex)
     return new SceneGame(levelIndex);
 }
 
+Scene* enterCampaignAt(int levelIndex)
+{
+    SceneGame::startRun(levelIndex);
+    return new SceneTransition(levelIndex);
+}
+
 Scene* startSavedLevel(const std::string& name)
 {
     return new SceneGame(savedLevelPath(name).string(), ScenePlayLoadout::lastChoice());
@@ -33,7 +40,7 @@ std::vector<LevelChoice> levelChoices(const Progress& progress)
 {
     std::vector<LevelChoice> choices;
     for (int level = 0; level <= progress.highestLevel(); ++level) {
-        const auto start = [level] { return startCampaignAt(level); };
+        const auto start = [level] { return enterCampaignAt(level); };
         choices.push_back({campaignTitle(level, progress), start});
     }
     return choices;

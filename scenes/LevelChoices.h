@@ -19,6 +19,9 @@ std::vector<LevelChoice> levelChoices(const Progress& progress);
 
 // Begins a run at a level of the campaign and makes its scene.
 Scene* startCampaignAt(int levelIndex);
+// Begins a run at a level of the campaign with the screen of its pistols first: how Continue and
+// the level select enter a level, which may hand out pistols the player has not seen yet.
+Scene* enterCampaignAt(int levelIndex);
 
 // Plays one of the player's saved levels, with the pistols last chosen for the player's levels.
 Scene* startSavedLevel(const std::string& name);

@@ -186,9 +186,9 @@ Scene* SceneGame::sceneAfterWin() const
     }
     if (runStartLevel != 0) {
         const std::optional<double> best = progress.bestRunTime();
-        return new SceneVictory({secondsPlayed, best.value_or(0), false}, false);
+        return new SceneVictory({secondsPlayed, best.value_or(0), false}, runStartLevel);
     }
-    return new SceneVictory(progress.recordRun(secondsPlayed), true);
+    return new SceneVictory(progress.recordRun(secondsPlayed), 0);
 }
 
 // A null successor leaves the scene below on top: the editor a level was played from.

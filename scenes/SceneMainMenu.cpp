@@ -84,7 +84,7 @@ void SceneMainMenu::createButtons(bool withContinue, bool withLevels)
 Scene* SceneMainMenu::chosenScene() const
 {
     if (chosen(continueKey, continueButton)) {
-        return startCampaignAt(Progress::campaign().highestLevel());
+        return enterCampaignAt(Progress::campaign().highestLevel());
     }
     if (chosen(levelsKey, levelsButton)) {
         return new SceneLevelSelect();

@@ -30,13 +30,19 @@ struct Heading {
     float scale;
 };
 
-const Heading headings[] = {
+const Heading afterWinHeadings[] = {
     {"Wahoo!", 350, 0.7f},
     {"Now onto the next level..", 290, 0.7f},
     {"Your weapons are:", 230, 0.7f},
     {"click anywhere to proceed...", -390, 0.45f},
 };
 
+const Heading enteringHeadings[] = {
+    {"Your weapons are:", 230, 0.7f},
+    {"click anywhere to start...", -390, 0.45f},
+};
+
+constexpr float levelNameY = 330;
 constexpr float timeLineY = -280;
 
 std::string timeLine(int levelIndex, const TimeRecord& time)
@@ -68,16 +74,15 @@ SceneTransition::SceneTransition(int nextLevel, TimeRecord levelTime)
 {
 }
 
+SceneTransition::SceneTransition(int level) : nextLevel(level), loadout(levelLoadout(level)) {}
+
 void SceneTransition::load()
 {
     loaded = true;
     // The texts are widgets of this screen's own layer: the manager owns them and closing the
     // layer deletes them.
     uiLayer = UIManager::instance().openLayer();
-    for (const Heading& heading : headings) {
-        new UIButton({0, heading.y}, heading.text, 1, 1, heading.scale, 0, 0);
-    }
-    new UIButton({0, timeLineY}, timeLine(nextLevel - 1, levelTime), 1, 1, 0.5f, 0, 0);
+    addHeadings();
     bool single = loadout.right == -1;
     addDescription(loadout.left, single ? 0.0f : -300.0f);
     if (!single) {
@@ -85,6 +90,23 @@ void SceneTransition::load()
     }
     leftImage = loadPicture(loadout.left);
     rightImage = loadPicture(loadout.right);
+}
+
+void SceneTransition::addHeadings()
+{
+    if (!levelTime) {
+        const std::string name =
+            "Level " + std::to_string(nextLevel + 1) + ": " + levelTitle(nextLevel);
+        new UIButton({0, levelNameY}, name, 1, 1, 0.8f, 0, 0);
+        for (const Heading& heading : enteringHeadings) {
+            new UIButton({0, heading.y}, heading.text, 1, 1, heading.scale, 0, 0);
+        }
+        return;
+    }
+    for (const Heading& heading : afterWinHeadings) {
+        new UIButton({0, heading.y}, heading.text, 1, 1, heading.scale, 0, 0);
+    }
+    new UIButton({0, timeLineY}, timeLine(nextLevel - 1, *levelTime), 1, 1, 0.5f, 0, 0);
 }
 
 void SceneTransition::addDescription(int weapon, float x)

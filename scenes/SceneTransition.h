@@ -1,6 +1,9 @@
-// Between two levels: congratulations, the time of the level just won beside its best, the next
-// level's pistols with their descriptions, and a click to go on.
+// Before a level: its pistols with their descriptions and a click to go on. Between two levels it
+// also congratulates and shows the time of the level just won beside its best; entered from the
+// menu it names the level instead.
 #pragma once
+
+#include <optional>
 
 #include "core/Scene.h"
 #include "core/engine/AEGraphics.h"
@@ -10,7 +13,10 @@
 
 class SceneTransition final : public Scene {
 public:
+    // After winning the level before nextLevel, in that time.
     SceneTransition(int nextLevel, TimeRecord levelTime);
+    // Entering a level from the menu.
+    explicit SceneTransition(int level);
 
     bool isLoaded() override { return loaded; }
     void load() override;
@@ -21,13 +27,14 @@ public:
     Loadout getLoadout() const { return loadout; }
 
 private:
+    void addHeadings();
     void addDescription(int weapon, float x);
 
     bool loaded = false;
     int uiLayer = 0;
     int nextLevel;
     Loadout loadout;
-    TimeRecord levelTime;
+    std::optional<TimeRecord> levelTime;
     AnimationManager animations;
     AEGfxTexture* leftImage = nullptr;
     AEGfxTexture* rightImage = nullptr;

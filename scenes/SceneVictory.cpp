@@ -20,12 +20,24 @@ std::string bestRunText(const TimeRecord& run, bool fullRun)
     return run.newBest ? best + ": a new best!" : best;
 }
 
+// Names the levels the run really cleared: from the one it started at to the last.
+std::string clearedText(int firstLevel, double seconds)
+{
+    std::string levels;
+    if (firstLevel <= 0) {
+        levels = "All " + std::to_string(levelCount) + " levels";
+    } else if (firstLevel >= levelCount - 1) {
+        levels = "Level " + std::to_string(levelCount);
+    } else {
+        levels = "Levels " + std::to_string(firstLevel + 1) + " to " + std::to_string(levelCount);
+    }
+    return levels + " cleared in " + clockTime(seconds);
+}
+
 } // namespace
 
-SceneVictory::SceneVictory(TimeRecord run, bool fullRun)
-    : timeText("All " + std::to_string(levelCount) + " levels cleared in " +
-               clockTime(run.seconds)),
-      bestText(bestRunText(run, fullRun))
+SceneVictory::SceneVictory(TimeRecord run, int firstLevel)
+    : timeText(clearedText(firstLevel, run.seconds)), bestText(bestRunText(run, firstLevel == 0))
 {
 }
 

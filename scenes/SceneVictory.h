@@ -10,8 +10,8 @@
 
 class SceneVictory final : public Scene {
 public:
-    // fullRun: the run started at the first level, so its time was set against the best one.
-    SceneVictory(TimeRecord run, bool fullRun);
+    // The run started at firstLevel; only a run from the first level is set against the best one.
+    SceneVictory(TimeRecord run, int firstLevel);
 
     bool isLoaded() override { return loaded; }
     void load() override;

@@ -104,6 +104,9 @@ void WeaponDisplay::drawPanel(int weapon, const char* button, float centreX) con
     const bool empty = state.ammo <= 0;
     const TextColour shotsColour = empty ? TextColour{1, 0.35f, 0.3f, 1} : TextColour{1, 1, 1, 1};
     print(font, shots, textX + 56, panelY + 8, 1.0f, shotsColour);
+    if (!state.reloading && !reloadsByKey(weapon)) {
+        print(font, "R: when empty", textX, panelY - 22, 0.55f, {0.75f, 0.75f, 0.8f, 1});
+    }
     if (state.reloading) {
         const float barTop = panelY - 12;
         renderer.drawMesh(Renderer::WidgetSquare, palette::grey, textX + barWidth / 2,

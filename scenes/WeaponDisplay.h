@@ -1,6 +1,7 @@
 // What the player carries, at a glance: for each mouse button a panel in the top-right corner with
 // the pistol's picture, the button, the shots left of the magazine and a bar while it reloads; a
-// panel flashes red when a click fired nothing. In the world, the hero holds the pistol it fired
+// panel flashes red when a click fired nothing, and a pistol R cannot reload says it reloads only
+// when empty. In the world, the hero holds the pistol it fired
 // last, turned toward where it aims, and the reach of a beam pistol is shown while aiming.
 #pragma once
 

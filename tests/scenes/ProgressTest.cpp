@@ -160,7 +160,7 @@ TEST_F(ProgressTest, ANewPlayerSeesTheMenuAsBeforeWithoutContinueOrLevels)
     EXPECT_NE(top<SceneMainMenu>(), nullptr) << "C and L do nothing without progress";
 }
 
-TEST_F(ProgressTest, ContinueStartsTheHighestLevelReached)
+TEST_F(ProgressTest, ContinueShowsThePistolsOfTheHighestLevelReachedThenStartsIt)
 {
     writeProgress("highest_level = 3\n");
     level(3, quickLevel);
@@ -170,6 +170,13 @@ TEST_F(ProgressTest, ContinueStartsTheHighestLevelReached)
     EXPECT_TRUE(buttonLabels().count("Continue"));
     EXPECT_TRUE(buttonLabels().count("Levels"));
     press('C');
+    ASSERT_NE(top<SceneTransition>(), nullptr) << "the level's pistols are shown first";
+    EXPECT_EQ(top<SceneTransition>()->getLoadout().left, TazerPistol);
+    headless::clearRecords();
+    SceneManager::instance().draw(1.0 / 60);
+    EXPECT_TRUE(printedTexts().count("Level 3: Flooded halls"));
+    EXPECT_FALSE(printedTexts().count("Wahoo!")) << "no level was won on the way";
+    press(AEVK_LBUTTON);
     ASSERT_NE(top<SceneGame>(), nullptr);
     EXPECT_EQ(top<SceneGame>()->getLevelIndex(), 2);
 }
@@ -192,6 +199,8 @@ TEST_F(ProgressTest, TheLevelSelectListsTheLevelsReachedAndEscGoesBack)
     EXPECT_NE(AESysDoesWindowExist(), 0) << "the Esc that left the level select quits nothing";
     press('L');
     press('2');
+    ASSERT_NE(top<SceneTransition>(), nullptr) << "the level's pistols are shown first";
+    press(AEVK_LBUTTON);
     ASSERT_NE(top<SceneGame>(), nullptr);
     EXPECT_EQ(top<SceneGame>()->getLevelIndex(), 1);
 }
@@ -226,6 +235,7 @@ TEST_F(ProgressTest, OnlyARunFromTheFirstLevelSetsTheBestRun)
     SceneVictory* victory = winLevel<SceneVictory>(new SceneGame(5));
     ASSERT_NE(victory, nullptr);
     EXPECT_EQ(victory->getBestText(), "Only a run from level 1 sets a best time");
+    EXPECT_EQ(victory->getTimeText(), "Levels 4 to 6 cleared in 0:00");
     EXPECT_FALSE(Progress::campaign().bestRunTime());
     SceneManager::instance().shutdown();
 
@@ -233,6 +243,7 @@ TEST_F(ProgressTest, OnlyARunFromTheFirstLevelSetsTheBestRun)
     victory = winLevel<SceneVictory>(new SceneGame(5));
     ASSERT_NE(victory, nullptr);
     EXPECT_EQ(victory->getBestText(), "Best run 0:00: a new best!");
+    EXPECT_EQ(victory->getTimeText(), "All 6 levels cleared in 0:00");
     EXPECT_TRUE(Progress::campaign().bestRunTime());
 }
 

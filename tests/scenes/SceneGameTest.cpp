@@ -307,6 +307,7 @@ TEST_F(SceneGameTest, WeaponDisplayCountsShotsShowsTheReloadAndAClickThatFiresNo
     EXPECT_TRUE(printed("5/5")) << "the rocket pistol's panel";
     EXPECT_TRUE(printed("LMB"));
     EXPECT_TRUE(printed("RMB"));
+    EXPECT_FALSE(printed("R: when empty")) << "R reloads both";
     for (int shot = 0; shot < 3; ++shot) {
         click();
         step(35); // past the half-second cooldown
@@ -332,6 +333,19 @@ TEST_F(SceneGameTest, WeaponDisplayCountsShotsShowsTheReloadAndAClickThatFiresNo
         bars += call.mesh == fill && call.transform.m[0][0] > 0 ? 1 : 0;
     }
     EXPECT_EQ(bars, 2) << "both pistols reload on R, each with its bar";
+}
+
+// The tazer of the third level is not reloaded by R, and its panel says when it is.
+TEST_F(SceneGameTest, TheTazersPanelSaysItReloadsOnlyWhenEmpty)
+{
+    level(3, smallLevel);
+    ASSERT_NE(startLevel(2), nullptr);
+    headless::clearRecords();
+    SceneManager::instance().draw(1.0 / 60);
+    const auto& prints = headless::prints();
+    EXPECT_TRUE(std::any_of(prints.begin(), prints.end(), [](const headless::PrintCall& call) {
+        return call.text == "R: when empty";
+    }));
 }
 
 // In play the system pointer is hidden and the crosshair's four bars sit around the cursor; over
