@@ -90,6 +90,8 @@ e2e_screenshot "$shot"
 mean=$(continue_brightness "$shot")
 e2e_check "after a new start Continue is still there (mean $mean)" e2e_at_least "$mean" 0.08
 e2e_click 720 350
+sleep 1
+e2e_click 720 450 # past the screen of the level's pistols
 e2e_wait_for_line "Playing Assets/Levels/" 10
 playing=$(grep -F "Playing Assets/Levels/" "$E2E_DIR/game.stdout")
 e2e_check "and it went on at level 2 ($playing)" \
