@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(g++ clang cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl-dev
   libstb-dev libgtest-dev googletest libbenchmark-dev xvfb xdotool imagemagick libgl1-mesa-dri
-  x11-utils python3 lame)
+  x11-utils python3 lame ccache)
 
 sudo=""
 if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null; then
