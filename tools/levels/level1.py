@@ -46,14 +46,14 @@ def build():
     # Old dark rock deep down, buried boulders and outcrops breaking through the sand.
     deep = lk.smooth_noise(rng, lk.COLS, 40, octaves=2)
     L.columns(0, [int(12 + 5 * v) for v in deep], lk.BEDROCK)
-    for cx, cy, r in ((50, 52, 3), (83, 47, 2), (147, 54, 4), (182, 60, 3)):
+    for cx, cy, r in ((50, 52, 3), (83, 47, 2), (147, 54, 4)):
         L.disc(cx, cy, r, STONE)
     L.polygon([(26, 40), (33, 40), (31, 58), (28, 61)], STONE)
     L.polygon([(196, 50), (206, 50), (206, 66), (201, 68), (198, 63)], STONE)
 
     # The pond: a stone basin with a lip, a stepping stone in the middle, water just below the rim.
     L.rect(96, 38, 137, 53, STONE)
-    L.polygon([(99, 53.5), (134, 53.5), (130, 43), (125, 41), (109, 41), (103, 43)], lk.EMPTY)
+    L.polygon([(99, 54), (134, 54), (130, 43), (125, 41), (109, 41), (103, 43)], lk.EMPTY)
     L.rect(115, 41, 118, 54, STONE)
     L.rect(114, 54, 119, 54, STONE)
     L.pool(108, 43, 52, WATER)
@@ -61,10 +61,13 @@ def build():
     L.plank(97, 99, 54)
     L.plank(134, 136, 54)
 
-    # A stone arch over the second dune field and floating ledges to hop onto from the crests.
-    L.polygon([(176, 62), (180, 62), (184, 80), (192, 88), (202, 86), (208, 76), (209, 65),
-               (213, 65), (212, 79), (204, 92), (191, 94), (181, 86)], STONE)
+    # A stone arch over the second dune field, springing from two floating ledges: the way to the
+    # last grunt and the exit runs on the sand beneath it, and the ledges can be hopped onto from
+    # the crests to cross over the top instead.
+    L.polygon([(178, 72), (182, 72), (184, 80), (192, 88), (202, 86), (208, 76), (212, 76),
+               (212, 79), (204, 92), (191, 94), (181, 86)], STONE)
     L.polygon([(158, 76), (180, 76), (176, 71), (162, 71)], STONE)
+    L.polygon([(202, 79), (222, 79), (219, 74), (205, 74)], STONE)
     L.plank(163, 175, 77)
     # High enough over the first heap for the player to walk beneath it, low enough to hop onto.
     L.polygon([(40, 76), (58, 76), (54, 71), (44, 71)], STONE)

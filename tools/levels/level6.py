@@ -5,11 +5,14 @@ hero starts on the western cliff with the whole keep in range of the lava pistol
 with room to step back toward the shaft and the entrance door beyond it, or forward to the cliff's
 edge; the lava sets the timber alight, floors burn away, and the grunts on them drop into the moat.
 A mage keeps its post over the battlements until the hero comes near or burns it, so the hero
-picks the moment of that fight. The hero's own way east is stone all along: a shaft under a stone
-hut down to a passage under the moat, and up another to the eastern cliff, where the exit door
-waits. The cliff top drains spilt lava over its edge into the moat, and the huts keep it out of
-the shafts. No lava touches any timber until the hero's shots start the fire: stone lips and
-plinths keep them apart.
+picks the moment of that fight. The hero's own way east is rock all along: a shaft under a dark
+bedrock hut, with a glowing arrow on its roof and a bedrock path leading to its door, down to a
+passage under the moat, and up another to the eastern cliff, where the exit door waits. The shafts'
+shelves, the passage's floor and the moat's bed over it are bedrock, so no shot or spell cuts the
+way. The west cliff slopes toward its edge so spilt lava runs at once over the edge or into a drain
+behind the lookout, both into the moat; a drain outside the east hut's door ends in a sealed sump;
+the huts keep lava out of the shafts. No lava touches any timber until the hero's shots start the
+fire: stone lips and plinths keep them apart.
 """
 import levelkit as lk
 from levelkit import STONE, LAVA, WOOD, GRUNT, MAGE
@@ -18,6 +21,7 @@ TUNNEL = (3, 11)            # rows of the passage under the moat
 POOL_BED, LAVA_TOP = 15, 23 # top row of the pools' stone beds, top row of the lava
 PLINTH = 31                 # top row of the stone plinths the towers stand on
 WEST_CLIFF, EAST_CLIFF = 59, 49
+LOOKOUT, GUTTER = 52, 38    # top row of the west cliff's edge, where the hero fights; the drain behind it
 
 
 def tower(L, x0, x1, base, top, floors):
@@ -48,16 +52,38 @@ def gallery(L, x0, x1, y, hang_from=None):
 
 
 def well_house(L, x0, cliff):
-    """A stone hut over the shaft at x0, open only on the east behind a sill a step high.
+    """A bedrock hut over the shaft at x0, open only on the east behind a sill a step high.
 
     Lava the mage or the hero throws runs off its roof, whose eave drips it a few steps from the
-    door, instead of pouring down the shaft into the passage, the only way east; and nobody
-    strolls into the shaft by accident.
+    door, instead of pouring down the shaft into the passage, the only way east; no fireball digs
+    through it; and nobody strolls into the shaft by accident.
     """
-    L.rect(x0 - 2, cliff + 1, x0 + 10, cliff + 12, STONE)
-    L.rect(x0 + 11, cliff + 10, x0 + 13, cliff + 12, STONE)
+    L.rect(x0 - 2, cliff + 1, x0 + 10, cliff + 12, lk.BEDROCK)
+    L.rect(x0 + 11, cliff + 10, x0 + 13, cliff + 12, lk.BEDROCK)
     L.rect(x0, cliff + 1, x0 + 9, cliff + 9, lk.EMPTY)
     L.rect(x0 + 10, cliff + 2, x0 + 10, cliff + 9, lk.EMPTY)
+
+
+def arrow_sign(L, cx, base):
+    """A bedrock board standing on row `base` with a glowing arrow of sealed lava pointing down at
+    it: the way on is down there, for a hero who has read nothing."""
+    L.rect(cx - 4, base, cx + 4, base + 8, lk.BEDROCK)
+    L.rect(cx, base + 4, cx, base + 7, LAVA)
+    for dy, half in ((3, 2), (2, 1), (1, 0)):
+        L.rect(cx - half, base + dy, cx + half, base + dy, LAVA)
+
+
+def lava_drain(L, x, top, length=None):
+    """A notch a step deep at (x, top) and a pipe running down from it eastward at 45 degrees,
+    out of the rock or, given a length, that many cells into it: lava rolling over the notch
+    falls in instead of gathering where the hero walks. The player steps over the notch.
+    Returns the pipe's last cell."""
+    L.set(x, top, lk.EMPTY)
+    k = 1
+    while L.get(x + k, top - k) != lk.EMPTY and (length is None or k <= length):
+        L.set(x + k, top - k, lk.EMPTY)
+        k += 1
+    return x + k - 1, top - k + 1
 
 
 def build():
@@ -66,14 +92,21 @@ def build():
 
     # Rock: the floor of the moat, the two cliffs, the plinths, and the passage under it all.
     L.rect(0, 0, lk.COLS - 1, POOL_BED, STONE)
+    # The moat's bed over the passage is bedrock: no fireball may let the moat pour into it.
+    L.rect(47, TUNNEL[1] + 2, 197, POOL_BED, lk.BEDROCK)
     noise = lk.smooth_noise(rng, lk.COLS, 9, octaves=2)
-    # Beyond the shaft the west cliff steps down toward its edge, so lava spilt on it runs off
-    # into the moat instead of lying where the hero stands.
-    west_top = [WEST_CLIFF - max(0, x - 23) // 4 for x in range(47)]
+    # Beyond the hut's door the west cliff steps down toward its edge a row every two columns,
+    # so lava spilt on it runs downhill at once, into the drain behind the lookout at the edge or
+    # over the edge into the moat. A path of bedrock on top leads from the edge to the hut.
+    west_top = [max(WEST_CLIFF - max(0, x - 23) // 2, LOOKOUT) for x in range(47)]
     L.columns(0, west_top, STONE)
-    L.columns(196, [EAST_CLIFF + (int(round(2 * noise[x])) if x > 206 else 0) for x in range(196, 240)], STONE)
+    for x in range(22, 47):
+        L.set(x, west_top[x], lk.BEDROCK)
+    # The east cliff lies flat by the hut, so no lava finds a way under the sill into the shaft.
+    L.columns(196, [EAST_CLIFF + (int(round(2 * noise[x])) if x > 233 else 0) for x in range(196, 240)], STONE)
     L.polygon([(197, EAST_CLIFF + 1), (187, 40), (185, POOL_BED), (197, POOL_BED)], STONE)
     L.polygon([(47, west_top[-1] + 1), (47, POOL_BED), (52, POOL_BED), (50, 40)], STONE)
+    lava_drain(L, GUTTER, LOOKOUT)
     for x0, x1 in ((88, 99), (141, 152)):
         L.polygon([(x0 - 3, POOL_BED), (x1 + 4, POOL_BED), (x1 + 1, PLINTH + 1), (x0, PLINTH + 1)], STONE)
 
@@ -87,8 +120,15 @@ def build():
     for x0, cliff in ((12, WEST_CLIFF), (208, EAST_CLIFF)):
         L.rect(x0, TUNNEL[0], x0 + 9, cliff, lk.EMPTY)
         for i, top in enumerate(range(TUNNEL[0] + 9, cliff - 3, 10)):
-            L.rect(x0 + (6 if i % 2 == 0 else 0), top - 1, x0 + (9 if i % 2 == 0 else 3), top, STONE)
+            L.rect(x0 + (6 if i % 2 == 0 else 0), top - 1, x0 + (9 if i % 2 == 0 else 3), top, lk.BEDROCK)
         well_house(L, x0, cliff)
+    arrow_sign(L, 17, WEST_CLIFF + 13)
+    # Lava dripping off the east hut's eave or flung onto the cliff rolls into a drain right
+    # outside the door, which ends in a sealed sump in the rock, not down the shaft. A bedrock
+    # path over the drain leads on to the exit door.
+    end_x, end_y = lava_drain(L, 219, EAST_CLIFF, length=6)
+    L.rect(end_x, end_y - 5, end_x + 5, end_y, lk.EMPTY)
+    L.rect(220, EAST_CLIFF, 232, EAST_CLIFF, lk.BEDROCK)
 
     # The keep: two towers on the plinths, galleries between them, wings over the outer pools.
     tower(L, 89, 98, PLINTH + 1, 98, floors=(46, 70))
@@ -110,7 +150,7 @@ def build():
     L.hanging(0, [lk.ROWS - 6 - 4 * v - max(0, 28 - min(x, 239 - x)) * 0.8 for x, v in enumerate(top_noise)],
               STONE)
 
-    L.frame(bottom=2)
+    L.frame(bottom=3)
 
     # The entrance door stands against the west wall, beyond the shaft; the hero starts with
     # room to step back toward the shaft or forward to the cliff's edge.
