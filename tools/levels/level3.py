@@ -41,12 +41,14 @@ def build():
         for x in range(int(mid - half * 0.55), int(mid + half * 0.55), 6):
             L.rect(x, DECK - 5, x + 1, DECK - 1, lk.EMPTY)
 
-    # Raised stone daises and ledges in the halls, to meet the insects higher up.
+    # Raised stone daises and ledges in the halls, to meet the insects higher up. The ledges hang
+    # a dozen rows over the deck: the sand a wounded insect sheds heaps up under them, and the way
+    # must stay open above it.
     L.polygon([(110, DECK), (128, DECK), (125, DECK + 5), (113, DECK + 5)], STONE)
-    L.polygon([(56, DECK + 13), (74, DECK + 13), (70, DECK + 9), (60, DECK + 9)], STONE)
-    L.polygon([(176, DECK + 13), (194, DECK + 13), (190, DECK + 9), (180, DECK + 9)], STONE)
+    L.polygon([(56, DECK + 14), (74, DECK + 14), (71, DECK + 12), (59, DECK + 12)], STONE)
+    L.polygon([(176, DECK + 14), (194, DECK + 14), (191, DECK + 12), (179, DECK + 12)], STONE)
     L.polygon([(204, DECK), (222, DECK), (219, DECK + 4), (207, DECK + 4)], STONE)
-    L.polygon([(134, DECK + 12), (146, DECK + 12), (146, DECK + 7), (138, DECK + 8)], STONE)
+    L.polygon([(134, DECK + 14), (146, DECK + 14), (146, DECK + 12), (137, DECK + 12)], STONE)
 
     # Cisterns: basins cut into the hall walls, brim-full; the halls have been flooding for years.
     for x0, x1, y in ((4, 20, DECK + 30), (138, 148, DECK + 32), (222, 236, DECK + 28)):
