@@ -41,7 +41,7 @@ def build():
     L.columns(0, hill, SAND, only={lk.EMPTY})
 
     # The pool in the western dip, behind low stone lips.
-    L.polygon([(60, 21.5), (88, 21.5), (85, 15), (63, 15)], lk.EMPTY)
+    L.polygon([(60, 22), (88, 22), (85, 15), (63, 15)], lk.EMPTY)
     L.rect(58, 21, 59, 22, STONE)
     L.rect(89, 21, 90, 22, STONE)
     L.pool(74, 16, 21, WATER)
