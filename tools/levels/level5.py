@@ -40,11 +40,13 @@ def build():
     hill = lk.limit_slope(hill, 1)
     L.columns(0, hill, SAND, only={lk.EMPTY})
 
-    # The pool in the western dip, behind low stone lips.
-    L.polygon([(60, 22), (88, 22), (85, 15), (63, 15)], lk.EMPTY)
+    # The pool in the western dip, between low stone lips under a roof of old dark rock: the way
+    # across the dip, and no stray shot can hole it and drop the hero into the water.
+    L.polygon([(60, 21), (88, 21), (85, 15), (63, 15)], lk.EMPTY)
     L.rect(58, 21, 59, 22, STONE)
     L.rect(89, 21, 90, 22, STONE)
-    L.pool(74, 16, 21, WATER)
+    L.rect(60, 21, 88, 21, lk.BEDROCK)
+    L.pool(74, 16, 20, WATER)
 
     # The ceiling: a thick vault with long stalactites; stumps of stalagmites on the floor.
     top_noise = lk.smooth_noise(rng, lk.COLS, 14, octaves=3)
@@ -54,11 +56,12 @@ def build():
         L.stalactite(x, 110, n, width=3)
     for x, n in ((42, 4), (100, 3), (176, 5), (222, 3)):
         L.stalagmite(x, 60, n)
+    L.ellipse(130, 128, 15, 9, lk.EMPTY)
 
     # Floating rocks, with sand heaped on the larger ones, to climb for a better shot.
     for pts in ([(36, 50), (54, 50), (50, 46), (40, 45)],
                 [(98, 57), (116, 57), (112, 52), (102, 52)],
-                [(150, 60), (174, 60), (168, 54), (156, 55)],
+                [(146, 58), (172, 58), (166, 52), (152, 53)],
                 [(206, 46), (222, 46), (218, 42), (210, 42)],
                 [(60, 70), (76, 70), (72, 66), (64, 66)]):
         L.polygon(pts, STONE)
@@ -82,7 +85,7 @@ def build():
     L.place_enemy(GRUNT, 96, 24, ground=STONE)
     L.place_enemy(GRUNT, 137, 46, ground=SAND)
     L.place_enemy(GRUNT, 196, 26, ground=STONE)
-    L.place_enemy(WORM, 124, 100)
+    L.place_enemy(WORM, 134, 131)
     return L
 
 
