@@ -33,11 +33,10 @@ def build():
     for x in range(186, 201):
         rock[x] = 25
     L.columns(0, rock, STONE)
-    hill = [max(rock[x], int(round(33 + 12 * max(0.0, 1 - abs(x - 133) / 30) ** 1.3))) if 100 < x < 166
-            else rock[x] for x in range(lk.COLS)]
-    for x in range(126, 143):
-        hill[x] = 45
-    hill = lk.limit_slope(hill, 1)
+    # The sand hill rises a row every two columns to a flat crest, so the hero walks up without a
+    # jump that would show it to the worm.
+    hill = lk.limit_slope([max(rock[x], 45 - max(0, abs(x - 134) - 8) // 2) if 101 < x < 167
+                           else rock[x] for x in range(lk.COLS)], 1)
     L.columns(0, hill, SAND, only={lk.EMPTY})
 
     # The pool in the western dip, between low stone lips under a roof of old dark rock: the way
@@ -71,7 +70,7 @@ def build():
     # Old dark rock at the bottom, seams of sand in the vault.
     deep = lk.smooth_noise(rng, lk.COLS, 30, octaves=2)
     L.columns(0, [int(7 + 3 * v) for v in deep], lk.BEDROCK)
-    for cx, cy, rx, ry in ((40, 140, 14, 3), (120, 138, 16, 4), (200, 141, 12, 3), (140, 14, 14, 4),
+    for cx, cy, rx, ry in ((40, 140, 14, 3), (90, 138, 12, 3), (200, 141, 12, 3), (140, 14, 14, 4),
                            (20, 18, 8, 4), (222, 16, 9, 4)):
         L.pocket(cx, cy, rx, ry)
 
@@ -85,7 +84,7 @@ def build():
     L.place_enemy(GRUNT, 96, 24, ground=STONE)
     L.place_enemy(GRUNT, 137, 46, ground=SAND)
     L.place_enemy(GRUNT, 196, 26, ground=STONE)
-    L.place_enemy(WORM, 134, 131)
+    L.place_enemy(WORM, 134, 133)
     return L
 
 
