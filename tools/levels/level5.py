@@ -1,11 +1,12 @@
 """Level 5 - "The hollow": one great open cavern with a worm in it. Normal pistol only.
 
-A worm hangs from the dark in the middle of the cavern: it keeps to its lair until it first sees
-the hero or is shot, then flies straight through rock and earth at whoever it sees, so the cavern
-is open and wide enough to keep shooting while backing away. The hero starts in the middle of a
-broad western terrace, with room to back off toward the entrance door or to step out east, far
-beyond the worm's eyes. Three grunts hold the floor: beyond the pool in the western dip, on the
-sand hill, and in the east.
+A worm keeps to a lair hollowed into the vault over the middle of the cavern, too high to see the
+floor: it stays there until it sees the hero within its 400 px or is shot, then flies straight
+through rock and earth at whoever it sees. So the hero chooses when to fight it: the grunts can be
+cleared first, and the worm is woken by climbing the eastern rock under its lair. The hero starts
+in the middle of a broad western terrace, with room to back off toward the entrance door or to step
+out east. Three grunts hold the floor: beyond the pool in the western dip, on the sand hill, and in
+the east; the hill's crest overlooks the eastern floor, out of the worm's sight.
 """
 import levelkit as lk
 from levelkit import SAND, STONE, WATER, GRUNT, WORM
@@ -55,9 +56,12 @@ def build():
         L.stalactite(x, 110, n, width=3)
     for x, n in ((42, 4), (100, 3), (176, 5), (222, 3)):
         L.stalagmite(x, 60, n)
-    L.ellipse(130, 128, 15, 9, lk.EMPTY)
+    # The worm's lair, a hollow in the vault over the middle. Its lowest reach stays beyond a worm's
+    # sight (400 px, about 67 cells) of a hero on the hill's crest, but not of one on the eastern rock.
+    L.ellipse(130, 129, 15, 11, lk.EMPTY)
 
-    # Floating rocks, with sand heaped on the larger ones, to climb for a better shot.
+    # Floating rocks, with sand heaped on the larger ones, to climb for a better shot. The eastern
+    # one stands clear of the crest's end, a jump up from it: the place to wake the worm.
     for pts in ([(36, 50), (54, 50), (50, 46), (40, 45)],
                 [(98, 57), (116, 57), (112, 52), (102, 52)],
                 [(146, 58), (172, 58), (166, 52), (152, 53)],
