@@ -1,11 +1,12 @@
 """Level 5 - "The hollow": one great open cavern with a worm in it. Normal pistol only.
 
-A worm hangs from the dark in the middle of the cavern: it keeps to its lair until it first sees
-the hero or is shot, then flies straight through rock and earth at whoever it sees, so the cavern
-is open and wide enough to keep shooting while backing away. The hero starts in the middle of a
-broad western terrace, with room to back off toward the entrance door or to step out east, far
-beyond the worm's eyes. Three grunts hold the floor: beyond the pool in the western dip, on the
-sand hill, and in the east.
+A worm keeps to a lair hollowed into the vault over the middle of the cavern, too high to see the
+floor: it stays there until it sees the hero within its 400 px or is shot, then flies straight
+through rock and earth at whoever it sees. So the hero chooses when to fight it: the grunts can be
+cleared first, and the worm is woken by climbing the eastern rock under its lair. The hero starts
+in the middle of a broad western terrace, with room to back off toward the entrance door or to step
+out east. Three grunts hold the floor: beyond the pool in the western dip, on the sand hill, and in
+the east; the hill's crest overlooks the eastern floor, out of the worm's sight.
 """
 import levelkit as lk
 from levelkit import SAND, STONE, WATER, GRUNT, WORM
@@ -33,18 +34,19 @@ def build():
     for x in range(186, 201):
         rock[x] = 25
     L.columns(0, rock, STONE)
-    hill = [max(rock[x], int(round(33 + 12 * max(0.0, 1 - abs(x - 133) / 30) ** 1.3))) if 100 < x < 166
-            else rock[x] for x in range(lk.COLS)]
-    for x in range(126, 143):
-        hill[x] = 45
-    hill = lk.limit_slope(hill, 1)
+    # The sand hill rises a row every two columns to a flat crest, so the hero walks up without a
+    # jump that would show it to the worm.
+    hill = lk.limit_slope([max(rock[x], 45 - max(0, abs(x - 134) - 8) // 2) if 101 < x < 167
+                           else rock[x] for x in range(lk.COLS)], 1)
     L.columns(0, hill, SAND, only={lk.EMPTY})
 
-    # The pool in the western dip, behind low stone lips.
-    L.polygon([(60, 21.5), (88, 21.5), (85, 15), (63, 15)], lk.EMPTY)
+    # The pool in the western dip, between low stone lips under a roof of old dark rock: the way
+    # across the dip, and no stray shot can hole it and drop the hero into the water.
+    L.polygon([(60, 21), (88, 21), (85, 15), (63, 15)], lk.EMPTY)
     L.rect(58, 21, 59, 22, STONE)
     L.rect(89, 21, 90, 22, STONE)
-    L.pool(74, 16, 21, WATER)
+    L.rect(60, 21, 88, 21, lk.BEDROCK)
+    L.pool(74, 16, 20, WATER)
 
     # The ceiling: a thick vault with long stalactites; stumps of stalagmites on the floor.
     top_noise = lk.smooth_noise(rng, lk.COLS, 14, octaves=3)
@@ -54,11 +56,15 @@ def build():
         L.stalactite(x, 110, n, width=3)
     for x, n in ((42, 4), (100, 3), (176, 5), (222, 3)):
         L.stalagmite(x, 60, n)
+    # The worm's lair, a hollow in the vault over the middle. Its lowest reach stays beyond a worm's
+    # sight (400 px, about 67 cells) of a hero on the hill's crest, but not of one on the eastern rock.
+    L.ellipse(130, 129, 15, 11, lk.EMPTY)
 
-    # Floating rocks, with sand heaped on the larger ones, to climb for a better shot.
+    # Floating rocks, with sand heaped on the larger ones, to climb for a better shot. The eastern
+    # one stands clear of the crest's end, a jump up from it: the place to wake the worm.
     for pts in ([(36, 50), (54, 50), (50, 46), (40, 45)],
                 [(98, 57), (116, 57), (112, 52), (102, 52)],
-                [(150, 60), (174, 60), (168, 54), (156, 55)],
+                [(146, 58), (172, 58), (166, 52), (152, 53)],
                 [(206, 46), (222, 46), (218, 42), (210, 42)],
                 [(60, 70), (76, 70), (72, 66), (64, 66)]):
         L.polygon(pts, STONE)
@@ -68,7 +74,7 @@ def build():
     # Old dark rock at the bottom, seams of sand in the vault.
     deep = lk.smooth_noise(rng, lk.COLS, 30, octaves=2)
     L.columns(0, [int(7 + 3 * v) for v in deep], lk.BEDROCK)
-    for cx, cy, rx, ry in ((40, 140, 14, 3), (120, 138, 16, 4), (200, 141, 12, 3), (140, 14, 14, 4),
+    for cx, cy, rx, ry in ((40, 140, 14, 3), (90, 138, 12, 3), (200, 141, 12, 3), (140, 14, 14, 4),
                            (20, 18, 8, 4), (222, 16, 9, 4)):
         L.pocket(cx, cy, rx, ry)
 
@@ -82,7 +88,7 @@ def build():
     L.place_enemy(GRUNT, 96, 24, ground=STONE)
     L.place_enemy(GRUNT, 137, 46, ground=SAND)
     L.place_enemy(GRUNT, 196, 26, ground=STONE)
-    L.place_enemy(WORM, 124, 100)
+    L.place_enemy(WORM, 134, 133)
     return L
 
 
