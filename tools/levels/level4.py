@@ -54,12 +54,14 @@ def flank_ledge(L, cx, side, y, length):
 
 def firm_footing(L):
     """Bedrock where the way to the exit stands: the start's ledge, the gallery floor and the
-    bowls of its puddles, the lips of the shafts and the exit's shelf."""
+    bowls of its puddles, the walls and lips of the shafts and the exit's shelf."""
     L.rect(1, VALLEY - 2, 13, VALLEY - 1, BEDROCK, only={STONE})
     L.rect(227, VALLEY - 2, lk.COLS - 2, VALLEY - 1, BEDROCK, only={STONE})
     for x0, x1 in SHAFTS:
-        for x in (x0 - 4, x0 - 3, x0 - 2, x0 - 1, x1 + 1, x1 + 2, x1 + 3, x1 + 4):
-            L.put(x, VALLEY - 1, BEDROCK, only={STONE})
+        L.rect(x0 - 1, GALLERY + 8, x0 - 1, VALLEY - 1, BEDROCK, only={STONE})
+        L.rect(x1 + 1, GALLERY + 8, x1 + 1, VALLEY - 1, BEDROCK, only={STONE})
+        L.rect(x0 - 4, VALLEY - 1, x0 - 1, VALLEY - 1, BEDROCK, only={STONE})
+        L.rect(x1 + 1, VALLEY - 1, x1 + 4, VALLEY - 1, BEDROCK, only={STONE})
     for x in range(3, 237):
         for y in range(GALLERY - 5, GALLERY):
             if L.get(x, y + 1) in (lk.EMPTY, WATER) or any(L.get(x + d, y) == WATER for d in (-1, 1)):
@@ -67,15 +69,20 @@ def firm_footing(L):
 
 
 def drains(L):
-    """Under every shaft a grate in the gallery floor, bars two cells wide and gaps one, over a
-    sump; a drain under the floor joins the sumps so that they fill together."""
+    """Under every shaft a grate in the gallery floor over a sump; a drain under the floor joins
+    the sumps so that they fill together. The grate is two layers: bars two cells wide with gaps of
+    one, and right under every gap a bar, so lava runs through it but no gap opens a hole down to
+    the sump."""
     first, last = SHAFTS[0][0] - GRATE_MARGIN, SHAFTS[-1][1] + GRATE_MARGIN
     L.rect(first, DRAIN[0], last, DRAIN[1], lk.EMPTY)
     for x0, x1 in SHAFTS:
         g0, g1 = x0 - GRATE_MARGIN, x1 + GRATE_MARGIN
         L.rect(g0, DRAIN[0], g1, GALLERY - 2, lk.EMPTY)
         for x in range(g0, g1 + 1):
-            L.set(x, GALLERY - 1, lk.EMPTY if (x - g0) % 3 == 2 else BEDROCK)
+            gap = (x - g0) % 3 == 2
+            L.set(x, GALLERY - 1, lk.EMPTY if gap else BEDROCK)
+            if gap:
+                L.set(x, GALLERY - 2, BEDROCK)
 
 
 def build():
@@ -101,6 +108,10 @@ def build():
         ledge = (x0 - 5, x0 + 2) if i % 2 else (x1 - 2, x1 + 5)
         L.polygon([(ledge[0], GALLERY + 12), (ledge[1] + 1, GALLERY + 12),
                    (ledge[1] - 1, GALLERY + 9), (ledge[0] + 2, GALLERY + 9)], BEDROCK)
+        # A niche over the ledge's far end, so that whoever lands on the ledge can walk off
+        # either end of it back into the gallery.
+        niche = (x0 - 8, x0 - 1) if i % 2 else (x1 + 1, x1 + 8)
+        L.rect(niche[0], GALLERY + 12, niche[1], GALLERY + 19, lk.EMPTY)
 
     # A natural bridge between the two tall spires and climbing ledges on the flanks.
     L.polygon([(126, 70), (162, 74), (162, 79), (144, 75), (126, 76)], STONE)
