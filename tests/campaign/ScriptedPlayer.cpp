@@ -318,6 +318,10 @@ void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
             if (hero.grounded) {
                 tap(AEVK_SPACE);
                 advance();
+            } else if (!airborne) {
+                // Wedged on a slope of loose grains the hero cannot jump: a step finds firm ground.
+                right = headingRight;
+                left = !headingRight;
             }
             break;
         }

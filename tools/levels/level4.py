@@ -70,19 +70,22 @@ def firm_footing(L):
 
 def drains(L):
     """Under every shaft a grate in the gallery floor over a sump; a drain under the floor joins
-    the sumps so that they fill together. The grate is two layers: bars two cells wide with gaps of
-    one, and right under every gap a bar, so lava runs through it but no gap opens a hole down to
-    the sump."""
+    the sumps so that they fill together."""
     first, last = SHAFTS[0][0] - GRATE_MARGIN, SHAFTS[-1][1] + GRATE_MARGIN
     L.rect(first, DRAIN[0], last, DRAIN[1], lk.EMPTY)
     for x0, x1 in SHAFTS:
         g0, g1 = x0 - GRATE_MARGIN, x1 + GRATE_MARGIN
         L.rect(g0, DRAIN[0], g1, GALLERY - 2, lk.EMPTY)
-        for x in range(g0, g1 + 1):
-            gap = (x - g0) % 3 == 2
-            L.set(x, GALLERY - 1, lk.EMPTY if gap else BEDROCK)
-            if gap:
-                L.set(x, GALLERY - 2, BEDROCK)
+        grate(L, g0, g1, GALLERY - 1)
+
+
+def grate(L, x0, x1, y):
+    """A bedrock grate from x0 to x1 with its top on row y: bars two cells wide with gaps of one,
+    and right under every gap a bar, so lava runs through it but no gap opens a hole in it."""
+    for x in range(x0, x1 + 1):
+        gap = (x - x0) % 3 == 2
+        L.set(x, y, lk.EMPTY if gap else BEDROCK)
+        L.set(x, y - 1, BEDROCK if gap else lk.EMPTY)
 
 
 def build():
@@ -102,12 +105,12 @@ def build():
         L.rect(cx - 7, top - 2, cx + 7, top, STONE)
         L.rect(cx - 9, top + 1, cx + 9, top + 20, lk.EMPTY)
 
-    # Shafts from the gallery up into the courts between the spires, each with a ledge halfway.
+    # Shafts from the gallery up into the courts between the spires, each with a ledge halfway: a
+    # grate, so the lava poured down the shaft does not pool on the one step up.
     for i, (x0, x1) in enumerate(SHAFTS):
         L.rect(x0, GALLERY + 8, x1, VALLEY - 1, lk.EMPTY)
         ledge = (x0 - 5, x0 + 2) if i % 2 else (x1 - 2, x1 + 5)
-        L.polygon([(ledge[0], GALLERY + 12), (ledge[1] + 1, GALLERY + 12),
-                   (ledge[1] - 1, GALLERY + 9), (ledge[0] + 2, GALLERY + 9)], BEDROCK)
+        grate(L, ledge[0], ledge[1], GALLERY + 11)
         # A niche over the ledge's far end, so that whoever lands on the ledge can walk off
         # either end of it back into the gallery.
         niche = (x0 - 8, x0 - 1) if i % 2 else (x1 + 1, x1 + 8)
