@@ -42,7 +42,6 @@ constexpr float longestMovingShot = 400.0f;
 constexpr float slowestMover = 20.0f;
 constexpr int stuckBeforeJump = 6;
 constexpr int stuckBeforeDigging = 60;
-constexpr int stuckBeforeTurningBack = 2 * stuckBeforeDigging;
 constexpr int longestClear = 60 * 40;
 constexpr int idleBeforeMovingOn = 120;
 // A careless hero fires at the ground of this many waypoints ahead, in turn.
@@ -339,14 +338,10 @@ void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
             advance();
             continue;
         }
-        // Standing high over the waypoint, the hero walks on the way it came until it drops;
-        // walled in on that side (digging did not help), it turns back.
+        // Standing high over the waypoint, the hero walks on the way it came until it drops.
         const bool overhead = rise < -12 && !airborne;
         if (std::fabs(dx) > 0.6f && !overhead) {
             headingRight = dx > 0;
-        } else if (overhead && stuckSteps >= stuckBeforeTurningBack) {
-            headingRight = !headingRight;
-            stuckSteps = 0;
         }
         right = headingRight;
         left = !headingRight;
