@@ -7,8 +7,7 @@ straight through any rock on the way. Two insects drift between the spires and a
 above the valley.
 
 The beam cuts every rock but bedrock, so whatever the way to the exit stands on is bedrock: the
-ledge at the start, the gallery floor, the ledges in the shafts and their lips, and the exit's
-shelf. The mage pours lava down the shafts; grates in the gallery floor under every shaft swallow
+ledge at the start, the gallery floor, the shafts' walls, ledges and lips, and the exit's shelf. The mage pours lava down the shafts; grates in the gallery floor under every shaft swallow
 it into sumps joined by a drain under the floor, so no spill can close the only way east.
 """
 import levelkit as lk
@@ -123,7 +122,8 @@ def build():
                                 (198, 1, 44, 7)):
         flank_ledge(L, cx, side, y, length)
 
-    # Sand drifts in the courts, puddles in the gallery floor.
+    # Sand drifts in the courts, puddles in the gallery floor; the gallery's drifts are small
+    # enough to jump over, since sand is no footing the laser leaves alone.
     for cx, y, hw, h in ((30, VALLEY + 6, 4, 3), (232, VALLEY + 6, 3, 2), (84, GALLERY + 4, 2, 2),
                          (160, GALLERY + 4, 2, 2)):
         L.heap(cx, y, hw, h)
