@@ -44,6 +44,8 @@ constexpr int stuckBeforeJump = 6;
 constexpr int stuckBeforeDigging = 60;
 constexpr int longestClear = 60 * 40;
 constexpr int idleBeforeMovingOn = 120;
+// A careless hero fires at the ground of this many waypoints ahead, in turn.
+constexpr size_t waypointsCutAhead = 6;
 
 bool occupied(const CellularMatrix& grid, int x, int y)
 {
@@ -315,6 +317,10 @@ void ScriptedPlayer::walk(const BluePlayer& hero, SceneGame& game)
             if (hero.grounded) {
                 tap(AEVK_SPACE);
                 advance();
+            } else if (!airborne) {
+                // Wedged on a slope of loose grains the hero cannot jump: a step finds firm ground.
+                right = headingRight;
+                left = !headingRight;
             }
             break;
         }
@@ -359,7 +365,7 @@ void ScriptedPlayer::fight(const BluePlayer& hero, SceneGame& game)
     int weapon = -1;
     AEVec2 aim{};
     hasTarget = chooseTarget(hero, game, weapon, aim) != nullptr;
-    if (!hasTarget && !digAhead(hero, weapon, aim)) {
+    if (!hasTarget && !digAhead(hero, weapon, aim) && !cutTheWay(hero, weapon, aim)) {
         return;
     }
     const AEVec2 cursor = game.getCamera().worldToScreen(aim);
@@ -393,6 +399,27 @@ bool ScriptedPlayer::digAhead(const BluePlayer& hero, int& weapon, AEVec2& aim) 
         }
     }
     return false;
+}
+
+bool ScriptedPlayer::cutTheWay(const BluePlayer& hero, int& weapon, AEVec2& aim) const
+{
+    if (!careless || (loadout.left != LaserPistol && loadout.right != LaserPistol)) {
+        return false;
+    }
+    std::vector<const Waypoint*> ahead;
+    for (size_t i = next; i < route.size() && ahead.size() < waypointsCutAhead; ++i) {
+        if (route[i].kind == Waypoint::Go) {
+            ahead.push_back(&route[i]);
+        }
+    }
+    weapon = LaserPistol;
+    aim = {hero.position.x, hero.bounds.min.y - cell};
+    if (shots % 3 != 2 && !ahead.empty()) {
+        const Waypoint& target = *ahead[static_cast<size_t>(shots / 3) % ahead.size()];
+        aim = {(static_cast<float>(target.column) + 0.5f) * cell,
+               (static_cast<float>(target.row) - 0.5f) * cell};
+    }
+    return true;
 }
 
 // The nearest living enemy some pistol of the loadout can hurt from here, that pistol and where

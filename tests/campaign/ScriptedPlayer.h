@@ -45,6 +45,12 @@ class ScriptedPlayer {
 public:
     ScriptedPlayer(std::vector<Waypoint> route, Loadout loadout);
 
+    // A careless player fires the laser at the way ahead whenever it has no enemy to shoot: two
+    // shots in three at the ground of the next few waypoints in turn (the beam runs on past them,
+    // so a shot from afar slices along the ledges on the way), the third at the ground under its
+    // feet.
+    void playCarelessly() { careless = true; }
+
     // Presses and releases keys and buttons and moves the cursor for the coming step.
     void chooseInput(SceneGame& game);
     // After the step: counts the shots the step fired.
@@ -60,6 +66,7 @@ private:
     void walk(const BluePlayer& hero, SceneGame& game);
     void fight(const BluePlayer& hero, SceneGame& game);
     bool digAhead(const BluePlayer& hero, int& weapon, AEVec2& aim) const;
+    bool cutTheWay(const BluePlayer& hero, int& weapon, AEVec2& aim) const;
     Enemy* chooseTarget(const BluePlayer& hero, SceneGame& game, int& weapon, AEVec2& aim);
     // Whether the pistol can hurt the enemy from here, where to aim, and how many cells the shot
     // must dig through on its way.
@@ -80,6 +87,7 @@ private:
     float lastX = 0;
     float lastY = 0;
     bool headingRight = true;
+    bool careless = false;
     // Whether this step's fight found an enemy to shoot at.
     bool hasTarget = false;
     int shots = 0;
