@@ -69,8 +69,13 @@ void SceneGame::load()
         std::cout << "Playing " << levelFile << " with " << weaponName(loadout.left) << ","
                   << weaponName(loadout.right) << std::endl;
     }
-    // Every attempt starts with full magazines, whatever the last level or attempt left in them.
+    // Every attempt starts afresh, whatever the last level or attempt left behind: full
+    // magazines, the mages' spells and the worms' timer at their start (a fireball cut short by
+    // leaving the level must not keep them from casting), the hero facing right.
     resetWeapons();
+    MageEnemy::resetSharedState();
+    WormEnemy::resetSharedTimer();
+    BluePlayer::setFacingRight(true);
     weaponDisplay.load(loadout);
     crosshair = std::make_unique<UICrosshair>(AEVec2{0, 0}, crosshairId);
     UIManager::instance().release(crosshair.get());

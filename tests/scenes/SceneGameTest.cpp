@@ -7,6 +7,7 @@
 #include "objects/Door.h"
 #include "objects/Enemy.h"
 #include "objects/GameObjectManager.h"
+#include "objects/MageEnemy.h"
 #include "objects/Projectile.h"
 #include "objects/Weapons.h"
 #include "render/Palette.h"
@@ -333,6 +334,39 @@ TEST_F(SceneGameTest, WeaponDisplayCountsShotsShowsTheReloadAndAClickThatFiresNo
         bars += call.mesh == fill && call.transform.m[0][0] > 0 ? 1 : 0;
     }
     EXPECT_EQ(bars, 2) << "both pistols reload on R, each with its bar";
+}
+
+// A fireball still flying when the level is left must not leave the next attempt's mage unable
+// to aim its own: the mages' shared spell state starts afresh with every attempt, as do the
+// hero's facing and the magazines.
+TEST_F(SceneGameTest, AnAttemptStartsAfreshWhateverTheLastOneLeftFlying)
+{
+    level(1, {{20, 10, 100}, {12, 10, 102}, {200, 10, 101}, {60, 20, 113}});
+    // Steps until the mage, told to cast a fireball, has it flying.
+    auto castFireball = [this] {
+        SceneGame* game = startLevel(0);
+        auto* mage = dynamic_cast<MageEnemy*>(game->getObjects().back());
+        mage->spell = MageSpell::Fireball;
+        for (int i = 0; i < 300 && mage->spellTimer == 0; ++i) {
+            step();
+        }
+        return mage;
+    };
+    const MageEnemy* first = castFireball();
+    ASSERT_GT(first->spellTimer, 0) << "the mage never cast";
+    ASSERT_NE(first->finalDir.x, 0) << "the fireball is aimed";
+    const AEVec2 firstFireball = first->spellPosition;
+    const AEVec2 firstAim = first->finalDir;
+    BluePlayer::setFacingRight(false);
+    weaponState(NormalPistol).ammo = 1;
+    SceneManager::instance().shutdown();
+
+    const MageEnemy* again = castFireball();
+    EXPECT_FLOAT_EQ(again->finalDir.x, firstAim.x) << "the fireball is aimed again";
+    EXPECT_FLOAT_EQ(again->spellPosition.x, firstFireball.x);
+    EXPECT_FLOAT_EQ(again->spellPosition.y, firstFireball.y);
+    EXPECT_TRUE(BluePlayer::facingRight());
+    EXPECT_EQ(weaponState(NormalPistol).ammo, magazineSize(NormalPistol));
 }
 
 // The tazer of the third level is not reloaded by R, and its panel says when it is.
