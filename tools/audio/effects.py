@@ -235,7 +235,8 @@ def victory():
 def hiss():
     """Lava meeting water: a soft sizzle that flares and fades."""
     buffer = _buffer(0.6)
-    sizzle = lowpass(highpass(_noise(0.6, 0x1B), 3000), 9000)
+    # Noise above 2 kHz and rolled off again above 6 kHz: a sizzle, not a fizz in the ears.
+    sizzle = lowpass(lowpass(highpass(_noise(0.6, 0x1B), 2000), 6000), 6000)
     mix_into(buffer, envelope(_decaying(sizzle, 5), attack=0.02, release=0.2, sustain=1.0), 0, 1.0)
     return normalised(buffer, 0.35)
 
