@@ -65,13 +65,16 @@ int main(int argc, char* argv[])
     std::cout << "Seed: " << seed << "\n";
     SettingsKeeper settingsKeeper(settingsFile);
     settingsKeeper.applyVolumes();
+    AudioManager::instance().loadEffects();
 
     SceneManager::instance().pushScene(startScene(parsed.options));
     Renderer::instance().init();
 
     FrameLoop loop;
     while (loop.runFrame()) {
-        settingsKeeper.update(AEFrameRateControllerGetFrameTime());
+        const double frameTime = AEFrameRateControllerGetFrameTime();
+        settingsKeeper.update(frameTime);
+        AudioManager::instance().update(frameTime);
     }
     settingsKeeper.saveNow();
 

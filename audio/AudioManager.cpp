@@ -29,36 +29,77 @@ AudioManager::AudioManager() : sfxGroup(AEAudioCreateGroup()), bgmGroup(AEAudioC
 
 void AudioManager::release()
 {
-    for (const auto& [name, audio] : sounds) {
+    for (const auto& [path, audio] : pieces) {
         AEAudioUnloadAudio(audio);
     }
-    sounds.clear();
+    pieces.clear();
+    for (int effect = 0; effect < soundEffectCount; ++effect) {
+        if (effectsLoaded[effect]) {
+            AEAudioUnloadAudio(effects[effect]);
+        }
+    }
     AEAudioUnloadAudioGroup(sfxGroup);
     AEAudioUnloadAudioGroup(bgmGroup);
 }
 
-void AudioManager::load(const std::string& name, const std::string& path, bool isMusic)
+void AudioManager::loadEffects()
 {
-    if (sounds.contains(name)) {
-        return;
+    for (int effect = 0; effect < soundEffectCount; ++effect) {
+        effectSound(static_cast<SoundEffect>(effect));
     }
-    sounds[name] = isMusic ? AEAudioLoadMusic(path.c_str()) : AEAudioLoadSound(path.c_str());
 }
 
-void AudioManager::play(const std::string& name, bool isMusic, float volume, float pitch, int loops)
+AEAudio AudioManager::effectSound(SoundEffect effect)
 {
-    auto found = sounds.find(name);
-    if (found == sounds.end()) {
-        std::cout << "Audio: \"" << name << "\" has not been loaded" << std::endl;
-        return;
+    const int index = static_cast<int>(effect);
+    if (!effectsLoaded[index]) {
+        const std::string path = std::string("Assets/Sounds/") + soundEffectName(effect) + ".mp3";
+        effects[index] = AEAudioLoadSound(path.c_str());
+        effectsLoaded[index] = true;
+        if (effects[index].id < 0) {
+            std::cerr << "Grainfire: cannot load the sound " << path << "; it stays silent\n";
+        }
     }
-    AEAudioPlay(found->second, isMusic ? bgmGroup : sfxGroup, volume, pitch, loops);
-    std::cout << "currently playing: " << name << std::endl;
+    return effects[index];
 }
 
-void AudioManager::stopMusic()
+AEAudio AudioManager::musicSound(const std::string& path)
 {
-    AEAudioStopGroup(bgmGroup);
+    auto found = pieces.find(path);
+    if (found == pieces.end()) {
+        found = pieces.emplace(path, AEAudioLoadMusic(path.c_str())).first;
+        if (found->second.id < 0) {
+            std::cerr << "Grainfire: cannot load the music " << path << "; it stays silent\n";
+        }
+    }
+    return found->second;
+}
+
+void AudioManager::playEffect(SoundEffect effect, EffectPlacement placement)
+{
+    if (sfxGroupVolume <= 0 || placement.volume <= 0) {
+        return;
+    }
+    const AEAudio sound = effectSound(effect);
+    if (sound.id >= 0) {
+        effectVoices.start(effect, sound, sfxGroup, placement.volume, placement.pan, clock);
+    }
+}
+
+void AudioManager::playMusic(const std::string& path, bool loop)
+{
+    const AEAudio sound = musicSound(path);
+    if (sound.id < 0) {
+        music.fadeOut();
+        return;
+    }
+    music.play(path, sound, bgmGroup, loop);
+}
+
+void AudioManager::update(double dt)
+{
+    clock += dt;
+    music.update(dt);
 }
 
 void AudioManager::setMasterVolume(float value)

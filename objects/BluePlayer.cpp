@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/SoundCues.h"
 #include "core/engine/AEEngine.h"
 #include "objects/Physics.h"
 #include "render/Renderer.h"
@@ -17,6 +18,8 @@ constexpr float jumpHeight = 100.0f;
 constexpr float timeToJumpTop = 0.4f;
 constexpr float topRunSpeed = 300.0f;
 constexpr double knockDuration = 0.3;
+// A fall slower than this (a step down a slope of sand) lands without a sound.
+constexpr float landingSpeed = 250.0f;
 
 bool playerFacesRight = true;
 
@@ -62,6 +65,7 @@ void BluePlayer::takeDamage(int amount)
     if (hurtTimer <= 0) {
         hp -= amount;
         hurtTimer = hurtDuration;
+        postSound(hp > 0 ? SoundEffect::PlayerHurt : SoundEffect::PlayerDeath, position);
     }
 }
 
@@ -91,13 +95,18 @@ void BluePlayer::update(double dt, std::vector<GameObject*>&, CellParticleSystem
     if (AEInputCheckTriggered(keyJump) && grounded) {
         velocity.y = jumpVelocity;
         grounded = false;
+        postSound(SoundEffect::Jump, position);
     }
     velocity.x = AEClamp(velocity.x, -topRunSpeed, topRunSpeed);
     velocity.y = AEClamp(velocity.y, -gravity, jumpVelocity);
 
     float step = static_cast<float>(dt);
     move(grid, {velocity.x * step, velocity.y * step});
+    const bool wasInAir = !grounded;
     grounded = isGrounded(grid, *this);
+    if (wasInAir && grounded && -velocity.y > landingSpeed) {
+        postSound(SoundEffect::Land, position);
+    }
 
     position.x = AEClamp(position.x, size.x / 2, world::width - size.x / 2);
     position.y = AEClamp(position.y, size.y / 2, world::height - size.y / 2);

@@ -1,5 +1,6 @@
 #include "objects/Damage.h"
 
+#include "core/SoundCues.h"
 #include "objects/BluePlayer.h"
 #include "objects/Enemy.h"
 #include "objects/Physics.h"
@@ -21,6 +22,7 @@ void hurtObject(GameObject& obj, int amount)
         enemy->hp -= amount;
         enemy->wasHit = 1;
         enemy->flashFrames = Enemy::hitFlashFrames;
+        postSound(SoundEffect::EnemyHurt, enemy->position);
     }
 }
 
@@ -28,6 +30,7 @@ void hurtByBeam(Enemy& enemy, int amount)
 {
     enemy.hp -= amount;
     enemy.flashFrames = Enemy::hitFlashFrames;
+    postSound(SoundEffect::EnemyHurt, enemy.position);
 }
 
 void strikePlayer(const Enemy& striker, ObjectList& objects)

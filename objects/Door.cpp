@@ -1,5 +1,6 @@
 #include "objects/Door.h"
 
+#include "core/SoundCues.h"
 #include "objects/AnimationManager.h"
 #include "render/Renderer.h"
 
@@ -30,6 +31,14 @@ Door::~Door()
 {
     AEGfxTextureUnload(openTexture);
     AEGfxTextureUnload(closedTexture);
+}
+
+void Door::openDoor()
+{
+    if (!open) {
+        postSound(SoundEffect::DoorOpen, position);
+    }
+    open = true;
 }
 
 void Door::draw(AnimationManager& animations, Camera& camera)

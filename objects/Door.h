@@ -17,7 +17,8 @@ public:
     bool isExit() const { return exit; }
     bool isOpen() const { return open; }
     bool isEntered() const { return entered; }
-    void openDoor() { open = true; }
+    // Opening an open door changes nothing and makes no sound.
+    void openDoor();
     void enter() { entered = true; }
 
     bool open = false;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/Random.h"
+#include "core/SoundCues.h"
 #include "render/Palette.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
@@ -187,6 +188,11 @@ void Enemy::bleed(double, CellParticleSystem& particles, AEVec2 p, ElementType m
     }
     if (hp > 0) {
         return;
+    }
+    // A worm bleeds from every segment as it dies; it dies with one sound.
+    if (alive) {
+        const bool turret = enemyKind == EnemyKind::Turret;
+        postSound(turret ? SoundEffect::TurretDeath : SoundEffect::EnemyDeath, p);
     }
     alive = false;
     active = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Random.h"
+#include "core/SoundCues.h"
 #include "core/engine/AEInput.h"
 #include "objects/AnimationManager.h"
 #include "objects/BluePlayer.h"
@@ -183,6 +184,9 @@ void MageEnemy::chooseSpell(float dt)
     if (spellCooldown <= timerSlack) {
         spell = static_cast<MageSpell>(randomInt(0, 4));
         spellCooldown = startCooldown;
+        if (spell != MageSpell::ChooseSpell) {
+            postSound(SoundEffect::MageCast, position);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <vector>
 
+#include "core/SoundCues.h"
 #include "objects/Damage.h"
 #include "objects/Physics.h"
 #include "objects/WormEnemy.h"
@@ -89,6 +90,7 @@ void resolveBeam(Projectile& beam, ObjectList& objects, CellularMatrix& grid)
 // The box grows at the next bounds refresh; until then the explosion works with the old box.
 void explode(Projectile& rocket)
 {
+    postSound(SoundEffect::Explosion, rocket.position);
     rocket.type = ProjectileType::Explosion;
     rocket.size = explosionSize;
 }
@@ -147,6 +149,9 @@ void resolveShot(Projectile& shot, ObjectList& objects, CellularMatrix& grid,
         float crater =
             shot.type == ProjectileType::Bullet ? bulletCraterRadius : explosionCraterRadius;
         impactCells(grid, shot.position.x, shot.position.y, crater, true);
+        if (shot.type == ProjectileType::Bullet) {
+            postSound(SoundEffect::BulletHit, shot.position);
+        }
     }
     bool hit = hitTargets(shot, objects);
     if (hitCells || hit) {

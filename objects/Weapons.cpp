@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SoundCues.h"
 #include "core/engine/AEEngine.h"
 #include "objects/BluePlayer.h"
 #include "objects/GameObjectManager.h"
@@ -87,6 +88,11 @@ void fire(int weapon, const FiringContext& context)
     }
 }
 
+constexpr SoundEffect shotSounds[weaponCount] = {
+    SoundEffect::NormalShot, SoundEffect::RocketShot, SoundEffect::LaserShot,
+    SoundEffect::LavaShot, SoundEffect::TazerShot,
+};
+
 constexpr const char* weaponNames[weaponCount] = {"normal", "rocket", "laser", "lava", "tazer"};
 
 } // namespace
@@ -149,6 +155,7 @@ void startReload(int weapon)
     }
     WeaponState& state = states[weapon];
     if (!state.reloading) {
+        postSound(SoundEffect::Reload);
         state.reloading = true;
         state.reloadTimer = specs[weapon].reloadTime;
     }
@@ -185,6 +192,7 @@ void tryFire(int weapon, const FiringContext& context)
     WeaponState& state = states[weapon];
     if (state.ammo > 0 && state.cooldown == 0 && !state.reloading) {
         fire(weapon, context);
+        postSound(shotSounds[weapon], context.playerPos);
         state.ammo -= 1;
         state.cooldown = specs[weapon].shotCooldown;
         if (auto* player = dynamic_cast<BluePlayer*>(context.objects[0])) {
@@ -193,6 +201,7 @@ void tryFire(int weapon, const FiringContext& context)
         return;
     }
     state.dryClick = dryClickShown;
+    postSound(SoundEffect::DryClick);
     if (state.ammo <= 0 && !state.reloading) {
         startReload(weapon);
     }

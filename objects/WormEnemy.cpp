@@ -1,8 +1,10 @@
 #include "objects/WormEnemy.h"
 
+#include "core/SoundCues.h"
 #include "objects/Damage.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
+#include "world/CellularMatrix.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ constexpr int sprayColour = 14;
 constexpr float headSize = 31.0f;
 constexpr float eyeSize = 8.0f;
 constexpr float pupilSize = 4.0f;
+constexpr float digSoundInterval = 0.6f;
 
 // Shared by every worm for the whole run of the program.
 float wormTimer = 0;
@@ -87,6 +90,7 @@ void WormEnemy::update(double dt, ObjectList& objects, CellParticleSystem& parti
 
     updateWormState(objects, grid, static_cast<float>(dt));
     actOnState(dt, objects, particles, grid);
+    rumble(static_cast<float>(dt), grid);
     if (touchesPlayer(objects)) {
         strikePlayer(*this, objects);
         turnAway();
@@ -101,6 +105,17 @@ void WormEnemy::turnAway()
     state = EnemyState::Wander;
     wanderTimer = 0;
     wanderTarget = pickWanderTarget();
+}
+
+void WormEnemy::rumble(float dt, const CellularMatrix& grid)
+{
+    digSoundTimer -= dt;
+    const int column = static_cast<int>(position.x / world::cellSize);
+    const int row = static_cast<int>(position.y / world::cellSize);
+    if (digSoundTimer <= 0 && grid.getElement(column, row)) {
+        postSound(SoundEffect::WormDig, position);
+        digSoundTimer = digSoundInterval;
+    }
 }
 
 // The worm chases only after the shared timer has run two seconds; with its one-pixel attack

@@ -30,8 +30,11 @@ public:
     std::vector<Box> segmentBoxes;
     int hitSegment = -1;
     std::vector<AEVec2> segments; // element 0 is the head
+    float digSoundTimer = 0;
 
 private:
     void turnAway();
+    // While its head is in the ground the worm is heard digging, a rumble every so often.
+    void rumble(float dt, const CellularMatrix& grid);
     void drawHead(Camera& camera) const;
 };

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <utility>
 
+#include "audio/AudioManager.h"
+#include "audio/MusicPieces.h"
 #include "core/SceneManager.h"
 #include "core/WorldClock.h"
 #include "core/engine/AEEngine.h"
@@ -81,6 +83,7 @@ void SceneGame::load()
     UIManager::instance().release(crosshair.get());
     spawnObjects();
     heartTexture = AEGfxTextureLoad("Assets\\playerhp.png");
+    AudioManager::instance().playMusic(music::forLevel(levelIndex), true);
 }
 
 // A level file of the player's own is played only with a start and an exit, and a line on stderr
@@ -168,9 +171,13 @@ void SceneGame::update(double dt)
     secondsPlayed += dt;
     levelSeconds += dt;
     stepWorld(dt);
+    stage.playSoundCues(objects.empty() ? stage.camera().getPosition() : objects[0]->position);
     CameraShake::instance().update(dt);
 
     if (!changed && isLevelComplete(objects)) {
+        const bool lastLevel = levelIndex + 1 == levelCount;
+        AudioManager::instance().playEffect(lastLevel ? SoundEffect::Victory
+                                                      : SoundEffect::LevelCleared);
         changeScene(changed, true, sceneAfterWin());
     }
     if (!objects.empty() && static_cast<BluePlayer*>(objects[0])->hp <= 0) {

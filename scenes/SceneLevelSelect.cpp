@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/AudioManager.h"
+#include "audio/MusicPieces.h"
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
 #include "level/LevelLibrary.h"
@@ -27,6 +29,7 @@ constexpr int numberKeys = 9; // '1' to '9' pick the first nine levels of the ca
 void SceneLevelSelect::load()
 {
     loaded = true;
+    AudioManager::instance().playMusic(music::menu, true);
     font = AEGfxCreateFont("Assets/liberation-mono.ttf", 72);
     choices = levelChoices(Progress::campaign());
     const int keyed = std::min(static_cast<int>(choices.size()), numberKeys);

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "audio/AudioManager.h"
+#include "audio/MusicPieces.h"
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
 #include "editor/SavedLevelPages.h"
@@ -44,6 +46,7 @@ SceneMainMenu::~SceneMainMenu()
 void SceneMainMenu::load()
 {
     loaded = true;
+    AudioManager::instance().playMusic(music::menu, true);
     font = AEGfxCreateFont("Assets/liberation-mono.ttf", 72);
     uiLayer = UIManager::instance().openLayer();
     const bool withProgress = Progress::campaign().highestLevel() > 0;

@@ -137,6 +137,8 @@ void SceneSandbox::update(double dt)
         sandboxAccumulator -= FrameLoop::fixedStep;
     }
     stage.stepParticles(dt);
+    // The sandbox has no player: its sounds are heard from the middle of the view.
+    stage.playSoundCues(stage.camera().getPosition());
 }
 
 // The editor's overlay is gone; when it chose to play, the level is played over the sandbox.

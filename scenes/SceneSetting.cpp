@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "audio/AudioManager.h"
+#include "audio/MusicPieces.h"
 #include "audio/VolumeScale.h"
 #include "core/SceneManager.h"
 #include "level/LevelLoadouts.h"
@@ -33,6 +35,13 @@ double smoothedFrameRate = 0;
 
 enum VolumeChannel { MasterChannel = 0, MusicChannel = 1, EffectsChannel = 2 };
 
+// What Q plays, one a press in turn: a sound of each kind the effects slider sets.
+constexpr SoundEffect samples[] = {
+    SoundEffect::NormalShot, SoundEffect::Explosion, SoundEffect::EnemyHurt,
+    SoundEffect::Jump,       SoundEffect::DoorOpen,  SoundEffect::ButtonClick,
+};
+constexpr int sampleCount = static_cast<int>(std::size(samples));
+
 } // namespace
 
 SceneSetting::SceneSetting(int levelIndex) : levelIndex(levelIndex), loadout(levelLoadout(levelIndex))
@@ -44,11 +53,10 @@ void SceneSetting::load()
     loaded = true;
     stage.load(demoLevelPath);
     loadout = levelLoadout(levelIndex);
-    // The manager keeps both files for the rest of the run: only the first visit decodes them.
+    // The manager keeps every file for the rest of the run: only the first visit decodes them.
     AudioManager& audio = AudioManager::instance();
-    audio.load("SFX", "Assets/ore.mp3", false);
-    audio.load("BGM", "Assets/bouken.mp3", true);
-    audio.play("BGM", true, 0.5f, 1.0f, -1);
+    audio.loadEffects();
+    audio.playMusic(music::menu, true);
     font = AEGfxCreateFont("Assets/buggy-font.ttf", 72);
     createWidgets();
 }
@@ -80,12 +88,18 @@ void SceneSetting::update(double dt)
     stage.step(dt);
     renewSettledWorld();
     updateWeapons(objects, projectiles, stage.particles(), stage.grid(), loadout, stage.camera());
-    if (AEInputCheckCurr(effectKey)) {
-        AudioManager& audio = AudioManager::instance();
-        audio.play("SFX", false, audio.getSFXVolume(), 1.0f, 0);
+    stage.playSoundCues(stage.camera().getPosition());
+    if (AEInputCheckTriggered(effectKey)) {
+        playNextSample();
     }
     CameraShake::instance().update(dt);
     UIManager::instance().updateLayer(uiLayer, dt);
+}
+
+void SceneSetting::playNextSample()
+{
+    AudioManager::instance().playEffect(samples[nextSample]);
+    nextSample = (nextSample + 1) % sampleCount;
 }
 
 // The demonstration is there to be watched: once its water, lava and sand have all run down and
@@ -116,7 +130,6 @@ void SceneSetting::unload()
 {
     deleteAllObjects(objects);
     deleteAllProjectiles(projectiles);
-    AudioManager::instance().stopMusic();
     animations.unloadAll();
     AEGfxDestroyFont(font);
     stage.unload();

@@ -1,5 +1,6 @@
-// The settings screen: music plays, three sliders set the master, music and effect volumes, Q
-// plays the effect, and a demonstration world runs behind the widgets. Esc goes back to the main
+// The settings screen: the menu music plays, three sliders set the master, music and effect
+// volumes, each press of Q plays the next of a sample of the game's effects, and a demonstration
+// world runs behind the widgets. Esc goes back to the main
 // menu; the volumes stay as they were set.
 #pragma once
 
@@ -33,6 +34,7 @@ public:
 private:
     void createWidgets();
     void renewSettledWorld();
+    void playNextSample();
 
     int levelIndex;
     Loadout loadout;
@@ -40,6 +42,7 @@ private:
     WorldStage stage;
     SettleWatch settleWatch;
     int uiLayer = 0;
+    int nextSample = 0;
     s8 font = -1;
     ObjectList objects;
     ProjectileList projectiles;

@@ -1,5 +1,7 @@
 #include "scenes/SceneVictory.h"
 
+#include "audio/AudioManager.h"
+#include "audio/MusicPieces.h"
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
 #include "level/LevelLoadouts.h"
@@ -44,6 +46,8 @@ SceneVictory::SceneVictory(TimeRecord run, int firstLevel)
 void SceneVictory::load()
 {
     loaded = true;
+    // The fanfare plays once and leaves the screen quiet.
+    AudioManager::instance().playMusic(music::victory, false);
     font = AEGfxCreateFont("Assets\\liberation-mono.ttf", 72);
 }
 

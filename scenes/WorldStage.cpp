@@ -4,6 +4,9 @@
 #include <array>
 #include <cstring>
 
+#include "audio/AudioManager.h"
+#include "core/SoundCues.h"
+#include "core/engine/WindowSize.h"
 #include "level/LevelLoader.h"
 #include "render/CameraShake.h"
 #include "render/Renderer.h"
@@ -29,6 +32,8 @@ void WorldStage::load()
 
 void WorldStage::load(int columns, int rows)
 {
+    // Cues left over from a world that is gone would sound from nowhere.
+    takeSoundCues();
     const int widthPx = columns * world::cellSize;
     const int heightPx = rows * world::cellSize;
     stepper.init(widthPx, heightPx, world::cellSize);
@@ -51,6 +56,20 @@ void WorldStage::switchSize()
         load();
     }
     threadedStep = toLarge;
+}
+
+void WorldStage::playSoundCues(AEVec2 listener)
+{
+    for (const SoundCue& cue : takeSoundCues()) {
+        if (!cue.placed) {
+            AudioManager::instance().playEffect(cue.effect);
+            continue;
+        }
+        const AEVec2 onScreen = view.worldToScreen(cue.position);
+        const float distance = AEVec2Distance(&cue.position, &listener);
+        AudioManager::instance().playEffect(cue.effect,
+                                            placeEffect(onScreen.x, window::width, distance));
+    }
 }
 
 bool WorldStage::load(const std::string& levelPath)

@@ -31,6 +31,10 @@ public:
     // The threaded step runs the same tick in chunks on the worker threads.
     void setThreadedStep(bool on) { threadedStep = on; }
 
+    // Plays the sound cues posted since the last call, panned by where they show on the screen
+    // and quieter the farther they are from the listener (where the player stands).
+    void playSoundCues(AEVec2 listener);
+
     // The sandbox's switch between the standard world and the large one: an empty world of the
     // other size. The large one steps on every core.
     void switchSize();

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "audio/AudioManager.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
 #include "ui/UIManager.h"
@@ -67,10 +68,17 @@ void UIButton::update(double)
     if (!active) {
         return;
     }
+    const bool wasHovered = hovered;
     hovered = contains(position, width, height, cursorPosition());
+    if (type == pushButton && hovered && !wasHovered) {
+        AudioManager::instance().playEffect(SoundEffect::ButtonHover);
+    }
     bool mouseDown = AEInputCheckTriggered(AEVK_LBUTTON) || AEInputCheckCurr(AEVK_LBUTTON);
     if (mouseDown && hovered) {
         if (type == pushButton) {
+            if (AEInputCheckTriggered(AEVK_LBUTTON)) {
+                AudioManager::instance().playEffect(SoundEffect::ButtonClick);
+            }
             pressed = true;
         }
     } else {

@@ -23,6 +23,7 @@ constexpr float labelGap = 10; // pixels between the track's top and the label's
 // The percentage sits in the middle of the track, dark on its white and yellow.
 constexpr float valueScale = 0.45f;
 constexpr float valueShade = 0.1f;
+constexpr int notch = 10;
 
 enum Channel { Master = 0, Music = 1, Effects = 2 };
 
@@ -74,9 +75,14 @@ void UISlider::update(double)
     if (next == value) {
         return;
     }
+    // A tick at every tenth, like the notches of a real fader.
+    const bool notchCrossed = static_cast<int>(next) / notch != static_cast<int>(value) / notch;
     value = next;
     std::cout << "Slider Value: " << value << std::endl;
     applyVolume();
+    if (notchCrossed) {
+        AudioManager::instance().playEffect(SoundEffect::SliderStep);
+    }
 }
 
 void UISlider::applyVolume() const

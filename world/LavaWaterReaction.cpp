@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "core/Random.h"
+#include "core/SoundCues.h"
 #include "world/Liquid.h"
 #include "world/Neighbourhood.h"
 #include "world/StaticSolids.h"
 #include "world/Steam.h"
+#include "world/WorldSize.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ void turnToStone(Neighbourhood& cells, Liquid* cell, int dx, int dy)
     const int partnerX = ownX + dx;
     const int partnerY = ownY + dy;
 
+    postSound(SoundEffect::Hiss, world::cellCentre(ownX, ownY));
     delete cell;
     cells.placeElement(ownX, ownY, nullptr);
     delete cells.getElement(partnerX, partnerY);

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "core/Random.h"
+#include "core/SoundCues.h"
 #include "world/Neighbourhood.h"
+#include "world/WorldSize.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ void Wood::catchFireFromLava(Neighbourhood& cells)
         }
     }
     if (burning) {
+        postSound(SoundEffect::FireCatch, world::cellCentre(x, y));
         recolour(cells, burningColour);
     }
 }

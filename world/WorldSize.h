@@ -2,6 +2,8 @@
 // the 1440 x 900 logical window exactly.
 #pragma once
 
+#include "core/engine/AEMath.h"
+
 namespace world {
 
 constexpr int cellSize = 6;
@@ -16,5 +18,11 @@ constexpr float height = static_cast<float>(heightPx);
 // Level files are always of the standard size.
 constexpr int largeColumns = 612;
 constexpr int largeRows = 384;
+
+// The centre of cell (x, y) in world pixels.
+constexpr AEVec2 cellCentre(int x, int y)
+{
+    return {static_cast<float>(x * cellSize + cellSize / 2), static_cast<float>(y * cellSize + cellSize / 2)};
+}
 
 } // namespace world

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SoundCues.h"
 #include "core/engine/AEEngine.h"
 #include "core/engine/headless/HeadlessControl.h"
 
@@ -145,14 +146,21 @@ TEST(AssetFiles, GruntAttackLastsSixtyFrames)
 TEST(AssetFiles, SoundsAreNonTrivialMp3Files)
 {
     struct SoundCase {
-        const char* path;
+        std::string path;
         std::uintmax_t minimumBytes;
         std::uintmax_t maximumBytes;
     };
-    const SoundCase sounds[] = {
+    std::vector<SoundCase> sounds = {
         {"Assets/bouken.mp3", 200 * 1024, 2 * 1024 * 1024},
-        {"Assets/ore.mp3", 1024, 64 * 1024},
+        {"Assets/depths.mp3", 200 * 1024, 2 * 1024 * 1024},
+        {"Assets/hearth.mp3", 200 * 1024, 2 * 1024 * 1024},
+        {"Assets/victory.mp3", 64 * 1024, 1024 * 1024},
     };
+    // An effect lasts at most about a second and a half: 24 KB at its 128 kbps.
+    for (int effect = 0; effect < soundEffectCount; ++effect) {
+        const std::string name = soundEffectName(static_cast<SoundEffect>(effect));
+        sounds.push_back({"Assets/Sounds/" + name + ".mp3", 256, 32 * 1024});
+    }
     for (const SoundCase& sound : sounds) {
         SCOPED_TRACE(sound.path);
         const std::string path = AENativePath(sound.path);

@@ -30,37 +30,6 @@ protected:
     }
 };
 
-TEST_F(AudioManagerTest, SecondLoadOfANameKeepsTheFirstFile)
-{
-    AudioManager& audio = AudioManager::instance();
-    audio.load("SFX", "Assets/first.mp3", false);
-    audio.load("SFX", "Assets/second.mp3", true);
-
-    std::vector<std::string> loads = logLinesStartingWith("load ");
-    ASSERT_EQ(loads.size(), 1u);
-    EXPECT_EQ(loads[0].rfind("load sound Assets/first.mp3", 0), 0u) << loads[0];
-}
-
-TEST_F(AudioManagerTest, PlayChoosesTheGroupByTheCallNotByHowTheSoundWasLoaded)
-{
-    AudioManager& audio = AudioManager::instance();
-    audio.load("BGM", "Assets/music.mp3", true);
-    headless::clearRecords();
-
-    testing::internal::CaptureStdout();
-    audio.play("BGM", false, 0.5f, 1.0f, 0);
-    audio.play("BGM", true, 1.0f, 1.0f, -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "currently playing: BGM\ncurrently playing: BGM\n");
-
-    std::vector<std::string> plays = logLinesStartingWith("play ");
-    ASSERT_EQ(plays.size(), 2u);
-    std::string sfx = std::to_string(audio.getSFXGroup().id);
-    std::string bgm = std::to_string(audio.getBGMGroup().id);
-    EXPECT_NE(plays[0].find("group " + sfx + " vol 0.5 pitch 1 loops 0"), std::string::npos);
-    EXPECT_NE(plays[1].find("group " + bgm + " vol 1 pitch 1 loops -1"), std::string::npos);
-}
-
 TEST_F(AudioManagerTest, GroupVolumesAreMasterTimesTheirOwnVolume)
 {
     AudioManager& audio = AudioManager::instance();
@@ -100,34 +69,32 @@ TEST_F(AudioManagerTest, EverySetterAppliesBothGroupsEffectsFirst)
     }
 }
 
-TEST_F(AudioManagerTest, PlayBeforeLoadPrintsTheLineAndPlaysNothing)
-{
-    testing::internal::CaptureStdout();
-    AudioManager::instance().play("SFX", false, 1.0f, 1.0f, 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Audio: \"SFX\" has not been loaded\n");
-    EXPECT_TRUE(logLinesStartingWith("play ").empty());
-}
-
 TEST_F(AudioManagerTest, ShutdownReleasesEverythingAndTheNextManagerStartsAfresh)
 {
     AudioManager& first = AudioManager::instance();
-    first.load("SFX", "Assets/effect.mp3", false);
+    first.playMusic("Assets/bouken.mp3", true);
+    first.playEffect(SoundEffect::Jump);
     first.setMasterVolume(0.5f);
     AEAudioGroup oldSfx = first.getSFXGroup();
     AEAudioGroup oldBgm = first.getBGMGroup();
+    const std::vector<std::string> loads = logLinesStartingWith("load ");
+    ASSERT_EQ(loads.size(), 2u);
     headless::clearRecords();
 
     AudioManager::shutdown();
-    std::vector<std::string> expected = {"unload -1", "unload group " + std::to_string(oldSfx.id),
-                                         "unload group " + std::to_string(oldBgm.id)};
+    std::vector<std::string> expected;
+    for (const std::string& load : loads) {
+        expected.push_back("unload " + load.substr(load.rfind(' ') + 1));
+    }
+    expected.push_back("unload group " + std::to_string(oldSfx.id));
+    expected.push_back("unload group " + std::to_string(oldBgm.id));
     EXPECT_EQ(headless::audioLog(), expected);
+    EXPECT_EQ(headless::voicesPlaying(oldSfx) + headless::voicesPlaying(oldBgm), 0);
 
     AudioManager& second = AudioManager::instance();
     EXPECT_NE(second.getSFXGroup().id, oldSfx.id);
     EXPECT_FLOAT_EQ(second.getBGMGroupVolume(), 1.0f);
-    testing::internal::CaptureStdout();
-    second.play("SFX", false, 1.0f, 1.0f, 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Audio: \"SFX\" has not been loaded\n");
+    EXPECT_EQ(second.musicPlaying(), "");
 }
 
 } // namespace

@@ -8,7 +8,6 @@ e2e_init "$@"
 e2e_start_at_main_menu
 e2e_key 3
 e2e_wait_for_line "Setting up slider at X: 300 Y: -150"
-e2e_wait_for_line "currently playing: BGM"
 sleep 1.5
 
 # redness FILE X Y W H: red minus blue of a region: about 0 on the white track, 0.7 on the yellow fill.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "core/SceneManager.h"
 #include "core/WorldClock.h"
 #include "core/engine/headless/HeadlessControl.h"
@@ -77,6 +78,8 @@ protected:
     {
         SceneManager::instance().shutdown();
         SceneManager::destroyInstance();
+        // The sounds it loaded came from this test's asset tree.
+        AudioManager::shutdown();
         fs::current_path(original);
         fs::remove_all(root);
         environment.restore();

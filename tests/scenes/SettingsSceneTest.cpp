@@ -6,6 +6,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "audio/MusicPieces.h"
 #include "scenes/SceneMainMenu.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneSetting.h"
@@ -108,13 +109,13 @@ TEST_F(SettingsSceneTest, EscapeReturnsToTheMenuAndASecondVisitFindsMusicFontsAn
     ASSERT_NE(top<SceneMainMenu>(), nullptr);
     const int fontsMade = headless::fontsMade();
     EXPECT_EQ(stackSize(), 1u);
-    EXPECT_EQ(audioLines("stop group "), 1) << "leaving stops the music";
+    EXPECT_EQ(AudioManager::instance().musicPlaying(), music::menu) << "the menus share one theme";
     headless::clearRecords();
     key('3');
     ASSERT_NE(top<SceneSetting>(), nullptr);
 
     EXPECT_EQ(audioLines("load "), 0) << "nothing is decoded again";
-    EXPECT_EQ(audioLines("play "), 1);
+    EXPECT_EQ(audioLines("play "), 0) << "the theme goes on without a break";
     EXPECT_EQ(headless::fontsMade(), fontsMade);
     EXPECT_FLOAT_EQ(AudioManager::instance().getMasterVolume(), 0.5f);
     EXPECT_TRUE(printsText("50%"));

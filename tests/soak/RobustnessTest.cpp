@@ -133,13 +133,18 @@ TEST_F(BrokenAssetsTest, MissingFontsAreReportedByTheWidgetsAndEveryScreenGoesOn
 
 TEST_F(BrokenAssetsTest, MissingSoundsGiveNoHandlesAndTheSettingsSceneGoesOn)
 {
-    removeAsset("ore.mp3");
-    removeAsset("bouken.mp3");
+    removeAsset("hearth.mp3");
+    removeAsset("Sounds");
     RandomPlayer player(soakSeed(5004), '3');
+    ::testing::internal::CaptureStderr();
     SceneManager::instance().pushScene(new SceneSetting(0));
     player.step();
+    const std::string complaints = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(complaints.find("cannot load the music Assets/hearth.mp3"), std::string::npos);
+    EXPECT_NE(complaints.find("cannot load the sound Assets/Sounds/explosion.mp3"),
+              std::string::npos);
     const std::vector<std::string>& log = headless::audioLog();
-    for (const char* file : {"ore.mp3", "bouken.mp3"}) {
+    for (const char* file : {"Sounds/explosion.mp3", "hearth.mp3"}) {
         EXPECT_TRUE(std::any_of(log.begin(), log.end(), [file](const std::string& line) {
             return line.find(file) != std::string::npos && line.ends_with("-> -1");
         })) << file;

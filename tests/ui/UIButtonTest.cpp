@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ui/UIButton.h"
 #include "ui/UITestSupport.h"
@@ -188,6 +190,48 @@ TEST_F(UIButtonTest, MissingFontIsReportedAndTheBoxIsDrawnWithoutText)
     button->draw(animations);
     EXPECT_EQ(headless::draws().size(), 2u);
     EXPECT_TRUE(headless::prints().empty());
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> soundsHeard()
+{
+    std::vector<std::string> paths;
+    for (const headless::SoundStart& start : headless::soundsStarted()) {
+        paths.push_back(start.path);
+    }
+    return paths;
+}
+
+// The pointer comes onto the button (a soft blip), stays there (nothing more), clicks (the click),
+// leaves and comes back (the blip again). A heading under the pointer is silent.
+TEST_F(UIButtonTest, APushButtonSoundsAsThePointerComesOnAndAsItIsClicked)
+{
+    const std::string hover = "Assets/Sounds/button-hover.mp3";
+    const std::string click = "Assets/Sounds/button-click.mp3";
+    UIButton* heading = new UIButton({0, 300}, "Heading", 8, 0, 0.5f, 200, 100);
+    UIButton* button = makeButton();
+    auto frame = [&](int x, int y) {
+        AudioManager::instance().update(1);
+        moveCursor(x, y);
+        heading->update(1.0 / 60);
+        button->update(1.0 / 60);
+        headless::nextFrame();
+    };
+    frame(0, 300);
+    EXPECT_TRUE(soundsHeard().empty());
+    frame(0, 0);
+    frame(10, 0);
+    EXPECT_EQ(soundsHeard(), std::vector<std::string>{hover});
+    pressMouse();
+    frame(10, 0);
+    frame(10, 0); // held, not clicked again
+    releaseMouse();
+    frame(300, 0);
+    frame(0, 0);
+    EXPECT_EQ(soundsHeard(), (std::vector<std::string>{hover, click, hover}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <string>
 
 #include "ui/UISlider.h"
 #include "ui/UITestSupport.h"
@@ -90,7 +91,9 @@ TEST_F(UISliderTest, OtherChannelsSetNothing)
     headless::clearRecords();
     press(slider, 100);
     EXPECT_FLOAT_EQ(slider->value, 75.0f);
-    EXPECT_TRUE(headless::audioLog().empty());
+    for (const std::string& line : headless::audioLog()) {
+        EXPECT_NE(line.rfind("group ", 0), 0u) << line;
+    }
 }
 
 // Whole percents: a pointer that moves less than half a percent changes nothing and says nothing.
@@ -162,6 +165,39 @@ TEST_F(UISliderTest, OwnFontIsReleasedWithTheSliderAndAMissingOneOnlySkipsTheTex
     slider->draw(animations);
     EXPECT_EQ(headless::draws().size(), 2u);
     EXPECT_TRUE(headless::prints().empty());
+}
+
+} // namespace
+
+namespace {
+
+int ticksHeard()
+{
+    int ticks = 0;
+    for (const headless::SoundStart& start : headless::soundsStarted()) {
+        ticks += start.path == "Assets/Sounds/slider-step.mp3" ? 1 : 0;
+    }
+    return ticks;
+}
+
+TEST_F(UISliderTest, TheSliderTicksAsItsValueCrossesEachTenth)
+{
+    UISlider* slider = makeSlider(0, 50);
+    struct Case {
+        int x;
+        float value;
+        int ticks;
+    };
+    // x -200..200 is 0..100: a value of v sits at x = 4 v - 200.
+    const Case cases[] = {{-100, 25, 1}, {-88, 28, 1}, {-76, 31, 2},
+                          {-84, 29, 3}, {-84, 29, 3}, {200, 100, 4}};
+    press(slider, cases[0].x);
+    for (const Case& c : cases) {
+        AudioManager::instance().update(1);
+        drag(slider, c.x);
+        EXPECT_FLOAT_EQ(slider->value, c.value);
+        EXPECT_EQ(ticksHeard(), c.ticks) << "at " << c.value;
+    }
 }
 
 } // namespace

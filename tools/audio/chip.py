@@ -93,6 +93,43 @@ class Noise:
         return samples
 
 
+def glide(start, end, count, shape="sine", duty=0.5):
+    """A tone whose pitch slides exponentially from start to end Hz: "sine", "square" (a pulse of
+    the given duty, band-limited) or "triangle" (smooth, not stepped)."""
+    samples = [0.0] * count
+    phase = 0.0
+    ratio = (end / start) ** (1 / max(1, count - 1))
+    freq = start
+    for i in range(count):
+        step = freq / RATE
+        if shape == "sine":
+            value = math.sin(2 * math.pi * phase)
+        elif shape == "triangle":
+            value = 1.0 - abs(4 * phase - 2)
+        else:
+            value = (1.0 if phase < duty else -1.0) + _poly_blep(phase, step) - _poly_blep((phase - duty) % 1.0, step)
+            value -= 2 * duty - 1
+        samples[i] = value
+        phase = (phase + step) % 1.0
+        freq *= ratio
+    return samples
+
+
+def lowpass(samples, cutoff):
+    """A one-pole low-pass filter: takes the fizz off noise and the edge off pulses."""
+    a = 1 - math.exp(-2 * math.pi * cutoff / RATE)
+    out = [0.0] * len(samples)
+    y = 0.0
+    for i, x in enumerate(samples):
+        y += a * (x - y)
+        out[i] = y
+    return out
+
+
+def highpass(samples, cutoff):
+    return [x - y for x, y in zip(samples, lowpass(samples, cutoff))]
+
+
 def envelope(samples, attack=0.004, release=0.02, sustain=0.75, decay=0.08):
     """Attack to full, decay to the sustain level, and fade out over the last release seconds."""
     count = len(samples)

@@ -1,4 +1,4 @@
-"""Synthesises the game's music and sound effect and encodes them to MP3 in Assets/.
+"""Synthesises the game's music and sound effects and encodes them to MP3 in Assets/.
 
     python3 tools/audio/make_audio.py [--out DIR] [--wav-dir DIR]
 
@@ -13,15 +13,22 @@ import subprocess
 import tempfile
 
 import bouken
-import ore
+import depths
+import effects
+import hearth
+import victory
 from chip import write_wav
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Assets")
 
-# name: (renderer, lame options). Mono keeps the files small; the music is a chiptune, 96 kbps holds it.
+# path under Assets without extension: (renderer, lame options). Mono keeps the files small; the
+# music is a chiptune, 96 kbps holds it; the effects are short, so 128 kbps costs little.
 SOUNDS = {
     "bouken": (bouken.render, ["-m", "m", "-b", "96"]),
-    "ore": (ore.render, ["-m", "m", "-b", "128"]),
+    "depths": (depths.render, ["-m", "m", "-b", "96"]),
+    "hearth": (hearth.render, ["-m", "m", "-b", "96"]),
+    "victory": (victory.render, ["-m", "m", "-b", "96"]),
+    **{f"Sounds/{name}": (render, ["-m", "m", "-b", "128"]) for name, render in effects.EFFECTS.items()},
 }
 
 
@@ -42,8 +49,11 @@ def main():
         os.makedirs(wav_dir, exist_ok=True)
         for name, (render, options) in SOUNDS.items():
             wav_path = os.path.join(wav_dir, f"{name}.wav")
+            mp3_path = os.path.join(arguments.out, f"{name}.mp3")
+            os.makedirs(os.path.dirname(wav_path), exist_ok=True)
+            os.makedirs(os.path.dirname(mp3_path), exist_ok=True)
             write_wav(wav_path, render())
-            encode(wav_path, os.path.join(arguments.out, f"{name}.mp3"), options)
+            encode(wav_path, mp3_path, options)
 
 
 if __name__ == "__main__":

@@ -71,10 +71,23 @@ int textureLoadCount(); // textures ever created
 const TextureInfo* textureInfo(const AEGfxTexture* texture);
 f32 backgroundColour(int channel);
 
+// A sound started by AEAudioPlayPanned: which file, in which group, how loud and where.
+struct SoundStart {
+    std::string path;
+    s32 group;
+    f32 volume;
+    f32 pan;
+    s32 loops;
+    AEAudioVoice voice;
+};
+
 // Audio log: one line per call, e.g. "load sound Assets/ore.mp3 -> 1", "play 1 group 2 vol 0.5",
 // "group 2 volume 0.4", "unload 1", "unload group 2", "stop group 2".
 const std::vector<std::string>& audioLog();
 f32 groupVolume(AEAudioGroup group);
+const std::vector<SoundStart>& soundsStarted();
+int voicesPlaying(AEAudioGroup group);
+f32 voiceVolume(AEAudioVoice voice);
 int fontsLoaded(); // fonts someone holds now
 int fontsMade();   // fonts made since the last reset: once per file and pixel size
 

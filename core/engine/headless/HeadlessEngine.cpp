@@ -31,6 +31,13 @@ struct Font {
     int ascent;
 };
 
+struct Voice {
+    s32 audio;
+    s32 group;
+    f32 volume;
+    bool playing;
+};
+
 struct State {
     f64 frameTime = 1.0 / 60.0;
     bool windowOpen = true;
@@ -51,7 +58,12 @@ struct State {
     FontRegistry<Font> fonts;
     std::vector<std::string> audioLog;
     std::map<s32, f32> groupVolumes;
+    std::map<s32, std::string> audioPaths;
+    std::vector<headless::SoundStart> soundsStarted;
+    // Voices play until stopped: nothing here has a length.
+    std::map<s32, Voice> voices;
     s32 nextAudioId = 1;
+    s32 nextVoiceId = 1;
 };
 
 State state;
@@ -212,6 +224,7 @@ void clearRecords()
     state.draws.clear();
     state.prints.clear();
     state.audioLog.clear();
+    state.soundsStarted.clear();
 }
 
 int texturesLoaded()
@@ -237,6 +250,26 @@ f32 backgroundColour(int channel)
 const std::vector<std::string>& audioLog()
 {
     return state.audioLog;
+}
+
+const std::vector<SoundStart>& soundsStarted()
+{
+    return state.soundsStarted;
+}
+
+int voicesPlaying(AEAudioGroup group)
+{
+    int playing = 0;
+    for (const auto& [id, voice] : state.voices) {
+        playing += voice.playing && voice.group == group.id ? 1 : 0;
+    }
+    return playing;
+}
+
+f32 voiceVolume(AEAudioVoice voice)
+{
+    auto it = state.voices.find(voice.id);
+    return it == state.voices.end() ? 0.0f : it->second.volume;
 }
 
 f32 groupVolume(AEAudioGroup group)
@@ -462,6 +495,7 @@ static AEAudio loadAudio(const char* kind, const char* path)
     AEAudio audio;
     if (fileExists(native)) {
         audio.id = state.nextAudioId++;
+        state.audioPaths[audio.id] = native;
     }
     state.audioLog.push_back(std::string("load ") + kind + " " + native + " -> " +
                              std::to_string(audio.id));
@@ -478,11 +512,53 @@ AEAudio AEAudioLoadMusic(const char* path)
     return loadAudio("music", path);
 }
 
+static AEAudioVoice startVoice(AEAudio audio, AEAudioGroup group, f32 volume, f32 pan, s32 loops)
+{
+    auto path = state.audioPaths.find(audio.id);
+    if (path == state.audioPaths.end()) {
+        return {};
+    }
+    const AEAudioVoice voice{state.nextVoiceId++};
+    state.voices[voice.id] = {audio.id, group.id, volume, true};
+    state.soundsStarted.push_back({path->second, group.id, volume, pan, loops, voice});
+    return voice;
+}
+
 void AEAudioPlay(AEAudio audio, AEAudioGroup group, f32 volume, f32 pitch, s32 loops)
 {
     state.audioLog.push_back("play " + std::to_string(audio.id) + " group " +
                              std::to_string(group.id) + " vol " + formatFloat(volume) + " pitch " +
                              formatFloat(pitch) + " loops " + std::to_string(loops));
+    startVoice(audio, group, volume, 0, loops);
+}
+
+AEAudioVoice AEAudioPlayPanned(AEAudio audio, AEAudioGroup group, f32 volume, f32 pan, s32 loops)
+{
+    state.audioLog.push_back("play " + std::to_string(audio.id) + " group " +
+                             std::to_string(group.id) + " vol " + formatFloat(volume) + " pan " +
+                             formatFloat(pan) + " loops " + std::to_string(loops));
+    return startVoice(audio, group, volume, pan, loops);
+}
+
+bool AEAudioVoicePlaying(AEAudioVoice voice)
+{
+    auto it = state.voices.find(voice.id);
+    return it != state.voices.end() && it->second.playing;
+}
+
+void AEAudioSetVoiceVolume(AEAudioVoice voice, f32 volume)
+{
+    if (auto it = state.voices.find(voice.id); it != state.voices.end()) {
+        it->second.volume = volume;
+    }
+}
+
+void AEAudioStopVoice(AEAudioVoice voice)
+{
+    state.audioLog.push_back("stop voice " + std::to_string(voice.id));
+    if (auto it = state.voices.find(voice.id); it != state.voices.end()) {
+        it->second.playing = false;
+    }
 }
 
 void AEAudioSetGroupVolume(AEAudioGroup group, f32 volume)
@@ -494,11 +570,17 @@ void AEAudioSetGroupVolume(AEAudioGroup group, f32 volume)
 void AEAudioStopGroup(AEAudioGroup group)
 {
     state.audioLog.push_back("stop group " + std::to_string(group.id));
+    for (auto& [id, voice] : state.voices) {
+        voice.playing = voice.playing && voice.group != group.id;
+    }
 }
 
 void AEAudioUnloadAudio(AEAudio audio)
 {
     state.audioLog.push_back("unload " + std::to_string(audio.id));
+    for (auto& [id, voice] : state.voices) {
+        voice.playing = voice.playing && voice.audio != audio.id;
+    }
 }
 
 void AEAudioUnloadAudioGroup(AEAudioGroup group)

@@ -22,13 +22,16 @@ constexpr int noGroup = -1;
 
 struct Channel {
     s32 group = noGroup;
-    f32 volume = 1; // the volume the sound was played at, before its group's
+    f32 volume = 1; // the voice's own volume, before its group's
+    s32 voice = -1;
 };
 
 struct Play {
     s32 group;
     f32 volume;
+    f32 pan;
     s32 loops;
+    s32 voice;
 };
 
 // Music still being decoded on a worker thread, and the play asked for meanwhile.
@@ -77,6 +80,15 @@ bool playing(int channel)
     return Mix_Playing(channel) != 0;
 }
 
+// Each speaker at full strength until the sound leans away from it.
+void setPanning(int channel, f32 pan)
+{
+    const f32 left = pan > 0 ? 1 - pan : 1;
+    const f32 right = pan < 0 ? 1 + pan : 1;
+    Mix_SetPanning(channel, static_cast<Uint8>(left * 255 + 0.5f),
+                   static_cast<Uint8>(right * 255 + 0.5f));
+}
+
 int freeChannel()
 {
     for (int channel = 0; channel < channelCount; ++channel) {
@@ -118,8 +130,9 @@ void playChunk(Mix_Chunk* chunk, const Play& play)
     if (channel < 0) {
         return;
     }
-    audio.channels[channel] = {play.group, play.volume};
+    audio.channels[channel] = {play.group, play.volume, play.voice};
     Mix_Volume(channel, mixerVolume(play.volume * groupVolume(play.group)));
+    setPanning(channel, play.pan);
     Mix_PlayChannel(channel, chunk, play.loops < 0 ? -1 : play.loops);
 }
 
@@ -144,6 +157,30 @@ void waitForDecoding(s32 id)
         finishDecoding(id, it->second);
         audio.decoding.erase(it);
     }
+}
+
+int channelOf(AEAudioVoice voice)
+{
+    if (voice.id < 0) {
+        return -1;
+    }
+    for (int channel = 0; channel < channelCount; ++channel) {
+        if (audio.channels[channel].voice == voice.id && playing(channel)) {
+            return channel;
+        }
+    }
+    return -1;
+}
+
+// The play of that voice still waiting for its music to be decoded, or null.
+std::optional<Play>* waitingPlayOf(AEAudioVoice voice)
+{
+    for (auto& [id, decoding] : audio.decoding) {
+        if (decoding.waitingPlay && decoding.waitingPlay->voice == voice.id) {
+            return &decoding.waitingPlay;
+        }
+    }
+    return nullptr;
 }
 
 bool openDefaultDevice()
@@ -231,14 +268,51 @@ AEAudio AEAudioLoadMusic(const char* path)
 
 void AEAudioPlay(AEAudio sound, AEAudioGroup group, f32 volume, f32, s32 loops)
 {
-    const Play play{group.id, volume, loops};
+    AEAudioPlayPanned(sound, group, volume, 0, loops);
+}
+
+AEAudioVoice AEAudioPlayPanned(AEAudio sound, AEAudioGroup group, f32 volume, f32 pan, s32 loops)
+{
+    const Play play{group.id, volume, pan, loops, audio.nextId};
     if (auto decoding = audio.decoding.find(sound.id); decoding != audio.decoding.end()) {
         decoding->second.waitingPlay = play;
-        return;
+        return {audio.nextId++};
     }
     auto it = audio.sounds.find(sound.id);
-    if (it != audio.sounds.end()) {
-        playChunk(it->second, play);
+    if (it == audio.sounds.end()) {
+        return {};
+    }
+    playChunk(it->second, play);
+    return {audio.nextId++};
+}
+
+bool AEAudioVoicePlaying(AEAudioVoice voice)
+{
+    return voice.id >= 0 && (channelOf(voice) >= 0 || waitingPlayOf(voice));
+}
+
+void AEAudioSetVoiceVolume(AEAudioVoice voice, f32 volume)
+{
+    if (std::optional<Play>* waiting = waitingPlayOf(voice)) {
+        (*waiting)->volume = volume;
+        return;
+    }
+    const int channel = channelOf(voice);
+    if (channel >= 0) {
+        audio.channels[channel].volume = volume;
+        Mix_Volume(channel, mixerVolume(volume * groupVolume(audio.channels[channel].group)));
+    }
+}
+
+void AEAudioStopVoice(AEAudioVoice voice)
+{
+    if (std::optional<Play>* waiting = waitingPlayOf(voice)) {
+        waiting->reset();
+        return;
+    }
+    const int channel = channelOf(voice);
+    if (channel >= 0) {
+        Mix_HaltChannel(channel);
     }
 }
 
