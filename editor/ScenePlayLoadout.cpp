@@ -1,30 +1,11 @@
 #include "editor/ScenePlayLoadout.h"
 
-#include <string>
-
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
+#include "editor/PistolChoice.h"
 #include "render/Renderer.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
-
-namespace {
-
-constexpr int pistolCount = 5;
-
-// The next pistol after `weapon` that the other button does not hold.
-int nextPistol(int weapon, int other)
-{
-    int next = (weapon + 1) % pistolCount;
-    return next == other ? (next + 1) % pistolCount : next;
-}
-
-std::string pistolLabel(const char* button, int weapon)
-{
-    return std::string(button) + ": " + weaponName(weapon);
-}
-
-} // namespace
 
 Loadout ScenePlayLoadout::chosen{NormalPistol, RocketPistol};
 
@@ -59,10 +40,10 @@ void ScenePlayLoadout::update(double dt)
         *played = chosen;
         manager.popScene();
     } else if (click && leftButton->pressed) {
-        chosen.left = nextPistol(chosen.left, chosen.right);
+        chosen.left = nextPistol(chosen.left, chosen.right, false);
         showChoice();
     } else if (click && rightButton->pressed) {
-        chosen.right = nextPistol(chosen.right, chosen.left);
+        chosen.right = nextPistol(chosen.right, chosen.left, false);
         showChoice();
     }
 }

@@ -24,6 +24,7 @@
 #include "render/Renderer.h"
 #include "scenes/Progress.h"
 #include "scenes/SceneDeath.h"
+#include "scenes/SceneLevelCleared.h"
 #include "scenes/SceneMainMenu.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneTransition.h"
@@ -166,19 +167,21 @@ void SceneGame::update(double dt)
     CameraShake::instance().update(dt);
 
     if (!changed && isLevelComplete(objects)) {
-        changeScene(changed, true, sceneAfterWin());
+        if (levelIndex < 0) {
+            changeScene(changed, false, new SceneLevelCleared(levelSeconds, fromEditor));
+        } else {
+            changeScene(changed, true, sceneAfterWin());
+        }
     }
     if (!objects.empty() && static_cast<BluePlayer*>(objects[0])->hp <= 0) {
         changeScene(changed, false, new SceneDeath(fromEditor));
     }
 }
 
-// A level of the campaign counts as progress; a level file of the player's own does not.
+// A level of the campaign counts as progress; a level file of the player's own does not, and is
+// won over the level-cleared overlay.
 Scene* SceneGame::sceneAfterWin() const
 {
-    if (levelIndex < 0) {
-        return fromEditor ? nullptr : new SceneMainMenu();
-    }
     Progress& progress = Progress::campaign();
     const TimeRecord levelTime = progress.recordLevelWon(levelIndex, levelSeconds);
     if (levelIndex + 1 < levelCount) {

@@ -21,7 +21,7 @@ green_pixels() {
 
 # The palettes, in logical window pixels: materials on the left, level pieces on the right.
 palette_right=1368
-piece_y() { echo $((45 + 135 * $1 / 2)); }
+piece_y() { echo $((45 + 117 * $1 / 2)); }
 floor_y=700
 
 e2e_start_at_main_menu
@@ -44,15 +44,15 @@ sleep 0.5
 
 e2e_click "$palette_right" "$(piece_y 0)" # Start
 sleep 0.3
-e2e_click 300 628
+e2e_click 300 "$floor_y" # a click on the floor stands the piece on it
 sleep 0.3
 e2e_click "$palette_right" "$(piece_y 1)" # Exit
 sleep 0.3
-e2e_click 1150 605
+e2e_click 1150 "$floor_y"
 sleep 0.3
 e2e_click "$palette_right" "$(piece_y 3)" # Grunt
 sleep 0.3
-e2e_click 750 630
+e2e_click 750 "$floor_y"
 sleep 0.5
 shot="$E2E_DIR/editor.png"
 e2e_screenshot "$shot"
@@ -102,8 +102,13 @@ e2e_check "the bullets hit the grunt ($hits hits)" e2e_at_least "$hits" 1
 e2e_check "the grunt is dead ($(green_pixels "$shot") green pixels left)" \
     e2e_at_most "$(green_pixels "$shot")" 20
 e2e_check "the hero is alive and still playing" test -n "$(player_box "$shot" 160 400 1100 300)"
-# Without a click nothing leaves the death overlay: back in the editor means the exit was reached.
+# Without a click nothing leaves the death overlay: the time cleared means the exit was reached.
 e2e_key_hold d 6
+e2e_wait_for_line "Level cleared in 0:"
+shot="$E2E_DIR/editor-cleared.png"
+e2e_screenshot "$shot"
+e2e_keep_shot "$shot" editor-cleared
+e2e_key Return
 e2e_wait_for_line "Back in the level editor"
 shot="$E2E_DIR/editor-back.png"
 e2e_screenshot "$shot"

@@ -98,8 +98,9 @@ TEST_F(SandboxTest, EachBrushPaintsItsSquareOfCellsUnderTheCursor)
     }
 }
 
-// G and the HUGE button switch between the standard world and the large one, each time empty.
-// Shrunk to fit the window, the large world still takes paint exactly under the cursor.
+// G and the LARGE WORLD toggle switch between the standard world and the large one, each time
+// empty; with paint in the world they ask first. Shrunk to fit the window, the large world still
+// takes paint exactly under the cursor.
 TEST_F(SandboxTest, TheLargeWorldTakesPaintUnderTheCursorAndSwitchesBack)
 {
     SceneSandbox* sandbox = open();
@@ -126,7 +127,14 @@ TEST_F(SandboxTest, TheLargeWorldTakesPaintUnderTheCursorAndSwitchesBack)
         }
     }
 
-    clickAt(-0.9f, -0.75f); // HUGE, lit while the large world is on, switches back
+    clickAt(-0.9f, -0.8f); // LARGE WORLD, lit while the large world is on, switches back
+    step();
+    ASSERT_EQ(sandbox->getGrid().getCols(), 612) << "the paint is not thrown away unasked";
+    headless::setCursor(720 + 170, 450 + 60); // "Discard"
+    headless::pressKey(AEVK_LBUTTON);
+    step();
+    headless::releaseKey(AEVK_LBUTTON);
+    step();
     EXPECT_EQ(sandbox->getGrid().getCols(), 240);
     EXPECT_EQ(sandbox->getGrid().getRows(), 150);
     EXPECT_EQ(countCells(sandbox->getGrid(), ElementType::Stone), 776) << "only the frame";
@@ -137,6 +145,9 @@ TEST_F(SandboxTest, ABrushReachingPastTheEdgePaintsTheInsideAndTheWorldKeepsRunn
     SceneSandbox* sandbox = open();
     clickAt(-0.9f, 0.75f);  // Sand
     clickAt(-0.9f, -0.45f); // Large brush
+    headless::pressKey(AEVK_TAB); // the piece palette covers the right edge
+    step();
+    headless::releaseKey(AEVK_TAB);
     CellularMatrix& grid = sandbox->getGrid();
     headless::setCursor(1439, 300);
     headless::pressKey(AEVK_LBUTTON);
