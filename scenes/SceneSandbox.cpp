@@ -37,6 +37,7 @@ struct PaletteButton {
 };
 
 constexpr float paletteLeft = -1;
+constexpr float worldSizeLabelScale = 0.42f;
 
 const PaletteButton paletteButtons[] = {
     {0.85f, "WATER", {0.45f, 0.7f, 1, 1}, BrushAction::Select,
@@ -130,11 +131,13 @@ void SceneSandbox::update(double dt)
         togglePalettes();
     }
     // Only a press that went down on the world paints: one on a palette button, or one still held
-    // from an overlay's button, never leaves paint under it.
-    if (AEInputCheckTriggered(AEVK_LBUTTON)) {
+    // from an overlay's button, never leaves paint under it. A click let go within the step still
+    // paints its dab.
+    const bool pressed = AEInputCheckTriggered(AEVK_LBUTTON);
+    if (pressed) {
         pressOnWorld = !click();
     }
-    pressOnWorld = pressOnWorld && AEInputCheckCurr(AEVK_LBUTTON);
+    pressOnWorld = pressOnWorld && (pressed || AEInputCheckCurr(AEVK_LBUTTON));
     if (pressOnWorld && !editor.isPlacing()) {
         paint();
     } else {
@@ -368,7 +371,9 @@ void SceneSandbox::draw(double)
     }
     if (palettesShown) {
         for (const PaletteButton& button : paletteButtons) {
-            printPaletteLabel(font, button.label, paletteLeft, button.y, button.colour);
+            printPaletteLabel(font, button.label, paletteLeft, button.y, button.colour,
+                              button.action == BrushAction::WorldSize ? worldSizeLabelScale
+                                                                      : paletteLabelScale);
         }
     }
     editor.drawTexts(palettesShown);

@@ -140,6 +140,19 @@ TEST_F(SandboxTest, TheLargeWorldTakesPaintUnderTheCursorAndSwitchesBack)
     EXPECT_EQ(countCells(sandbox->getGrid(), ElementType::Stone), 776) << "only the frame";
 }
 
+// A click let go before the step reads it still paints its dab.
+TEST_F(SandboxTest, AQuickClickPaintsItsDab)
+{
+    SceneSandbox* sandbox = open();
+    clickAt(-0.9f, 0.60f); // Stone
+    const int before = countCells(sandbox->getGrid(), ElementType::Stone);
+    headless::setCursor(723, 453);
+    headless::pressKey(AEVK_LBUTTON);
+    headless::releaseKey(AEVK_LBUTTON);
+    step();
+    EXPECT_EQ(countCells(sandbox->getGrid(), ElementType::Stone) - before, 1);
+}
+
 TEST_F(SandboxTest, ABrushReachingPastTheEdgePaintsTheInsideAndTheWorldKeepsRunning)
 {
     SceneSandbox* sandbox = open();
