@@ -202,15 +202,15 @@ AEVec2 SceneSandbox::cursorInWorld()
 void SceneSandbox::paint()
 {
     const AEVec2 world = cursorInWorld();
-    if (selectedType == ElementType::None) {
-        editor.erasePieces(stage.grid(), world, brushSize);
-    }
-    const PaintColours colours = PaintColours::drawn();
     // A press that went down this step starts a new stroke, even if no step saw the release.
     const bool continues = strokeGoing && !AEInputCheckTriggered(AEVK_LBUTTON);
     if (!continues) {
         editor.recordEdit(stage.grid());
     }
+    if (selectedType == ElementType::None) {
+        editor.erasePieces(stage.grid(), world, brushSize);
+    }
+    const PaintColours colours = PaintColours::drawn();
     const AEVec2 from = continues ? strokeEnd : world;
     const AEVec2 along{world.x - from.x, world.y - from.y};
     const float spacing = std::max(smallestDabSpacing, static_cast<float>(brushSize) / 2);

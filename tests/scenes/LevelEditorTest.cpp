@@ -499,6 +499,23 @@ TEST_F(LevelEditorTest, EachActionOfTheAuthorIsOneStepOfTheHistory)
     EXPECT_EQ(history.redoSteps(), 0u);
 }
 
+// The eraser's stroke is one step with the pieces it took away: undo brings them back.
+TEST_F(LevelEditorTest, UndoingAnEraserStrokeBringsBackItsPieces)
+{
+    SceneSandbox* sandbox = open();
+    CellularMatrix& grid = sandbox->getGrid();
+    buildLevel(grid);
+    clickAt(-0.9f * 720, -0.45f * 450); // LARGE brush; the eraser is chosen from the start
+    headless::setCursor(30 * 6, 897 - 22 * 6); // over the start
+    headless::pressKey(AEVK_LBUTTON);
+    step();
+    headless::releaseKey(AEVK_LBUTTON);
+    step();
+    ASSERT_EQ(placedPieces(grid).size(), 1u);
+    pressWithControl('Z');
+    EXPECT_EQ(placedPieces(grid).size(), 2u);
+}
+
 // Every way out that would throw the world away asks first while there are unsaved changes, and
 // goes at once when there are none. "Keep editing" stays; "Discard" goes.
 TEST_F(LevelEditorTest, LeavingWithUnsavedChangesAsksFirst)
