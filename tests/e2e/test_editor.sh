@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The level editor as a new player uses it: in the sandbox, draw a stone floor, place a start, an
 # exit door and a grunt, save the world, play it with the normal pistol, shoot the grunt, walk
-# through the exit and come back to the editor; the level is in the levels folder of a scratch
-# XDG_DATA_HOME, and `grainfire --play` plays it.
+# through the exit, see the time it took and come back to the editor; a change then makes closing
+# the window ask first. The level is in the levels folder of a scratch XDG_DATA_HOME, and
+# `grainfire --play` plays it.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -114,7 +115,20 @@ shot="$E2E_DIR/editor-back.png"
 e2e_screenshot "$shot"
 e2e_keep_shot "$shot" editor-back
 
-e2e_stop_game 15
+# A change after saving: closing the window asks first, and ends the game once it is discarded.
+e2e_move 600 300
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+sleep 0.3
+e2e_close_window
+sleep 1
+shot="$E2E_DIR/editor-discard.png"
+e2e_screenshot "$shot"
+e2e_keep_shot "$shot" editor-discard
+e2e_check "closing the window with unsaved changes asks first" e2e_game_running
+e2e_click 890 510 # "Discard"
+e2e_wait_for_exit 15 || e2e_fail "the game did not end once the changes were discarded"
 e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0
 e2e_check "the level file is still in the levels folder" test -s "$level_file"
 
