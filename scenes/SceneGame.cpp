@@ -249,8 +249,7 @@ void SceneGame::draw(double)
 // Under the pause, death and other overlays the crosshair is not drawn.
 bool SceneGame::isTopScene() const
 {
-    const auto& scenes = SceneManager::instance().scenes();
-    return !scenes.empty() && scenes.back() == this;
+    return SceneManager::instance().isTop(this);
 }
 
 void SceneGame::drawHearts()

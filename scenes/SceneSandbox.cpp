@@ -353,7 +353,10 @@ void SceneSandbox::draw(double)
     AEGfxSetBackgroundColor(0, 0, 0);
     drawWorld();
     editor.drawPieces(stage.grid(), stage.camera());
-    if (editor.isPlacing() && !isOverPalettes(cursorNormalised())) {
+    // The preview shows only where a click would place the piece: in the world, with no overlay.
+    const bool clickPlaces = editor.isPlacing() && SceneManager::instance().isTop(this) &&
+                             !isOverPalettes(cursorNormalised());
+    if (clickPlaces) {
         editor.drawGhost(stage.grid(), stage.camera(), cursorInWorld());
     }
     if (palettesShown) {
