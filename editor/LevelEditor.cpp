@@ -75,6 +75,14 @@ int pieceIndex(const LevelPiece& piece)
     return static_cast<int>(&piece - levelPieces().data());
 }
 
+// Where the editor draws a piece's picture, placed or previewed: half a cell left of and below the
+// centre the game gives the piece's object.
+AEVec2 spriteCentre(const PlacedPiece& placed, float cell)
+{
+    return {cell * static_cast<float>(placed.x) + placed.piece->centreX - cell / 2,
+            cell * static_cast<float>(placed.y) + placed.piece->centreY - cell / 2};
+}
+
 std::filesystem::path playFilePath()
 {
     std::error_code error;
@@ -312,8 +320,9 @@ std::optional<LevelPlay> LevelEditor::takeOverlayResult()
     }
     if (const std::optional<std::string> name = takeChoice(openedName)) {
         levelName = *name;
-        settings = levelName.empty() ? LevelSettings{}
-                                     : readLevelSettings(savedLevelPath(levelName)).value_or(LevelSettings{});
+        const std::optional<LevelSettings> own =
+            levelName.empty() ? std::nullopt : readLevelSettings(savedLevelPath(levelName));
+        settings = own.value_or(LevelSettings{});
         startOver();
         message = levelName.empty() ? "Opened a copy of a game level: saving makes it one of yours."
                                     : "Opened " + levelName + ".";
@@ -354,8 +363,7 @@ void LevelEditor::drawPieces(const CellularMatrix& grid, const Camera& camera) c
     const float cell = static_cast<float>(grid.getCellSize());
     for (const PlacedPiece& placed : placedPieces(grid)) {
         const LevelPiece& piece = *placed.piece;
-        const float x = cell * static_cast<float>(placed.x) + piece.centreX - 3;
-        const float y = cell * static_cast<float>(placed.y) + piece.centreY - 3;
+        const auto [x, y] = spriteCentre(placed, cell);
         AEGfxTexture* sprite = sprites[static_cast<size_t>(pieceIndex(piece))];
         if (sprite) {
             renderer.drawTextureInWorld(Renderer::CentredSquare, sprite, x, y, piece.width,
@@ -385,10 +393,9 @@ void LevelEditor::drawGhost(const CellularMatrix& grid, const Camera& camera, AE
                               cell * static_cast<float>(piece.right - piece.left + 1),
                               cell * static_cast<float>(piece.top - piece.bottom + 1), camera);
     if (AEGfxTexture* sprite = sprites[static_cast<size_t>(pieceIndex(piece))]) {
-        renderer.drawFaintTextureInWorld(sprite, ghostSprite,
-                                         cell * static_cast<float>(ghost.x) + piece.centreX - 3,
-                                         cell * static_cast<float>(ghost.y) + piece.centreY - 3,
-                                         piece.width, piece.height, camera);
+        const AEVec2 centre = spriteCentre(ghost, cell);
+        renderer.drawFaintTextureInWorld(sprite, ghostSprite, centre.x, centre.y, piece.width,
+                                         piece.height, camera);
     }
 }
 
