@@ -304,7 +304,8 @@ bool LevelEditor::openPlay(const CellularMatrix& grid)
         message = "Could not play: the world could not be written for the game to load.";
         return false;
     }
-    auto* overlay = new ScenePlayLoadout();
+    auto* overlay = new ScenePlayLoadout(levelName.empty() ? std::nullopt
+                                                           : std::optional(settings.loadout));
     playLoadout = overlay->result();
     SceneManager::instance().pushScene(overlay);
     return true;

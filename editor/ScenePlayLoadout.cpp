@@ -12,6 +12,7 @@ Loadout ScenePlayLoadout::chosen{NormalPistol, RocketPistol};
 void ScenePlayLoadout::load()
 {
     loaded = true;
+    shown = offered.value_or(chosen);
     uiLayer = UIManager::instance().openLayer();
     new UIButton({0, 250}, "CHOOSE YOUR PISTOLS", 0, 0, 1.0f, 0, 0);
     new UIButton({0, 150}, "click a button to change its pistol, Enter plays", 0, 0, 0.4f, 0, 0);
@@ -24,8 +25,8 @@ void ScenePlayLoadout::load()
 
 void ScenePlayLoadout::showChoice()
 {
-    leftButton->label = pistolLabel("Left button", chosen.left);
-    rightButton->label = pistolLabel("Right button", chosen.right);
+    leftButton->label = pistolLabel("Left button", shown.left);
+    rightButton->label = pistolLabel("Right button", shown.right);
 }
 
 // A click is taken when the button goes down, so one click moves one pistol on.
@@ -37,13 +38,14 @@ void ScenePlayLoadout::update(double dt)
     if (AEInputCheckTriggered(AEVK_ESCAPE) || backButton->pressed) {
         manager.popScene();
     } else if (AEInputCheckTriggered(AEVK_RETURN) || playButton->pressed) {
-        *played = chosen;
+        chosen = shown;
+        *played = shown;
         manager.popScene();
     } else if (click && leftButton->pressed) {
-        chosen.left = nextPistol(chosen.left, chosen.right, false);
+        shown.left = nextPistol(shown.left, shown.right, false);
         showChoice();
     } else if (click && rightButton->pressed) {
-        chosen.right = nextPistol(chosen.right, chosen.left, false);
+        shown.right = nextPistol(shown.right, shown.left, false);
         showChoice();
     }
 }

@@ -82,7 +82,7 @@ shot="$E2E_DIR/editor-loadout.png"
 e2e_screenshot "$shot"
 e2e_keep_shot "$shot" editor-loadout
 e2e_key Return
-e2e_wait_for_line "with normal,rocket"
+e2e_wait_for_line "with normal,none" # the pistols the level was saved with
 sleep 1
 shot="$E2E_DIR/editor-play.png"
 e2e_screenshot "$shot"

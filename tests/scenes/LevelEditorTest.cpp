@@ -684,6 +684,11 @@ TEST_F(LevelEditorTest, ALevelKeepsTheTitleAndPistolsItWasSavedWith)
     EXPECT_EQ(top<SceneSaveLevel>()->getTitleBox()->getText(), "My cave!");
     press(AEVK_ESCAPE);
     step();
+    press('P');
+    step();
+    ASSERT_NE(top<ScenePlayLoadout>(), nullptr);
+    EXPECT_EQ(top<ScenePlayLoadout>()->getLoadout().left, RocketPistol) << "the level's own";
+    EXPECT_EQ(top<ScenePlayLoadout>()->getLoadout().right, LaserPistol);
 
     SceneManager::instance().shutdown();
     Scene* played = startSavedLevel("level-1");
