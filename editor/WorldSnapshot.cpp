@@ -26,12 +26,12 @@ WorldSnapshot::Cell WorldSnapshot::cellAt(const CellularMatrix& grid, int x, int
 {
     const Element* element = grid.getElement(x, y);
     if (!element) {
-        return {emptyCode, 0, 0, 0};
+        return {emptyCode, false, 0, 0, 0};
     }
-    const int32_t code = element->type == ElementType::SpecialTile
-                             ? static_cast<const SpecialTile*>(element)->code
-                             : static_cast<int32_t>(element->type);
-    return {code, static_cast<uint8_t>(element->meshIndex),
+    const bool marker = element->type == ElementType::SpecialTile;
+    const int32_t code = marker ? static_cast<const SpecialTile*>(element)->code
+                                : static_cast<int32_t>(element->type);
+    return {code, marker, static_cast<uint8_t>(element->meshIndex),
             static_cast<uint8_t>(element->colourIndex),
             static_cast<uint8_t>(grid.getColourIndex(x, y))};
 }
@@ -48,12 +48,14 @@ bool WorldSnapshot::restore(CellularMatrix& grid) const
     for (const Run& run : runs) {
         for (uint32_t i = 0; i < run.length; ++i) {
             const Cell& cell = run.cell;
-            if (cell.code != emptyCode) {
-                Element* element =
-                    cell.code >= static_cast<int32_t>(ElementType::None)
-                        ? new SpecialTile(cell.code, x, y, cell.mesh)
-                        : makeElement(static_cast<ElementType>(cell.code), x, y, cell.colour,
+            Element* element = nullptr;
+            if (cell.marker) {
+                element = new SpecialTile(cell.code, x, y, cell.mesh);
+            } else if (cell.code != emptyCode) {
+                element = makeElement(static_cast<ElementType>(cell.code), x, y, cell.colour,
                                       cell.mesh, true);
+            }
+            if (element) {
                 grid.setElement(x, y, element);
                 grid.setCellColour(x, y, cell.shownColour);
             }

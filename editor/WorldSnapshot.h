@@ -19,6 +19,7 @@ private:
     // What a cell holds: its material (or a marker's code, or -1 when empty), mesh and colours.
     struct Cell {
         int32_t code;
+        bool marker;
         uint8_t mesh;
         uint8_t colour;
         uint8_t shownColour;
