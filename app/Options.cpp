@@ -98,7 +98,7 @@ std::string applyOption(const std::string& option, const std::string& value, Opt
         return "";
     }
     if (option == "--weapons") {
-        return parseWeapons(value, options.loadout);
+        return parseWeapons(value, options.loadout.emplace());
     }
     if (option == "--seed") {
         return parseSeed(value, options.seed) ? "" : "--seed needs a whole number, not '" + value + "'";
@@ -168,7 +168,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& given)
     const std::vector<std::string> arguments = longSpellings(given);
     ParsedOptions parsed;
     Options& options = parsed.options;
-    options.loadout = levelLoadout(0);
     std::set<std::string> seen;
     for (size_t k = 0; k < arguments.size() && parsed.error.empty(); ++k) {
         const std::string& option = arguments[k];

@@ -14,7 +14,8 @@ struct Options {
     Start start = Start::MainMenu;
     int level = 1; // 1 to levelCount, for Start::Level
     std::string levelFile; // absolute, for Start::LevelFile
-    Loadout loadout;
+    // The pistols for --play, given by --weapons; otherwise the level's own settings have them.
+    std::optional<Loadout> loadout;
     // Given by --windowed or --fullscreen; otherwise the window opens as the player last left it.
     std::optional<bool> fullscreen;
     // The course of every random draw; without one the game takes a seed from the clock.

@@ -1,5 +1,6 @@
 #include "app/StartScene.h"
 
+#include "level/LevelSettings.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"
 
@@ -10,7 +11,11 @@ Scene* startScene(const Options& options)
     case Options::Start::Level:
         SceneGame::startRun(options.level - 1);
         return new SceneGame(options.level - 1);
-    case Options::Start::LevelFile: return new SceneGame(options.levelFile, options.loadout);
+    case Options::Start::LevelFile: {
+        const std::optional<LevelSettings> settings = readLevelSettings(options.levelFile);
+        const Loadout levelsOwn = settings ? settings->loadout : LevelSettings{}.loadout;
+        return new SceneGame(options.levelFile, options.loadout.value_or(levelsOwn));
+    }
     default: return nullptr;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "core/engine/AESystem.h"
+
 namespace {
 SceneManager* singleton = nullptr;
 }
@@ -73,6 +75,8 @@ void SceneManager::fixedUpdate(double dt)
         stack.push_back(scene);
         scene->load();
     }
+    // The top scene holds the window's close in each of its steps when it means to ask first.
+    AESysHoldWindowClose(false);
     if (!stack.empty()) {
         stack.back()->update(dt);
     }

@@ -26,6 +26,8 @@ public:
     void shutdown();
 
     const std::vector<Scene*>& scenes() const { return stack; }
+    // Whether the scene is the one on top, with no overlay over it.
+    bool isTop(const Scene* scene) const { return !stack.empty() && stack.back() == scene; }
     std::size_t pendingAdditions() const { return additionQueue.size(); }
 
 private:

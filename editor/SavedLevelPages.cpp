@@ -25,7 +25,8 @@ std::vector<SavedLevelPages::Entry> SavedLevelPages::makeButtons(AEVec2 top, flo
         const AEVec2 position = {top.x, top.y - rowStep * static_cast<float>(k - first)};
         const std::string& name = names[static_cast<size_t>(k)];
         entries.push_back(
-            {new UIButton(position, name, 1, pushButton, textScale, width, height), name});
+            {new UIButton(position, savedLevelLabel(name), 1, pushButton, textScale, width, height),
+             name});
     }
     more = nullptr;
     if (count > perPage) {

@@ -1,36 +1,18 @@
 #include "editor/ScenePlayLoadout.h"
 
-#include <string>
-
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
+#include "editor/PistolChoice.h"
 #include "render/Renderer.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
-
-namespace {
-
-constexpr int pistolCount = 5;
-
-// The next pistol after `weapon` that the other button does not hold.
-int nextPistol(int weapon, int other)
-{
-    int next = (weapon + 1) % pistolCount;
-    return next == other ? (next + 1) % pistolCount : next;
-}
-
-std::string pistolLabel(const char* button, int weapon)
-{
-    return std::string(button) + ": " + weaponName(weapon);
-}
-
-} // namespace
 
 Loadout ScenePlayLoadout::chosen{NormalPistol, RocketPistol};
 
 void ScenePlayLoadout::load()
 {
     loaded = true;
+    shown = offered.value_or(chosen);
     uiLayer = UIManager::instance().openLayer();
     new UIButton({0, 250}, "CHOOSE YOUR PISTOLS", 0, 0, 1.0f, 0, 0);
     new UIButton({0, 150}, "click a button to change its pistol, Enter plays", 0, 0, 0.4f, 0, 0);
@@ -43,8 +25,8 @@ void ScenePlayLoadout::load()
 
 void ScenePlayLoadout::showChoice()
 {
-    leftButton->label = pistolLabel("Left button", chosen.left);
-    rightButton->label = pistolLabel("Right button", chosen.right);
+    leftButton->label = pistolLabel("Left button", shown.left);
+    rightButton->label = pistolLabel("Right button", shown.right);
 }
 
 // A click is taken when the button goes down, so one click moves one pistol on.
@@ -56,13 +38,14 @@ void ScenePlayLoadout::update(double dt)
     if (AEInputCheckTriggered(AEVK_ESCAPE) || backButton->pressed) {
         manager.popScene();
     } else if (AEInputCheckTriggered(AEVK_RETURN) || playButton->pressed) {
-        *played = chosen;
+        chosen = shown;
+        *played = shown;
         manager.popScene();
     } else if (click && leftButton->pressed) {
-        chosen.left = nextPistol(chosen.left, chosen.right);
+        shown.left = nextPistol(shown.left, shown.right, false);
         showChoice();
     } else if (click && rightButton->pressed) {
-        chosen.right = nextPistol(chosen.right, chosen.left);
+        shown.right = nextPistol(shown.right, shown.left, false);
         showChoice();
     }
 }

@@ -7,6 +7,7 @@
 #include "core/SaveFiles.h"
 #include "level/LevelFile.h"
 #include "level/LevelPieces.h"
+#include "level/LevelSettings.h"
 #include "level/LevelWriter.h"
 #include "world/WorldSize.h"
 
@@ -73,6 +74,12 @@ std::vector<std::string> savedLevelNames()
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string savedLevelLabel(const std::string& name)
+{
+    const std::optional<LevelSettings> settings = readLevelSettings(savedLevelPath(name));
+    return settings && !settings->title.empty() ? settings->title + "  (" + name + ")" : name;
 }
 
 std::string savedLevelProblem(const std::string& name)

@@ -19,6 +19,10 @@ std::string firstFreeLevelName();
 // The names of the saved levels, sorted; files with names the game would not give are skipped.
 std::vector<std::string> savedLevelNames();
 
+// What the level lists show for the saved level NAME: its title beside the name, or the name
+// alone when it has no title.
+std::string savedLevelLabel(const std::string& name);
+
 // Why the saved level NAME cannot be played, in plain words, or an empty string when it can: it
 // needs to open and to hold a start and an exit.
 std::string savedLevelProblem(const std::string& name);

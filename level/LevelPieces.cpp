@@ -31,9 +31,17 @@ bool boxesOverlap(const PlacedPiece& a, const PlacedPiece& b)
            b.y + b.piece->bottom <= a.y + a.piece->top;
 }
 
-bool fits(const CellularMatrix& grid, const PlacedPiece& candidate,
-          const std::vector<PlacedPiece>& others)
+void removeMarker(CellularMatrix& grid, const PlacedPiece& placed)
 {
+    delete grid.getElement(placed.x, placed.y);
+    grid.placeElement(placed.x, placed.y, nullptr);
+}
+
+} // namespace
+
+bool pieceFits(const CellularMatrix& grid, const PlacedPiece& candidate)
+{
+    const std::vector<PlacedPiece> others = placedPieces(grid);
     const LevelPiece& piece = *candidate.piece;
     for (int y = candidate.y + piece.bottom; y <= candidate.y + piece.top; ++y) {
         for (int x = candidate.x + piece.left; x <= candidate.x + piece.right; ++x) {
@@ -46,13 +54,6 @@ bool fits(const CellularMatrix& grid, const PlacedPiece& candidate,
                         [&](const PlacedPiece& other) { return boxesOverlap(candidate, other); });
 }
 
-void removeMarker(CellularMatrix& grid, const PlacedPiece& placed)
-{
-    delete grid.getElement(placed.x, placed.y);
-    grid.placeElement(placed.x, placed.y, nullptr);
-}
-
-} // namespace
 
 const std::vector<LevelPiece>& levelPieces()
 {
@@ -124,19 +125,29 @@ bool removePieceAt(CellularMatrix& grid, int x, int y)
     return false;
 }
 
+PlacedPiece pieceAtClick(const CellularMatrix& grid, const LevelPiece& piece, int x, int y)
+{
+    int feet = y;
+    while (grid.getElement(x, feet)) {
+        ++feet;
+    }
+    if (!grid.inBounds(x, feet)) {
+        feet = y;
+    }
+    return {&piece, x - (piece.left + piece.right) / 2, feet - piece.bottom};
+}
+
 PieceClick clickPiece(CellularMatrix& grid, const LevelPiece& piece, int x, int y)
 {
     if (removePieceAt(grid, x, y)) {
         return PieceClick::Removed;
     }
-    std::vector<PlacedPiece> others = placedPieces(grid);
-    const PlacedPiece candidate{&piece, x - (piece.left + piece.right) / 2,
-                                y - (piece.bottom + piece.top) / 2};
-    if (!fits(grid, candidate, others)) {
+    const PlacedPiece candidate = pieceAtClick(grid, piece, x, y);
+    if (!pieceFits(grid, candidate)) {
         return PieceClick::NoRoom;
     }
     if (piece.kind == PieceKind::Start) {
-        for (const PlacedPiece& other : others) {
+        for (const PlacedPiece& other : placedPieces(grid)) {
             if (other.piece->kind == PieceKind::Start) {
                 removeMarker(grid, other);
             }

@@ -52,9 +52,14 @@ std::vector<PlacedPiece> takePieces(CellularMatrix& grid);
 // Where the game puts the centre of a piece's object: its sprite's centre, for a grid of cells
 // cellSize pixels wide.
 AEVec2 pieceCentre(const PlacedPiece& placed, float cellSize);
-// A click at cell (x, y) takes away the piece whose box holds it; else it places the piece with
-// its box centred there, when every cell of the box is empty and clear of other pieces. There is
-// only one start: a new one replaces the old.
+// Where a click at cell (x, y) puts the piece: its box centred across the click, its feet (the
+// marker's row) on the click, or on the first empty cell above when the click fell on solid
+// ground, so that a click on a floor stands the piece on it.
+PlacedPiece pieceAtClick(const CellularMatrix& grid, const LevelPiece& piece, int x, int y);
+// Every cell of the piece's box is inside the grid, empty and clear of other pieces' boxes.
+bool pieceFits(const CellularMatrix& grid, const PlacedPiece& candidate);
+// A click at cell (x, y) takes away the piece whose box holds it; else it places the piece at
+// pieceAtClick when it fits there. There is only one start: a new one replaces the old.
 PieceClick clickPiece(CellularMatrix& grid, const LevelPiece& piece, int x, int y);
 // Takes away the marker of the piece whose box holds cell (x, y); false when there is none.
 bool removePieceAt(CellularMatrix& grid, int x, int y);

@@ -247,6 +247,25 @@ void Renderer::drawTextureInWorld(int meshIndex, AEGfxTexture* texture, float x,
     drawTextureInWorld(drawableMesh(meshIndex), texture, x, y, width, height, camera);
 }
 
+void Renderer::drawShadeInWorld(float red, float green, float blue, float alpha, float x, float y,
+                                float width, float height, const Camera& camera)
+{
+    AEGfxSetRenderMode(AE_GFX_RM_COLOR);
+    AEGfxSetColorToMultiply(0, 0, 0, 1);
+    AEGfxSetColorToAdd(red, green, blue, 1);
+    AEGfxSetTransparency(alpha);
+    AEGfxSetBlendMode(AE_GFX_BM_BLEND);
+    drawWithTransform(drawableMesh(CentredSquare), worldTransform(x, y, width, height, camera));
+}
+
+void Renderer::drawFaintTextureInWorld(AEGfxTexture* texture, float alpha, float x, float y,
+                                       float width, float height, const Camera& camera)
+{
+    setTextureState(texture);
+    AEGfxSetTransparency(alpha);
+    drawWithTransform(drawableMesh(CentredSquare), worldTransform(x, y, width, height, camera));
+}
+
 void Renderer::drawTextureInWorldRotated(AEGfxVertexList* mesh, AEGfxTexture* texture, float x,
                                          float y, float width, float height, const Camera& camera,
                                          float angleDegrees)

@@ -55,6 +55,12 @@ public:
                             float width, float height, const Camera& camera);
     void drawTextureInWorld(int meshIndex, AEGfxTexture* texture, float x, float y, float width,
                             float height, const Camera& camera);
+    // A see-through square of a plain colour (components 0 to 1) and a see-through sprite: the
+    // editor's preview of a piece before it is placed.
+    void drawShadeInWorld(float red, float green, float blue, float alpha, float x, float y,
+                          float width, float height, const Camera& camera);
+    void drawFaintTextureInWorld(AEGfxTexture* texture, float alpha, float x, float y, float width,
+                                 float height, const Camera& camera);
     // Turns the sprite about its own centre by angleDegrees; the camera's rotation moves its place.
     void drawTextureInWorldRotated(AEGfxVertexList* mesh, AEGfxTexture* texture, float x, float y,
                                    float width, float height, const Camera& camera,

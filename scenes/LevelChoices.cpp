@@ -3,6 +3,7 @@
 #include "editor/ScenePlayLoadout.h"
 #include "level/LevelLibrary.h"
 #include "level/LevelLoadouts.h"
+#include "level/LevelSettings.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneTransition.h"
 
@@ -33,7 +34,10 @@ Scene* enterCampaignAt(int levelIndex)
 
 Scene* startSavedLevel(const std::string& name)
 {
-    return new SceneGame(savedLevelPath(name).string(), ScenePlayLoadout::lastChoice());
+    const std::filesystem::path file = savedLevelPath(name);
+    const std::optional<LevelSettings> settings = readLevelSettings(file);
+    return new SceneGame(file.string(),
+                         settings ? settings->loadout : ScenePlayLoadout::lastChoice());
 }
 
 std::vector<LevelChoice> levelChoices(const Progress& progress)

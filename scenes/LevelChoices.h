@@ -23,5 +23,6 @@ Scene* startCampaignAt(int levelIndex);
 // the level select enter a level, which may hand out pistols the player has not seen yet.
 Scene* enterCampaignAt(int levelIndex);
 
-// Plays one of the player's saved levels, with the pistols last chosen for the player's levels.
+// Plays one of the player's saved levels with the pistols its settings name; a level saved before
+// levels kept them gets the pistols last chosen for the player's levels.
 Scene* startSavedLevel(const std::string& name);

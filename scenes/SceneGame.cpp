@@ -26,6 +26,7 @@
 #include "render/Renderer.h"
 #include "scenes/Progress.h"
 #include "scenes/SceneDeath.h"
+#include "scenes/SceneLevelCleared.h"
 #include "scenes/SceneMainMenu.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneTransition.h"
@@ -178,19 +179,21 @@ void SceneGame::update(double dt)
         const bool lastLevel = levelIndex + 1 == levelCount;
         AudioManager::instance().playEffect(lastLevel ? SoundEffect::Victory
                                                       : SoundEffect::LevelCleared);
-        changeScene(changed, true, sceneAfterWin());
+        if (levelIndex < 0) {
+            changeScene(changed, false, new SceneLevelCleared(levelSeconds, fromEditor));
+        } else {
+            changeScene(changed, true, sceneAfterWin());
+        }
     }
     if (!objects.empty() && static_cast<BluePlayer*>(objects[0])->hp <= 0) {
         changeScene(changed, false, new SceneDeath(fromEditor));
     }
 }
 
-// A level of the campaign counts as progress; a level file of the player's own does not.
+// A level of the campaign counts as progress; a level file of the player's own does not, and is
+// won over the level-cleared overlay.
 Scene* SceneGame::sceneAfterWin() const
 {
-    if (levelIndex < 0) {
-        return fromEditor ? nullptr : new SceneMainMenu();
-    }
     Progress& progress = Progress::campaign();
     const TimeRecord levelTime = progress.recordLevelWon(levelIndex, levelSeconds);
     if (levelIndex + 1 < levelCount) {
@@ -258,8 +261,7 @@ void SceneGame::draw(double)
 // Under the pause, death and other overlays the crosshair is not drawn.
 bool SceneGame::isTopScene() const
 {
-    const auto& scenes = SceneManager::instance().scenes();
-    return !scenes.empty() && scenes.back() == this;
+    return SceneManager::instance().isTop(this);
 }
 
 void SceneGame::drawHearts()

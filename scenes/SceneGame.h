@@ -20,9 +20,9 @@ class SceneGame final : public Scene {
 public:
     explicit SceneGame(int levelIndex);
     // A level file of the player's own, played with the given loadout. It stands alone: winning
-    // it, or finding that the file cannot be opened or lacks a start or an exit, leads back to the
-    // main menu, or to the level editor below it when it was started from there (dying does too,
-    // and the pause offers it).
+    // it (after the time it took is shown), or finding that the file cannot be opened or lacks a
+    // start or an exit, leads back to the main menu, or to the level editor below it when it was
+    // started from there (dying does too, and the pause offers it).
     SceneGame(std::string levelFile, Loadout loadout, bool fromEditor = false);
 
     bool isLoaded() override { return loaded; }

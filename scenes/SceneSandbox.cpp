@@ -37,6 +37,7 @@ struct PaletteButton {
 };
 
 constexpr float paletteLeft = -1;
+constexpr float worldSizeLabelScale = 0.42f;
 
 const PaletteButton paletteButtons[] = {
     {0.85f, "WATER", {0.45f, 0.7f, 1, 1}, BrushAction::Select,
@@ -47,17 +48,19 @@ const PaletteButton paletteButtons[] = {
     {0.40f, "WOOD", {0.85f, 0.55f, 0.3f, 1}, BrushAction::Select,
      static_cast<int>(ElementType::Wood)},
     {0.25f, "LAVA", {1, 0.45f, 0.2f, 1}, BrushAction::Select, static_cast<int>(ElementType::Lava)},
+    {-0.05f, "FINE", {1, 1, 1, 1}, BrushAction::Size, 1},
     {-0.20f, "SMALL", {1, 1, 1, 1}, BrushAction::Size, 10},
     {-0.35f, "MEDIUM", {1, 1, 1, 1}, BrushAction::Size, 30},
     {-0.50f, "LARGE", {1, 1, 1, 1}, BrushAction::Size, 60},
     {-0.65f, "ERASE", {1, 0.4f, 0.4f, 1}, BrushAction::Select, static_cast<int>(ElementType::None)},
-    {-0.80f, "HUGE", {1, 1, 1, 1}, BrushAction::WorldSize, 0},
+    {-0.85f, "LARGE WORLD", {0.6f, 0.85f, 1, 1}, BrushAction::WorldSize, 0},
 };
 
 // The status texts along the bottom: the frame rate at the left, the material further right.
 constexpr float statusY = -1 + 16.0f / 450;
 constexpr float frameRateX = -1 + 14.0f / 720;
 constexpr float materialX = 0.5f;
+constexpr float cellViewX = -0.6f;
 constexpr float statusScale = 0.6f;
 
 // A stroke is painted as brush dabs half a brush apart, so it stays whole however fast the
@@ -105,9 +108,13 @@ void SceneSandbox::load()
 
 void SceneSandbox::update(double dt)
 {
+    AESysHoldWindowClose(editor.hasUnsavedChanges());
+    if (AESysTakeCloseRequest()) {
+        leave(EditorLeave::Quit);
+        return;
+    }
     if (AEInputCheckTriggered(AEVK_ESCAPE)) {
-        SceneManager::instance().popScene();
-        SceneManager::instance().pushScene(new SceneMainMenu());
+        leave(EditorLeave::MainMenu);
         return;
     }
     editor.resume();
@@ -115,21 +122,26 @@ void SceneSandbox::update(double dt)
         return;
     }
     if (AEInputCheckTriggered(viewToggleKey)) {
-        quadView = !quadView;
+        toggleView();
     }
-    if (AEInputCheckTriggered(worldSizeKey)) {
-        stage.switchSize();
+    if (AEInputCheckTriggered(worldSizeKey) && leave(EditorLeave::SwitchSize)) {
+        return;
     }
     if (AEInputCheckTriggered(palettesKey)) {
         togglePalettes();
     }
-    if (AEInputCheckCurr(AEVK_LBUTTON) && !editor.isPlacing()) {
+    // Only a press that went down on the world paints: one on a palette button, or one still held
+    // from an overlay's button, never leaves paint under it. A click let go within the step still
+    // paints its dab.
+    const bool pressed = AEInputCheckTriggered(AEVK_LBUTTON);
+    if (pressed) {
+        pressOnWorld = !click();
+    }
+    pressOnWorld = pressOnWorld && (pressed || AEInputCheckCurr(AEVK_LBUTTON));
+    if (pressOnWorld && !editor.isPlacing()) {
         paint();
     } else {
         strokeGoing = false;
-    }
-    if (AEInputCheckTriggered(AEVK_LBUTTON)) {
-        clickPalette();
     }
     sandboxAccumulator += static_cast<float>(dt);
     while (sandboxAccumulator >= FrameLoop::fixedStep) {
@@ -141,11 +153,40 @@ void SceneSandbox::update(double dt)
     stage.playSoundCues(stage.camera().getPosition());
 }
 
-// The editor's overlay is gone; when it chose to play, the level is played over the sandbox.
+// The editor's overlay is gone; when it chose to play, the level is played over the sandbox, and
+// when the author agreed to lose the changes, the way out they asked for is taken.
 void SceneSandbox::uncovered()
 {
     if (const std::optional<LevelPlay> play = editor.takeOverlayResult()) {
         SceneManager::instance().pushScene(new SceneGame(play->file, play->loadout, true));
+    }
+    if (const std::optional<EditorLeave> way = editor.takeLeave()) {
+        takeLeave(*way);
+    }
+}
+
+bool SceneSandbox::leave(EditorLeave way)
+{
+    if (!editor.mayLeave(way)) {
+        return false;
+    }
+    takeLeave(way);
+    return true;
+}
+
+void SceneSandbox::takeLeave(EditorLeave way)
+{
+    switch (way) {
+    case EditorLeave::MainMenu:
+        SceneManager::instance().popScene();
+        SceneManager::instance().pushScene(new SceneMainMenu());
+        break;
+    case EditorLeave::SwitchSize:
+        stage.switchSize();
+        editor.startOver();
+        break;
+    case EditorLeave::OpenLevel: editor.openList(stage.grid()); break;
+    case EditorLeave::Quit: AESysRequestExit(); break;
     }
 }
 
@@ -163,12 +204,15 @@ AEVec2 SceneSandbox::cursorInWorld()
 void SceneSandbox::paint()
 {
     const AEVec2 world = cursorInWorld();
+    // A press that went down this step starts a new stroke, even if no step saw the release.
+    const bool continues = strokeGoing && !AEInputCheckTriggered(AEVK_LBUTTON);
+    if (!continues) {
+        editor.recordEdit(stage.grid());
+    }
     if (selectedType == ElementType::None) {
         editor.erasePieces(stage.grid(), world, brushSize);
     }
     const PaintColours colours = PaintColours::drawn();
-    // A press that went down this step starts a new stroke, even if no step saw the release.
-    const bool continues = strokeGoing && !AEInputCheckTriggered(AEVK_LBUTTON);
     const AEVec2 from = continues ? strokeEnd : world;
     const AEVec2 along{world.x - from.x, world.y - from.y};
     const float spacing = std::max(smallestDabSpacing, static_cast<float>(brushSize) / 2);
@@ -237,34 +281,50 @@ int SceneSandbox::PaintColours::of(ElementType type) const
     }
 }
 
-void SceneSandbox::clickPalette()
+AEVec2 SceneSandbox::cursorNormalised()
 {
     s32 cursorX = 0;
     s32 cursorY = 0;
     AEInputGetCursorPosition(&cursorX, &cursorY);
-    float nx = static_cast<float>(cursorX) / window::width * 2.0f - 1.0f;
-    float ny = -(static_cast<float>(cursorY) / window::height * 2.0f - 1.0f);
-    if (palettesShown && editor.clickPalette(nx, ny, stage.grid())) {
-        return;
+    return {static_cast<float>(cursorX) / window::width * 2.0f - 1.0f,
+            -(static_cast<float>(cursorY) / window::height * 2.0f - 1.0f)};
+}
+
+bool SceneSandbox::isOverPalettes(AEVec2 normalised) const
+{
+    return palettesShown && (normalised.x <= paletteLeft + paletteButtonWidth ||
+                             LevelEditor::isOverPalette(normalised.x));
+}
+
+// A click on the palettes chooses and never reaches the world; true when it fell on them. A click
+// in the world with a piece chosen places or takes away a piece.
+bool SceneSandbox::click()
+{
+    const AEVec2 at = cursorNormalised();
+    if (!isOverPalettes(at)) {
+        if (editor.isPlacing()) {
+            editor.clickWorld(stage.grid(), cursorInWorld());
+        }
+        return false;
     }
-    const bool overPalette = palettesShown && nx <= paletteLeft + paletteButtonWidth;
-    if (editor.isPlacing() && !overPalette) {
-        editor.clickWorld(stage.grid(), cursorInWorld());
+    if (editor.clickPalette(at.x, at.y, stage.grid())) {
+        return true;
     }
     for (const PaletteButton& button : paletteButtons) {
-        if (!palettesShown || !paletteButtonContains(paletteLeft, button.y, nx, ny)) {
+        if (!paletteButtonContains(paletteLeft, button.y, at.x, at.y)) {
             continue;
         }
         if (button.action == BrushAction::Size) {
             brushSize = button.value;
         } else if (button.action == BrushAction::WorldSize) {
-            stage.switchSize();
+            leave(EditorLeave::SwitchSize);
         } else {
             selectedType = static_cast<ElementType>(button.value);
             editor.choosePaint();
         }
-        return;
+        break;
     }
+    return true;
 }
 
 // The world is drawn every frame, not only in frames that run a fixed step, so it never flickers
@@ -295,6 +355,12 @@ void SceneSandbox::draw(double)
     AEGfxSetBackgroundColor(0, 0, 0);
     drawWorld();
     editor.drawPieces(stage.grid(), stage.camera());
+    // The preview shows only where a click would place the piece: in the world, with no overlay.
+    const bool clickPlaces = editor.isPlacing() && SceneManager::instance().isTop(this) &&
+                             !isOverPalettes(cursorNormalised());
+    if (clickPlaces) {
+        editor.drawGhost(stage.grid(), stage.camera(), cursorInWorld());
+    }
     if (palettesShown) {
         drawPaletteFaces();
         editor.drawPaletteFaces();
@@ -305,13 +371,26 @@ void SceneSandbox::draw(double)
     const TextColour white{1, 1, 1, 1};
     printText(font, frameRate, frameRateX, statusY, statusScale, white);
     printText(font, materialName(selectedType), materialX, statusY, statusScale, white);
+    if (quadView) {
+        printText(font, "Cell view (T)", cellViewX, statusY, statusScale, white);
+    }
     if (palettesShown) {
         for (const PaletteButton& button : paletteButtons) {
-            printPaletteLabel(font, button.label, paletteLeft, button.y, button.colour);
+            printPaletteLabel(font, button.label, paletteLeft, button.y, button.colour,
+                              button.action == BrushAction::WorldSize ? worldSizeLabelScale
+                                                                      : paletteLabelScale);
         }
     }
     editor.drawTexts(palettesShown);
     stage.drawParticles();
+}
+
+// The cell view draws every cell as its own quad with a gap around it, so the grid shows.
+void SceneSandbox::toggleView()
+{
+    quadView = !quadView;
+    editor.say(quadView ? "Cell view: every cell drawn apart.  T goes back."
+                        : "The world's own view.");
 }
 
 // The palettes cover the world's edges, where levels keep their doors; Tab puts them away.

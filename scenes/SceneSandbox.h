@@ -1,6 +1,7 @@
 // Free painting over an empty world: pick a material or the eraser and a brush size, paint with
-// the left mouse button while the simulation runs. The level editor adds the level pieces and
-// saves, opens and plays the world as a level.
+// the left mouse button while the simulation runs. The level editor adds the level pieces, undo,
+// and saves, opens and plays the world as a level. Leaving (Esc, switching the world's size,
+// opening a level, closing the window) asks first while the world has unsaved changes.
 #pragma once
 
 #include <vector>
@@ -39,8 +40,15 @@ private:
     void paint();
     void paintDab(AEVec2 world, const PaintColours& colours);
     void paintCell(int cx, int cy, const PaintColours& colours);
-    void clickPalette();
+    bool click();
     AEVec2 cursorInWorld();
+    static AEVec2 cursorNormalised();
+    bool isOverPalettes(AEVec2 normalised) const;
+    // Leaves the world that way at once when nothing would be lost; otherwise the editor asks
+    // first and false is returned.
+    bool leave(EditorLeave way);
+    void takeLeave(EditorLeave way);
+    void toggleView();
     void drawWorld();
     void drawPaletteFaces() const;
     void togglePalettes();
@@ -55,5 +63,7 @@ private:
     s8 font = -1;
     // Where the stroke under way reached at the last step, in world pixels.
     bool strokeGoing = false;
+    // The left button went down on the world, not on a palette, and is still held.
+    bool pressOnWorld = false;
     AEVec2 strokeEnd{0, 0};
 };

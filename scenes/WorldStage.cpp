@@ -129,7 +129,7 @@ void WorldStage::drawCellQuads()
     for (int y = 0; y < cells.getRows(); ++y) {
         for (int x = 0; x < cells.getCols(); ++x) {
             if (const Element* e = cells.getElement(x, y)) {
-                drawCell(*e, x, y);
+                drawCell(*e, x, y, quadSize);
             }
         }
     }
@@ -138,16 +138,15 @@ void WorldStage::drawCellQuads()
 void WorldStage::drawParticles()
 {
     for (const CellParticle* particle : flying.getParticles()) {
-        drawCell(*particle->element, particle->x, particle->y);
+        drawCell(*particle->element, particle->x, particle->y, world::cellSize);
     }
 }
 
-void WorldStage::drawCell(const Element& element, int x, int y)
+void WorldStage::drawCell(const Element& element, int x, int y, float size)
 {
     Renderer::instance().drawMeshInWorld(element.meshIndex, element.colourIndex,
                                          static_cast<float>(x * world::cellSize),
-                                         static_cast<float>(y * world::cellSize), world::cellSize,
-                                         world::cellSize, view);
+                                         static_cast<float>(y * world::cellSize), size, size, view);
 }
 
 u32 cellColour(const CellularMatrix& grid, int x, int y)

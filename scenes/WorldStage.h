@@ -44,7 +44,8 @@ public:
     void draw();
     // Copies the grid's colours into the world texture and draws it over the whole world.
     void drawCells();
-    // Every cell as its own quad: slower, kept for the sandbox's second view.
+    // Every cell as its own quad, a pixel short of the cell so the grid shows between them: the
+    // sandbox's cell view.
     void drawCellQuads();
     void drawParticles();
 
@@ -53,8 +54,10 @@ public:
     Camera& camera() { return view; }
 
 private:
-    // One cell-sized quad of the element's mesh and colour at cell (x, y).
-    void drawCell(const Element& element, int x, int y);
+    // One quad size pixels wide of the element's mesh and colour, centred on cell (x, y).
+    void drawCell(const Element& element, int x, int y, float size);
+
+    static constexpr float quadSize = world::cellSize - 1;
 
     bool threadedStep = false;
     CellularMatrix cells;

@@ -8,7 +8,6 @@ namespace {
 constexpr float frameWidth = 3;
 constexpr float labelInset = 14.0f / 720;
 constexpr float labelRaise = 12.0f / 450;
-constexpr float labelScale = 0.5f;
 
 } // namespace
 
@@ -36,7 +35,8 @@ void drawPaletteFace(float left, float bottom, bool chosen)
     }
 }
 
-void printPaletteLabel(s8 font, const char* label, float left, float bottom, TextColour colour)
+void printPaletteLabel(s8 font, const char* label, float left, float bottom, TextColour colour,
+                       float scale)
 {
-    printText(font, label, left + labelInset, bottom + labelRaise, labelScale, colour);
+    printText(font, label, left + labelInset, bottom + labelRaise, scale, colour);
 }

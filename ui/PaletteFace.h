@@ -13,4 +13,7 @@ bool paletteButtonContains(float left, float bottom, float nx, float ny);
 void drawPaletteFace(float left, float bottom, bool chosen);
 // Faces and labels are drawn in two passes (all faces, then all labels) so that a frame takes a
 // few draw calls rather than two for every button.
-void printPaletteLabel(s8 font, const char* label, float left, float bottom, TextColour colour);
+// A long label takes a smaller scale to stay inside its face.
+constexpr float paletteLabelScale = 0.5f;
+void printPaletteLabel(s8 font, const char* label, float left, float bottom, TextColour colour,
+                       float scale = paletteLabelScale);

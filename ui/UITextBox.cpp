@@ -19,15 +19,20 @@ constexpr float caretWidth = 3;
 constexpr float caretHeight = 34;
 constexpr double caretBlink = 1.0;
 
-bool allowedInName(char typed)
+bool allowed(char typed, UITextBox::Characters characters)
 {
-    return std::isalnum(static_cast<unsigned char>(typed)) != 0 || typed == '-' || typed == '_';
+    const auto byte = static_cast<unsigned char>(typed);
+    if (characters == UITextBox::Characters::Text) {
+        return byte >= 0x20 && byte < 0x7f;
+    }
+    return std::isalnum(byte) != 0 || typed == '-' || typed == '_';
 }
 
 } // namespace
 
-UITextBox::UITextBox(AEVec2 position, float width, std::string text, int32_t id)
-    : position(position), width(width), text(std::move(text)), id(id),
+UITextBox::UITextBox(AEVec2 position, float width, std::string text, int32_t id,
+                     Characters characters)
+    : position(position), width(width), text(std::move(text)), id(id), characters(characters),
       font(AEGfxCreateFont("Assets/buggy-font.ttf", 72))
 {
     UIManager::instance().add(this);
@@ -41,15 +46,23 @@ UITextBox::~UITextBox()
 void UITextBox::update(double dt)
 {
     caretClock = std::fmod(caretClock + dt, caretBlink);
+    if (!focused) {
+        return;
+    }
     for (const char typed : AEInputTypedText()) {
         if (typed == '\b') {
             if (!text.empty()) {
                 text.pop_back();
             }
-        } else if (allowedInName(typed) && text.size() < maxLength) {
+        } else if (allowed(typed, characters) && text.size() < maxLength) {
             text += typed;
         }
     }
+}
+
+bool UITextBox::isUnderCursor() const
+{
+    return contains(position, width, boxHeight, cursorPosition());
 }
 
 // A light frame round a dark field, the text in white from its left end, and a blinking caret
@@ -65,7 +78,7 @@ void UITextBox::draw(AnimationManager&)
     const float left = position.x - width / 2 + textInset;
     const AEVec2 baseline = textPosition({left, position.y - boxHeight / 4});
     printText(font, text.c_str(), baseline.x, baseline.y, textScale, {1, 1, 1, 1});
-    if (caretClock < caretBlink / 2) {
+    if (focused && caretClock < caretBlink / 2) {
         float textWidth = 0;
         float textHeight = 0;
         AEGfxGetPrintSize(font, text.c_str(), textScale, &textWidth, &textHeight);

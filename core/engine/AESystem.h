@@ -34,6 +34,12 @@ void AESysFrameStart();
 void AESysFrameEnd();
 // Non-zero while the window is open; 0 once it was closed or the process was asked to stop.
 s32 AESysDoesWindowExist();
+// While the game holds the window's close, closing the window does not end the game: the request
+// waits for AESysTakeCloseRequest, so the game can ask the player first. A request that is still
+// waiting once the hold is let go ends the game.
+void AESysHoldWindowClose(bool hold);
+// Whether the window was closed and the request not yet taken; taking it answers it.
+bool AESysTakeCloseRequest();
 // Releases the window, the GL context and the audio device.
 void AESysExit();
 

@@ -13,7 +13,7 @@ struct GoodCase {
     Start start;
     int level;
     std::string levelFile; // as given: the options hold it made absolute
-    Loadout loadout;
+    std::optional<Loadout> loadout; // unset: the level's own pistols
     std::optional<bool> fullscreen; // unset: as the player left the window last time
 };
 
@@ -23,30 +23,30 @@ struct BadCase {
     std::string named;
 };
 
-const Loadout firstLevels{NormalPistol, -1};
+const std::optional<Loadout> levelsOwn;
 
 } // namespace
 
 TEST(OptionsTest, GoodArgumentsGiveTheirChoices)
 {
     const GoodCase cases[] = {
-        {{}, Start::MainMenu, 1, "", firstLevels, std::nullopt},
-        {{"--windowed"}, Start::MainMenu, 1, "", firstLevels, false},
-        {{"--fullscreen"}, Start::MainMenu, 1, "", firstLevels, true},
-        {{"--level", "1"}, Start::Level, 1, "", firstLevels, std::nullopt},
-        {{"--level", "6", "--fullscreen"}, Start::Level, 6, "", firstLevels, true},
-        {{"--play", "my level.txt"}, Start::LevelFile, 1, "my level.txt", firstLevels,
+        {{}, Start::MainMenu, 1, "", levelsOwn, std::nullopt},
+        {{"--windowed"}, Start::MainMenu, 1, "", levelsOwn, false},
+        {{"--fullscreen"}, Start::MainMenu, 1, "", levelsOwn, true},
+        {{"--level", "1"}, Start::Level, 1, "", levelsOwn, std::nullopt},
+        {{"--level", "6", "--fullscreen"}, Start::Level, 6, "", levelsOwn, true},
+        {{"--play", "my level.txt"}, Start::LevelFile, 1, "my level.txt", levelsOwn,
          std::nullopt},
         {{"--weapons", "tazer", "--play", "a\\b.txt"}, Start::LevelFile, 1, "a\\b.txt",
-         {TazerPistol, -1}, std::nullopt},
+         Loadout{TazerPistol, -1}, std::nullopt},
         {{"--play", "x", "--weapons", "normal,rocket"}, Start::LevelFile, 1, "x",
-         {NormalPistol, RocketPistol}, std::nullopt},
+         Loadout{NormalPistol, RocketPistol}, std::nullopt},
         {{"--play", "x", "--weapons", "lava,laser"}, Start::LevelFile, 1, "x",
-         {LavaPistol, LaserPistol}, std::nullopt},
-        {{"--level", "3", "--help"}, Start::Help, 3, "", firstLevels, std::nullopt},
-        {{"--version"}, Start::Version, 1, "", firstLevels, std::nullopt},
-        {{"--version", "--help"}, Start::Help, 1, "", firstLevels, std::nullopt},
-        {{"-h"}, Start::Help, 1, "", firstLevels, std::nullopt},
+         Loadout{LavaPistol, LaserPistol}, std::nullopt},
+        {{"--level", "3", "--help"}, Start::Help, 3, "", levelsOwn, std::nullopt},
+        {{"--version"}, Start::Version, 1, "", levelsOwn, std::nullopt},
+        {{"--version", "--help"}, Start::Help, 1, "", levelsOwn, std::nullopt},
+        {{"-h"}, Start::Help, 1, "", levelsOwn, std::nullopt},
     };
     for (const GoodCase& c : cases) {
         const ParsedOptions parsed = parseOptions(c.arguments);
@@ -57,8 +57,11 @@ TEST(OptionsTest, GoodArgumentsGiveTheirChoices)
         const std::string file =
             c.levelFile.empty() ? "" : std::filesystem::absolute(c.levelFile).string();
         EXPECT_EQ(parsed.options.levelFile, file) << given;
-        EXPECT_EQ(parsed.options.loadout.left, c.loadout.left) << given;
-        EXPECT_EQ(parsed.options.loadout.right, c.loadout.right) << given;
+        ASSERT_EQ(parsed.options.loadout.has_value(), c.loadout.has_value()) << given;
+        if (c.loadout) {
+            EXPECT_EQ(parsed.options.loadout->left, c.loadout->left) << given;
+            EXPECT_EQ(parsed.options.loadout->right, c.loadout->right) << given;
+        }
         EXPECT_EQ(parsed.options.fullscreen, c.fullscreen) << given;
     }
 }

@@ -2,7 +2,9 @@
 
 #include "app/StartScene.h"
 #include "level/LevelLoadouts.h"
+#include "level/LevelSettings.h"
 #include "scenes/SceneGame.h"
+#include "scenes/SceneLevelCleared.h"
 #include "scenes/SceneMainMenu.h"
 #include "scenes/SceneTransition.h"
 #include "tests/scenes/SceneTestSupport.h"
@@ -87,9 +89,49 @@ TEST_F(StartSceneTest, APlayedFileIsReadAsGivenWithItsLoadoutAndWinningItLeadsTo
     EXPECT_EQ(game->getLoadout().left, TazerPistol);
     EXPECT_EQ(game->getLoadout().right, -1);
     EXPECT_EQ(game->getObjects().size(), 2u) << "the player and the door of the file";
-    walkRightUntil<SceneMainMenu>();
+    walkRightUntil<SceneLevelCleared>();
+    ASSERT_NE(top<SceneLevelCleared>(), nullptr);
+    headless::pressKey(AEVK_RETURN);
+    step();
+    headless::releaseKey(AEVK_RETURN);
+    step();
     EXPECT_NE(top<SceneMainMenu>(), nullptr);
     EXPECT_EQ(stackSize(), 1u);
+}
+
+// A level's settings file names its pistols; --weapons still wins, and a level without the file
+// gets the normal pistol.
+TEST_F(StartSceneTest, APlayedFileTakesThePistolsOfItsSettingsUnlessWeaponsAreGiven)
+{
+    const std::string file = (root / "walk.txt").string();
+    writeLevel(file, shortWalk);
+    struct Case {
+        bool settingsFile;
+        std::optional<Loadout> given;
+        Loadout played;
+    };
+    const Case cases[] = {
+        {true, std::nullopt, {LavaPistol, RocketPistol}},
+        {true, Loadout{TazerPistol, -1}, {TazerPistol, -1}},
+        {false, std::nullopt, {NormalPistol, -1}},
+    };
+    for (const Case& c : cases) {
+        fs::remove(levelSettingsPath(file));
+        if (c.settingsFile) {
+            ASSERT_TRUE(writeLevelSettings(file, {"Walk", {LavaPistol, RocketPistol}}));
+        }
+        Options options;
+        options.start = Options::Start::LevelFile;
+        options.levelFile = file;
+        options.loadout = c.given;
+        start(options);
+        SceneGame* game = top<SceneGame>();
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->getLoadout().left, c.played.left) << c.settingsFile;
+        EXPECT_EQ(game->getLoadout().right, c.played.right) << c.settingsFile;
+        SceneManager::instance().popScene();
+        step();
+    }
 }
 
 TEST_F(StartSceneTest, AFileThatCannotBeOpenedSaysSoOnceAndEndsInTheMenu)

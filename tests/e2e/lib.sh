@@ -213,6 +213,11 @@ e2e_window_geometry() {
     echo "$X $Y $WIDTH $HEIGHT"
 }
 
+# e2e_close_window: closes the game's window as a window manager's close button does.
+e2e_close_window() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$E2E_WINDOW"
+}
+
 # e2e_stop_game [SECONDS]: SIGTERM, then waits for the exit; its code is left in E2E_GAME_STATUS.
 e2e_stop_game() {
     [ -n "$E2E_GAME_PID" ] || e2e_fail "no game to stop"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The level editor as a new player uses it: in the sandbox, draw a stone floor, place a start, an
 # exit door and a grunt, save the world, play it with the normal pistol, shoot the grunt, walk
-# through the exit and come back to the editor; the level is in the levels folder of a scratch
-# XDG_DATA_HOME, and `grainfire --play` plays it.
+# through the exit, see the time it took and come back to the editor; a change then makes closing
+# the window ask first. The level is in the levels folder of a scratch XDG_DATA_HOME, and
+# `grainfire --play` plays it.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -21,7 +22,7 @@ green_pixels() {
 
 # The palettes, in logical window pixels: materials on the left, level pieces on the right.
 palette_right=1368
-piece_y() { echo $((45 + 135 * $1 / 2)); }
+piece_y() { echo $((45 + 117 * $1 / 2)); }
 floor_y=700
 
 e2e_start_at_main_menu
@@ -44,15 +45,15 @@ sleep 0.5
 
 e2e_click "$palette_right" "$(piece_y 0)" # Start
 sleep 0.3
-e2e_click 300 628
+e2e_click 300 "$floor_y" # a click on the floor stands the piece on it
 sleep 0.3
 e2e_click "$palette_right" "$(piece_y 1)" # Exit
 sleep 0.3
-e2e_click 1150 605
+e2e_click 1150 "$floor_y"
 sleep 0.3
 e2e_click "$palette_right" "$(piece_y 3)" # Grunt
 sleep 0.3
-e2e_click 750 630
+e2e_click 750 "$floor_y"
 sleep 0.5
 shot="$E2E_DIR/editor.png"
 e2e_screenshot "$shot"
@@ -81,7 +82,7 @@ shot="$E2E_DIR/editor-loadout.png"
 e2e_screenshot "$shot"
 e2e_keep_shot "$shot" editor-loadout
 e2e_key Return
-e2e_wait_for_line "with normal,rocket"
+e2e_wait_for_line "with normal,none" # the pistols the level was saved with
 sleep 1
 shot="$E2E_DIR/editor-play.png"
 e2e_screenshot "$shot"
@@ -102,14 +103,32 @@ e2e_check "the bullets hit the grunt ($hits hits)" e2e_at_least "$hits" 1
 e2e_check "the grunt is dead ($(green_pixels "$shot") green pixels left)" \
     e2e_at_most "$(green_pixels "$shot")" 20
 e2e_check "the hero is alive and still playing" test -n "$(player_box "$shot" 160 400 1100 300)"
-# Without a click nothing leaves the death overlay: back in the editor means the exit was reached.
+# Without a click nothing leaves the death overlay: the time cleared means the exit was reached.
 e2e_key_hold d 6
+e2e_wait_for_line "Level cleared in 0:"
+shot="$E2E_DIR/editor-cleared.png"
+e2e_screenshot "$shot"
+e2e_keep_shot "$shot" editor-cleared
+e2e_key Return
 e2e_wait_for_line "Back in the level editor"
 shot="$E2E_DIR/editor-back.png"
 e2e_screenshot "$shot"
 e2e_keep_shot "$shot" editor-back
 
-e2e_stop_game 15
+# A change after saving: closing the window asks first, and ends the game once it is discarded.
+e2e_move 600 300
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+sleep 0.3
+e2e_close_window
+sleep 1
+shot="$E2E_DIR/editor-discard.png"
+e2e_screenshot "$shot"
+e2e_keep_shot "$shot" editor-discard
+e2e_check "closing the window with unsaved changes asks first" e2e_game_running
+e2e_click 890 510 # "Discard"
+e2e_wait_for_exit 15 || e2e_fail "the game did not end once the changes were discarded"
 e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0
 e2e_check "the level file is still in the levels folder" test -s "$level_file"
 

@@ -98,7 +98,9 @@ right=$(panel_brightness "$shot" right)
 left=$(panel_brightness "$shot" left)
 e2e_check "the weapon display shows one pistol's panel (mean $right)" e2e_at_least "$right" 0.1
 e2e_check "and no second panel beside it (mean $left)" e2e_at_most "$left" 0.05
-hold_until_line d "scene Main menu constructor" 1
+hold_until_line d "Level cleared in 0:" 1
+e2e_key Return
+e2e_wait_for_line "scene Main menu constructor"
 e2e_check "the exit door led to the main menu, not to a next level" \
     test "$(count_lines "$TRANSITION_LINE")" -eq 0
 e2e_check "nothing went wrong on stderr" test -z "$(e2e_stderr_problems)"

@@ -41,8 +41,8 @@ e2e_check "the heap narrows upwards (sloped sides)" test "$high" -lt "$low"
 read -r red green blue <<<"$(e2e_region_rgb "$shot" 700 860 40 20)"
 e2e_check "the heap sits under the brush ($red $green $blue)" e2e_at_least "$red" 0.6
 
-# The texture view draws the world as one quad; the quad view draws one quad (six vertices) per
-# occupied cell, the 776 cells of the stone border alone 4656 vertices. The two palettes and the
+# The texture view draws the world as one quad; the cell view draws one quad (six vertices) a pixel
+# short of its cell per occupied cell, the 776 cells of the stone border alone 4656 vertices. The two palettes and the
 # editor's message line take about 6000 vertices of text and faces (each letter is printed five
 # times for its outline), so drawing the border cell by cell would pass 8000.
 texture_vertices=$(e2e_frame_vertices)
@@ -58,8 +58,9 @@ e2e_check "T switches to the quad view: a quad for every border and sand cell ($
 quad_low=$(yellow_width "$quads" 880)
 e2e_log "quad view: $quad_low px near the floor"
 e2e_check "the quad view shows the same heap" e2e_near "$quad_low" "$low" 30
+# The border's cells are centred on the window's edge: the two columns of their quads inside it.
 e2e_check "the quad view still shows the stone border" \
-    e2e_at_least "$(e2e_region_mean "$quads" 0 300 6 300)" 0.3
+    e2e_at_least "$(e2e_region_mean "$quads" 0 300 2 300)" 0.3
 
 # painted_box FILE X Y W H: the box "W H X Y" around the lit pixels of a region (screen pixels).
 painted_box() {
@@ -69,7 +70,9 @@ painted_box() {
 }
 
 e2e_key t          # back to the texture view
-e2e_click 72 787   # "Huge"
+e2e_click 72 810   # "Large world": the sand painted first makes it ask
+sleep 0.5
+e2e_click 890 510  # "Discard"
 sleep 0.5
 e2e_click 72 247   # "Wood"
 sleep 0.3
@@ -95,9 +98,9 @@ e2e_check "the large world's stone frame reaches the window's top" \
     e2e_at_least "$(e2e_region_mean "$large" 200 0 1000 2)" 0.3
 # Below the editor's palette, which covers the right edge higher up.
 e2e_check "and its right edge, a little short of the window's" \
-    e2e_at_least "$(e2e_region_mean "$large" 1435 770 2 80)" 0.3
+    e2e_at_least "$(e2e_region_mean "$large" 1435 840 2 50)" 0.3
 e2e_check "the few columns beyond are the letterbox" \
-    e2e_at_most "$(e2e_region_mean "$large" 1438 770 2 80)" 0.05
+    e2e_at_most "$(e2e_region_mean "$large" 1438 840 2 50)" 0.05
 
 e2e_stop_game 15
 e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0

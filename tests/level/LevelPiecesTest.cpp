@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "level/LevelPieces.h"
 #include "level/LevelWriter.h"
 #include "world/StaticSolids.h"
@@ -36,17 +38,36 @@ protected:
 
 } // namespace
 
-// A click puts the piece's box centred on the cell; the marker lands where the game looks for
-// it: the box's bottom row, right of the player's box, inside an enemy's.
-TEST_F(LevelPiecesTest, APieceIsPlacedWithItsBoxCentredOnTheClickedCell)
+// A click puts the piece's box centred across the clicked column with its feet (the marker's row,
+// the box's bottom) on the clicked cell; a click on the ground stands it on the ground, however
+// deep into the ground the click fell. The marker lands right of the player's box, inside an
+// enemy's.
+TEST_F(LevelPiecesTest, APieceIsPlacedWithItsFeetAtTheClick)
 {
-    ASSERT_EQ(clickPiece(grid, piece(100), 20, 10), PieceClick::Placed);
-    const std::vector<PlacedPiece> placed = placedPieces(grid);
-    ASSERT_EQ(placed.size(), 1u);
-    EXPECT_EQ(placed[0].x, 21);
-    EXPECT_EQ(placed[0].y, 7);
-    ASSERT_EQ(clickPiece(grid, piece(110), 40, 20), PieceClick::Placed);
-    EXPECT_EQ(countPieces(110), 1);
+    for (int x = 1; x < 59; ++x) {
+        for (int y = 1; y <= 4; ++y) {
+            stone(x, y);
+        }
+    }
+    struct Case {
+        int code, x, y, markerX, markerY;
+        const char* where;
+    };
+    const Case cases[] = {
+        {100, 20, 10, 21, 10, "in the air: the feet on the clicked cell"},
+        {110, 40, 4, 42, 5, "on the ground's top cell"},
+        {114, 8, 2, 10, 5, "deep in the ground"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(clickPiece(grid, piece(c.code), c.x, c.y), PieceClick::Placed) << c.where;
+        const PlacedPiece placed = pieceAtClick(grid, piece(c.code), c.x, c.y);
+        EXPECT_EQ(countPieces(c.code), 1) << c.where;
+        const std::vector<PlacedPiece> all = placedPieces(grid);
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const PlacedPiece& p) {
+            return p.piece->code == c.code && p.x == c.markerX && p.y == c.markerY;
+        })) << c.where;
+        EXPECT_FALSE(pieceFits(grid, placed)) << c.where << ": the spot is taken now";
+    }
 }
 
 // The whole box must be on empty cells inside the world, clear of every other piece's box; a
@@ -61,10 +82,10 @@ TEST_F(LevelPiecesTest, APieceIsRefusedWhereItsBoxDoesNotFit)
         const char* why;
     };
     const Case cases[] = {
-        {110, 30, 14, "a stone cell inside the box"},
+        {110, 30, 10, "a stone cell inside the box"},
         {100, 1, 20, "the box crosses the stone frame"},
         {114, 58, 2, "the box leaves the world"},
-        {110, 45, 12, "the box overlaps the exit door's box"},
+        {110, 45, 18, "the box overlaps the exit door's box"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(clickPiece(grid, piece(c.code), c.x, c.y), PieceClick::NoRoom) << c.why;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/EditHistory.h"
+#include "editor/SceneDiscardPrompt.h"
 #include "editor/SceneLevelList.h"
 #include "editor/ScenePlayLoadout.h"
 #include "editor/SceneSaveLevel.h"
@@ -11,8 +13,11 @@
 #include "level/LevelPieces.h"
 #include "level/LevelWriter.h"
 #include "objects/BluePlayer.h"
+#include "scenes/LevelChoices.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneGame.h"
+#include "scenes/SceneLevelCleared.h"
+#include "scenes/SceneMainMenu.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneSandbox.h"
 #include "scenes/WorldStage.h"
@@ -20,6 +25,7 @@
 #include "tests/support/FileText.h"
 #include "ui/UITextBox.h"
 #include "world/Sand.h"
+#include "world/StaticSolids.h"
 
 using namespace scenetest;
 
@@ -377,4 +383,318 @@ TEST_F(LevelEditorTest, TabPutsThePalettesAwaySoTheWorldsEdgesTakePieces)
     press(AEVK_LBUTTON);
     EXPECT_EQ(placedPieces(grid).size(), 1u);
     EXPECT_NE(grid.getElement(120, 74), nullptr) << "stone painted in the middle";
+}
+
+// Undo brings back the world as it stood before the edit, every cell and colour, even sand that
+// fell since; redo brings back the world as it stood before the undo.
+TEST_F(LevelEditorTest, UndoAndRedoRestoreTheWorldCellForCell)
+{
+    LevelEditor editor;
+    CellularMatrix grid;
+    grid.init(240 * 6, 150 * 6, 6);
+    buildLevel(grid);
+    const std::string cellsBefore = levelText(grid);
+    const std::vector<uint32_t> shadesBefore = colours(grid);
+
+    editor.recordEdit(grid);
+    for (int x = 50; x < 60; ++x) {
+        grid.setElement(x, 40, new Stone(x, 40, 7, 20 + x % 5));
+    }
+    for (int x = 100; x < 110; ++x) {
+        grid.moveElement(grid.getElement(x, 100), x, 60); // the sand fell since
+    }
+    const std::string cellsAfter = levelText(grid);
+    const std::vector<uint32_t> shadesAfter = colours(grid);
+    EXPECT_TRUE(editor.hasUnsavedChanges());
+
+    editor.undo(grid);
+    EXPECT_TRUE(levelText(grid) == cellsBefore);
+    EXPECT_TRUE(colours(grid) == shadesBefore);
+    EXPECT_EQ(placedPieces(grid).size(), 2u);
+    editor.redo(grid);
+    EXPECT_TRUE(levelText(grid) == cellsAfter);
+    EXPECT_TRUE(colours(grid) == shadesAfter);
+    editor.redo(grid);
+    EXPECT_EQ(editor.getMessage(), "Nothing to redo.");
+}
+
+TEST_F(LevelEditorTest, TheHistoryKeepsTheLastHundredSteps)
+{
+    CellularMatrix grid;
+    grid.init(60, 60, 6);
+    EditHistory history;
+    for (int step = 0; step < 105; ++step) {
+        history.record(WorldSnapshot(grid));
+    }
+    int undone = 0;
+    while (history.undo(grid)) {
+        ++undone;
+    }
+    EXPECT_EQ(undone, 100);
+    EXPECT_EQ(history.redoSteps(), 100u);
+    history.record(WorldSnapshot(grid));
+    EXPECT_EQ(history.redoSteps(), 0u) << "a new edit forgets what was undone";
+}
+
+// A stroke is one step however many steps it spans; a placed or taken piece and the cleared
+// world are one each, a refused placing none. Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z and the buttons walk
+// the history.
+TEST_F(LevelEditorTest, EachActionOfTheAuthorIsOneStepOfTheHistory)
+{
+    SceneSandbox* sandbox = open();
+    CellularMatrix& grid = sandbox->getGrid();
+    const EditHistory& history = sandbox->getEditor().getHistory();
+    const auto paletteButton = [](int slot) { return 0.85f + 0.05f - 0.13f * static_cast<float>(slot); };
+    const auto clickSlot = [&](int slot) { clickAt(0.9f * 720, paletteButton(slot) * 450); };
+    const auto stones = [&grid] {
+        int count = 0;
+        for (int y = 0; y < grid.getRows(); ++y) {
+            for (int x = 0; x < grid.getCols(); ++x) {
+                const Element* cell = grid.getElement(x, y);
+                count += cell && cell->type == ElementType::Stone ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const auto frame = stones();
+    clickAt(-0.9f * 720, 0.6f * 450); // STONE
+    headless::setCursor(300, 830);
+    headless::pressKey(AEVK_LBUTTON);
+    for (int x = 300; x <= 900; x += 150) {
+        headless::setCursor(x, 830);
+        step();
+    }
+    headless::releaseKey(AEVK_LBUTTON);
+    step();
+    EXPECT_EQ(history.undoSteps(), 1u) << "one stroke";
+    const auto stroke = stones();
+    EXPECT_GT(stroke, frame + 90);
+
+    clickSlot(0);             // START
+    clickAt(-100, -450 + 70); // on the stroke's floor
+    ASSERT_EQ(placedPieces(grid).size(), 1u);
+    EXPECT_EQ(history.undoSteps(), 2u);
+    clickAt(-100, -450 + 90); // on the piece: takes it away
+    EXPECT_EQ(history.undoSteps(), 3u);
+    clickAt(-700 + 50, 0); // into the stone frame's box: no room, no step
+    EXPECT_EQ(history.undoSteps(), 3u);
+    clickSlot(13); // CLEAR
+    EXPECT_EQ(history.undoSteps(), 4u);
+    EXPECT_EQ(stones(), frame);
+
+    pressWithControl('Z');
+    EXPECT_EQ(stones(), stroke) << "the stroke is back";
+    clickSlot(11); // UNDO: the piece taken away comes back
+    EXPECT_EQ(placedPieces(grid).size(), 1u);
+    clickSlot(12); // REDO
+    EXPECT_TRUE(placedPieces(grid).empty());
+    headless::pressKey(AEVK_SHIFT);
+    pressWithControl('Z');
+    headless::releaseKey(AEVK_SHIFT);
+    EXPECT_EQ(stones(), frame) << "Ctrl+Shift+Z redoes the clearing";
+    pressWithControl('Z');
+    pressWithControl('Y');
+    EXPECT_EQ(stones(), frame) << "Ctrl+Y redoes too";
+    EXPECT_EQ(history.undoSteps(), 4u);
+    EXPECT_EQ(history.redoSteps(), 0u);
+}
+
+// The eraser's stroke is one step with the pieces it took away: undo brings them back.
+TEST_F(LevelEditorTest, UndoingAnEraserStrokeBringsBackItsPieces)
+{
+    SceneSandbox* sandbox = open();
+    CellularMatrix& grid = sandbox->getGrid();
+    buildLevel(grid);
+    clickAt(-0.9f * 720, -0.45f * 450); // LARGE brush; the eraser is chosen from the start
+    headless::setCursor(30 * 6, 897 - 22 * 6); // over the start
+    headless::pressKey(AEVK_LBUTTON);
+    step();
+    headless::releaseKey(AEVK_LBUTTON);
+    step();
+    ASSERT_EQ(placedPieces(grid).size(), 1u);
+    pressWithControl('Z');
+    EXPECT_EQ(placedPieces(grid).size(), 2u);
+}
+
+// Every way out that would throw the world away asks first while there are unsaved changes, and
+// goes at once when there are none. "Keep editing" stays; "Discard" goes.
+TEST_F(LevelEditorTest, LeavingWithUnsavedChangesAsksFirst)
+{
+    struct Way {
+        const char* name;
+        void (*leave)();
+        bool (*gone)();
+    };
+    const Way ways[] = {
+        {"Esc", [] { press(AEVK_ESCAPE); }, [] { return top<SceneMainMenu>() != nullptr; }},
+        {"G", [] { press('G'); },
+         [] {
+             auto* sandbox = dynamic_cast<SceneSandbox*>(SceneManager::instance().scenes().front());
+             return sandbox->getGrid().getCols() != 240;
+         }},
+        {"Ctrl+O", [] { pressWithControl('O'); }, [] { return top<SceneLevelList>() != nullptr; }},
+        {"closing the window", [] { headless::closeWindow(); step(); },
+         [] { return AESysDoesWindowExist() == 0; }},
+    };
+    for (const Way& way : ways) {
+        for (const bool unsaved : {false, true}) {
+            headless::reset();
+            SceneSandbox* sandbox = open();
+            if (unsaved) {
+                sandbox->getEditor().clearWorld(sandbox->getGrid());
+                way.leave();
+                step();
+                ASSERT_NE(top<SceneDiscardPrompt>(), nullptr) << way.name;
+                EXPECT_FALSE(way.gone()) << way.name;
+                clickAt(-170, -60); // "Keep editing"
+                step();
+                EXPECT_EQ(top<SceneSandbox>(), sandbox) << way.name;
+                EXPECT_FALSE(way.gone()) << way.name;
+                way.leave();
+                step();
+                ASSERT_NE(top<SceneDiscardPrompt>(), nullptr) << way.name;
+                clickAt(170, -60); // "Discard"
+            } else {
+                way.leave();
+            }
+            step();
+            EXPECT_TRUE(way.gone()) << way.name << (unsaved ? ", discarded" : ", nothing to lose");
+            SceneManager::instance().shutdown();
+        }
+    }
+}
+
+// Saving clears the question: the saved world is not lost by leaving it.
+TEST_F(LevelEditorTest, ASavedWorldLeavesWithoutAQuestion)
+{
+    SceneSandbox* sandbox = open();
+    sandbox->getEditor().clearWorld(sandbox->getGrid());
+    EXPECT_TRUE(sandbox->getEditor().hasUnsavedChanges());
+    pressWithControl('S');
+    step();
+    press(AEVK_RETURN);
+    step();
+    EXPECT_FALSE(sandbox->getEditor().hasUnsavedChanges());
+    press(AEVK_ESCAPE);
+    step();
+    EXPECT_NE(top<SceneMainMenu>(), nullptr);
+}
+
+// The piece under the cursor is shown before the click: its box shaded green where it fits and red
+// where it does not, its sprite faint over it; over the palette there is none.
+TEST_F(LevelEditorTest, AChosenPieceIsPreviewedUnderTheCursor)
+{
+    SceneSandbox* sandbox = open();
+    clickAt(0.9f * 720, 0.9f * 450); // START
+    const auto shades = [] {
+        headless::clearRecords();
+        SceneManager::instance().draw(1.0 / 60);
+        std::vector<headless::DrawCall> found;
+        for (const headless::DrawCall& call : headless::draws()) {
+            if (call.renderMode == AE_GFX_RM_COLOR && call.transparency < 1) {
+                found.push_back(call);
+            }
+        }
+        return found;
+    };
+    headless::setCursor(720, 450);
+    std::vector<headless::DrawCall> ghost = shades();
+    ASSERT_EQ(ghost.size(), 1u);
+    EXPECT_GT(ghost[0].add[1], ghost[0].add[0]) << "green: it fits";
+    headless::setCursor(720, 897); // on the stone frame at the bottom: it stands on it
+    ghost = shades();
+    ASSERT_EQ(ghost.size(), 1u);
+    EXPECT_GT(ghost[0].add[1], ghost[0].add[0]);
+    headless::setCursor(3, 450); // the box crosses the frame at the left edge
+    headless::pressKey(AEVK_TAB);
+    step();
+    headless::releaseKey(AEVK_TAB);
+    ghost = shades();
+    ASSERT_EQ(ghost.size(), 1u);
+    EXPECT_GT(ghost[0].add[0], ghost[0].add[1]) << "red: no room";
+    press(AEVK_TAB);
+    headless::setCursor(1400, 450);
+    EXPECT_TRUE(shades().empty()) << "over the palette";
+    EXPECT_EQ(sandbox->getEditor().getChosenPiece(), 0);
+}
+
+// Winning a level played from the editor shows the time it took, then goes back to the editor.
+TEST_F(LevelEditorTest, WinningTheEditedLevelShowsItsTimeThenTheEditor)
+{
+    SceneSandbox* sandbox = open();
+    CellularMatrix& grid = sandbox->getGrid();
+    for (int x = 1; x < 239; ++x) {
+        grid.setElement(x, 10, new Stone(x, 10, 0, 20));
+    }
+    ASSERT_EQ(clickPiece(grid, *pieceOfCode(100), 30, 11), PieceClick::Placed);
+    ASSERT_EQ(clickPiece(grid, *pieceOfCode(101), 50, 11), PieceClick::Placed);
+    press('P');
+    step();
+    press(AEVK_RETURN);
+    step();
+    ASSERT_NE(top<SceneGame>(), nullptr);
+    headless::pressKey('D');
+    for (int i = 0; i < 300 && !top<SceneLevelCleared>(); ++i) {
+        step();
+    }
+    headless::releaseKey('D');
+    ASSERT_NE(top<SceneLevelCleared>(), nullptr);
+    headless::clearRecords();
+    SceneManager::instance().draw(1.0 / 60);
+    const auto printed = [](const std::string& text) {
+        return std::any_of(headless::prints().begin(), headless::prints().end(),
+                           [&](const headless::PrintCall& print) { return print.text == text; });
+    };
+    EXPECT_TRUE(printed("Level cleared in 0:00") || printed("Level cleared in 0:01"));
+    EXPECT_TRUE(printed("Back to editor"));
+    clickAt(0, -60);
+    step();
+    EXPECT_EQ(top<SceneSandbox>(), sandbox);
+    EXPECT_EQ(stackSize(), 1u);
+}
+
+// The save overlay names the title and picks the pistols; they are written beside the level, offered
+// again at the next save, shown in the level lists, and played from the main menu's list.
+TEST_F(LevelEditorTest, ALevelKeepsTheTitleAndPistolsItWasSavedWith)
+{
+    SceneSandbox* sandbox = open();
+    buildLevel(sandbox->getGrid());
+    pressWithControl('S');
+    step();
+    SceneSaveLevel* save = top<SceneSaveLevel>();
+    ASSERT_NE(save, nullptr);
+    clickAt(0, 140); // the title box takes the typing now
+    type("My cave!");
+    EXPECT_EQ(save->getNameBox()->getText(), "level-1");
+    clickAt(0, -60);  // left: normal, then rocket
+    clickAt(0, -130); // right: none, then normal
+    clickAt(0, -130); // then past the left's rocket to the laser
+    EXPECT_EQ(save->getSettings().loadout.left, RocketPistol);
+    EXPECT_EQ(save->getSettings().loadout.right, LaserPistol);
+    press(AEVK_RETURN);
+    ASSERT_EQ(top<SceneSandbox>(), sandbox);
+    EXPECT_EQ(fileText(savedLevelsFolder() / "level-1.cfg"),
+              "title = My cave!\nleft = rocket\nright = laser\n");
+    EXPECT_EQ(savedLevelLabel("level-1"), "My cave!  (level-1)");
+
+    step();
+    pressWithControl('S');
+    step();
+    ASSERT_NE(top<SceneSaveLevel>(), nullptr);
+    EXPECT_EQ(top<SceneSaveLevel>()->getTitleBox()->getText(), "My cave!");
+    press(AEVK_ESCAPE);
+    step();
+    press('P');
+    step();
+    ASSERT_NE(top<ScenePlayLoadout>(), nullptr);
+    EXPECT_EQ(top<ScenePlayLoadout>()->getLoadout().left, RocketPistol) << "the level's own";
+    EXPECT_EQ(top<ScenePlayLoadout>()->getLoadout().right, LaserPistol);
+
+    SceneManager::instance().shutdown();
+    Scene* played = startSavedLevel("level-1");
+    SceneManager::instance().pushScene(played);
+    step();
+    ASSERT_NE(top<SceneGame>(), nullptr);
+    EXPECT_EQ(top<SceneGame>()->getLoadout().left, RocketPistol);
+    EXPECT_EQ(top<SceneGame>()->getLoadout().right, LaserPistol);
 }

@@ -12,6 +12,7 @@
 #include "scenes/Progress.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneLevelSelect.h"
+#include "scenes/SceneLevelCleared.h"
 #include "scenes/SceneMainMenu.h"
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
@@ -219,11 +220,20 @@ TEST_F(ProgressTest, WinningACampaignLevelRecordsItAndTheTransitionShowsTheTime)
     EXPECT_TRUE(printedTexts().count("Level 1 cleared in 0:00, a new best!"));
 }
 
+// Winning a level file of the player's own says how long it took, then leads to the main menu.
 TEST_F(ProgressTest, APlayersOwnLevelFileIsNoProgress)
 {
     level(1, quickLevel);
     const fs::path own = root / "Assets" / "Levels" / "out-level1.txt";
-    ASSERT_NE(winLevel<SceneMainMenu>(new SceneGame(own.string(), Loadout{})), nullptr);
+    ASSERT_NE(winLevel<SceneLevelCleared>(new SceneGame(own.string(), Loadout{})), nullptr);
+    headless::clearRecords();
+    SceneManager::instance().draw(1.0 / 60);
+    EXPECT_TRUE(printedTexts().count("Level cleared in 0:00"));
+    EXPECT_TRUE(printedTexts().count("Main menu"));
+    press(AEVK_RETURN);
+    step();
+    ASSERT_NE(top<SceneMainMenu>(), nullptr);
+    EXPECT_EQ(stackSize(), 1u);
     EXPECT_EQ(Progress::campaign().highestLevel(), 0);
     EXPECT_FALSE(fs::exists(dataFolder() / "progress.txt"));
 }

@@ -98,8 +98,9 @@ TEST_F(SandboxTest, EachBrushPaintsItsSquareOfCellsUnderTheCursor)
     }
 }
 
-// G and the HUGE button switch between the standard world and the large one, each time empty.
-// Shrunk to fit the window, the large world still takes paint exactly under the cursor.
+// G and the LARGE WORLD toggle switch between the standard world and the large one, each time
+// empty; with paint in the world they ask first. Shrunk to fit the window, the large world still
+// takes paint exactly under the cursor.
 TEST_F(SandboxTest, TheLargeWorldTakesPaintUnderTheCursorAndSwitchesBack)
 {
     SceneSandbox* sandbox = open();
@@ -126,10 +127,30 @@ TEST_F(SandboxTest, TheLargeWorldTakesPaintUnderTheCursorAndSwitchesBack)
         }
     }
 
-    clickAt(-0.9f, -0.75f); // HUGE, lit while the large world is on, switches back
+    clickAt(-0.9f, -0.8f); // LARGE WORLD, lit while the large world is on, switches back
+    step();
+    ASSERT_EQ(sandbox->getGrid().getCols(), 612) << "the paint is not thrown away unasked";
+    headless::setCursor(720 + 170, 450 + 60); // "Discard"
+    headless::pressKey(AEVK_LBUTTON);
+    step();
+    headless::releaseKey(AEVK_LBUTTON);
+    step();
     EXPECT_EQ(sandbox->getGrid().getCols(), 240);
     EXPECT_EQ(sandbox->getGrid().getRows(), 150);
     EXPECT_EQ(countCells(sandbox->getGrid(), ElementType::Stone), 776) << "only the frame";
+}
+
+// A click let go before the step reads it still paints its dab.
+TEST_F(SandboxTest, AQuickClickPaintsItsDab)
+{
+    SceneSandbox* sandbox = open();
+    clickAt(-0.9f, 0.60f); // Stone
+    const int before = countCells(sandbox->getGrid(), ElementType::Stone);
+    headless::setCursor(723, 453);
+    headless::pressKey(AEVK_LBUTTON);
+    headless::releaseKey(AEVK_LBUTTON);
+    step();
+    EXPECT_EQ(countCells(sandbox->getGrid(), ElementType::Stone) - before, 1);
 }
 
 TEST_F(SandboxTest, ABrushReachingPastTheEdgePaintsTheInsideAndTheWorldKeepsRunning)
@@ -137,6 +158,9 @@ TEST_F(SandboxTest, ABrushReachingPastTheEdgePaintsTheInsideAndTheWorldKeepsRunn
     SceneSandbox* sandbox = open();
     clickAt(-0.9f, 0.75f);  // Sand
     clickAt(-0.9f, -0.45f); // Large brush
+    headless::pressKey(AEVK_TAB); // the piece palette covers the right edge
+    step();
+    headless::releaseKey(AEVK_TAB);
     CellularMatrix& grid = sandbox->getGrid();
     headless::setCursor(1439, 300);
     headless::pressKey(AEVK_LBUTTON);
@@ -216,27 +240,71 @@ TEST_F(SandboxTest, AFastStrokePaintsAContinuousLineAtEveryBrushSize)
     }
 }
 
+// From the start the eraser and the one-pixel brush (FINE) are marked; then the choices made.
 TEST_F(SandboxTest, TheMaterialAndTheBrushInUseAreMarked)
 {
+    const auto markedCentres = [] {
+        headless::clearRecords();
+        SceneManager::instance().draw(1.0 / 60);
+        const u32 lit = Renderer::instance().paletteColour(palette::panelLit);
+        const auto* litBytes = reinterpret_cast<const u8*>(&lit);
+        std::vector<float> centres;
+        for (const auto& call : headless::draws()) {
+            bool litFace = call.renderMode == AE_GFX_RM_COLOR &&
+                           call.mesh == Renderer::instance().mesh(Renderer::WidgetSquare) &&
+                           call.add[0] == litBytes[0] / 255.0f &&
+                           call.add[2] == litBytes[2] / 255.0f;
+            if (litFace) {
+                centres.push_back(call.transform.m[1][2] / 450);
+            }
+        }
+        return centres;
+    };
     SceneSandbox* sandbox = open();
+    std::vector<float> marked = markedCentres();
+    // The buttons' centres: FINE spans -0.05..0.05, ERASE -0.65..-0.55 of the half height.
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_NEAR(marked[0], 0.0f, 0.001f);
+    EXPECT_NEAR(marked[1], -0.60f, 0.001f);
     clickAt(-0.9f, 0.60f);  // Stone
     clickAt(-0.9f, -0.30f); // Medium brush
     ASSERT_EQ(sandbox->getSelectedType(), ElementType::Stone);
-    headless::clearRecords();
-    SceneManager::instance().draw(1.0 / 60);
-    const u32 lit = Renderer::instance().paletteColour(palette::panelLit);
-    const auto* litBytes = reinterpret_cast<const u8*>(&lit);
-    std::vector<float> markedCentres;
-    for (const auto& call : headless::draws()) {
-        bool litFace = call.renderMode == AE_GFX_RM_COLOR &&
-                       call.mesh == Renderer::instance().mesh(Renderer::WidgetSquare) &&
-                       call.add[0] == litBytes[0] / 255.0f && call.add[2] == litBytes[2] / 255.0f;
-        if (litFace) {
-            markedCentres.push_back(call.transform.m[1][2]);
-        }
+    marked = markedCentres();
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_NEAR(marked[0], 0.60f, 0.001f);
+    EXPECT_NEAR(marked[1], -0.30f, 0.001f);
+}
+
+// A click on any palette button, and a press still held from an overlay's button, leave no paint
+// in the world under them.
+TEST_F(SandboxTest, AClickOnAPaletteButtonNeverPaintsTheWorldUnderIt)
+{
+    SceneSandbox* sandbox = open();
+    clickAt(-0.9f, 0.60f);  // Stone
+    clickAt(-0.9f, -0.45f); // Large brush
+    CellularMatrix& grid = sandbox->getGrid();
+    const int frame = countCells(grid, ElementType::Stone);
+    // LARGE, STONE, SMALL; EXIT, TURRET, UNDO.
+    const float buttons[][2] = {{-0.9f, -0.45f}, {-0.9f, 0.60f}, {-0.9f, -0.15f},
+                                {0.9f, 0.60f},   {0.9f, 0.25f},  {0.9f, -0.53f}};
+    for (const auto& button : buttons) {
+        clickAt(-0.9f, 0.60f); // Stone again, after a piece was chosen
+        clickAt(button[0], button[1]);
+        step(3);
+        EXPECT_EQ(countCells(grid, ElementType::Stone), frame) << button[0] << ", " << button[1];
+        SceneManager::instance().draw(1.0 / 60);
     }
-    // The buttons' centres: Stone spans 0.55..0.65, Medium -0.35..-0.25 of the half height 450.
-    ASSERT_EQ(markedCentres.size(), 2u);
-    EXPECT_NEAR(markedCentres[0], 0.60f * 450, 0.01f);
-    EXPECT_NEAR(markedCentres[1], -0.30f * 450, 0.01f);
+    clickAt(-0.9f, 0.60f);
+    headless::pressKey(AEVK_CONTROL);
+    headless::pressKey('S');
+    step();
+    headless::releaseKey('S');
+    headless::releaseKey(AEVK_CONTROL);
+    step();
+    headless::setCursor(720 + 150, 450 + 230); // the save overlay's "Cancel", held down after
+    headless::pressKey(AEVK_LBUTTON);
+    step(4);
+    ASSERT_EQ(top<SceneSandbox>(), sandbox);
+    headless::releaseKey(AEVK_LBUTTON);
+    EXPECT_EQ(countCells(grid, ElementType::Stone), frame) << "a press from the overlay";
 }

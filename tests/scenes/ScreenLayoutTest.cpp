@@ -9,6 +9,7 @@
 #include "level/LevelPieces.h"
 #include "objects/BluePlayer.h"
 #include "scenes/SceneGame.h"
+#include "scenes/SceneLevelCleared.h"
 #include "scenes/SceneLevelSelect.h"
 #include "scenes/SceneMainMenu.h"
 #include "scenes/SceneSandbox.h"
@@ -158,8 +159,8 @@ TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSi
         {"editor saying there is no room",
          [] {
              openEditor();
-             clickAt(0.9f, 0.6f); // "ENTRANCE" on the piece palette
-             clickAt(0, -0.99f);  // into the stone frame
+             clickAt(0.9f, 0.6f); // "EXIT" on the piece palette
+             clickAt(0, 0.99f);   // into the stone frame at the top
          }},
         {"editor's save overlay", [] { openEditor(); pressWithControl(AEVK_S); }},
         {"editor's save overlay after a failed save",
@@ -172,6 +173,16 @@ TEST_F(ScreenLayoutTest, EveryScreenAndOverlayPrintsInsideTheWindowAtAReadableSi
              press(AEVK_RETURN);
          }},
         {"editor's level list", [] { openEditor(); pressWithControl(AEVK_O); }},
+        {"editor asking before unsaved changes are lost",
+         [] {
+             openEditor();
+             clickAt(0.9f, -0.8f); // "CLEAR"
+             press(AEVK_ESCAPE);
+         }},
+        {"a level of the player's own cleared",
+         [] { SceneManager::instance().pushScene(new SceneLevelCleared(754, false)); }},
+        {"a level played from the editor cleared",
+         [] { SceneManager::instance().pushScene(new SceneLevelCleared(59, true)); }},
         {"editor's pistol choice", [] { openEditor(true); press(AEVK_P); }},
         {"pause over a level played from the editor",
          [] {

@@ -41,6 +41,8 @@ struct Voice {
 struct State {
     f64 frameTime = 1.0 / 60.0;
     bool windowOpen = true;
+    bool closeHeld = false;
+    bool closeRequested = false;
     bool cursorShown = true;
     AEWindowState window{window::width, window::height, false};
     f32 background[3] = {0, 0, 0};
@@ -206,7 +208,7 @@ void setFrameTime(f64 seconds)
 
 void closeWindow()
 {
-    state.windowOpen = false;
+    state.closeRequested = true;
 }
 
 const std::vector<DrawCall>& draws()
@@ -336,7 +338,20 @@ void AESysFrameEnd() {}
 
 s32 AESysDoesWindowExist()
 {
-    return state.windowOpen ? 1 : 0;
+    const bool closed = state.closeRequested && !state.closeHeld;
+    return state.windowOpen && !closed ? 1 : 0;
+}
+
+void AESysHoldWindowClose(bool hold)
+{
+    state.closeHeld = hold;
+}
+
+bool AESysTakeCloseRequest()
+{
+    const bool requested = state.closeRequested;
+    state.closeRequested = false;
+    return requested;
 }
 
 void AESysExit() {}

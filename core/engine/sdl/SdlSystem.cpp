@@ -45,6 +45,8 @@ struct System {
     Clock::time_point lastFrameEnd = Clock::now();
     f64 frameTime = 1.0 / 60.0;
     bool windowOpen = false;
+    bool closeHeld = false;
+    bool closeRequested = false;
     bool placedInFrame = false;
 };
 
@@ -188,7 +190,7 @@ void toggleFullscreen()
 void handleEvent(const SDL_Event& event)
 {
     if (event.type == SDL_QUIT) {
-        sys.windowOpen = false;
+        sys.closeRequested = true;
     } else if (event.type == SDL_KEYDOWN && !event.key.repeat &&
                event.key.keysym.scancode == SDL_SCANCODE_F11) {
         toggleFullscreen();
@@ -389,7 +391,20 @@ void AESysFrameEnd()
 
 s32 AESysDoesWindowExist()
 {
-    return sys.windowOpen && !stopRequested ? 1 : 0;
+    const bool closed = sys.closeRequested && !sys.closeHeld;
+    return sys.windowOpen && !stopRequested && !closed ? 1 : 0;
+}
+
+void AESysHoldWindowClose(bool hold)
+{
+    sys.closeHeld = hold;
+}
+
+bool AESysTakeCloseRequest()
+{
+    const bool requested = sys.closeRequested;
+    sys.closeRequested = false;
+    return requested;
 }
 
 void AESysExit()
