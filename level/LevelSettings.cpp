@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* noPistolName = "none";
-
 // The pistol named by the key, the fallback when the key is missing; a name that is no pistol is
 // told in the problem line.
 int readPistol(const KeyValueFile& file, const char* key, int fallback, std::string& problem)
@@ -17,7 +15,7 @@ int readPistol(const KeyValueFile& file, const char* key, int fallback, std::str
     if (!name) {
         return fallback;
     }
-    if (*name == noPistolName) {
+    if (*name == weaponName(-1)) {
         return -1;
     }
     const int weapon = weaponByName(*name);
@@ -26,11 +24,6 @@ int readPistol(const KeyValueFile& file, const char* key, int fallback, std::str
                   " is no pistol (normal, rocket, laser, lava, tazer, none)";
     }
     return weapon < 0 ? fallback : weapon;
-}
-
-const char* pistolName(int weapon)
-{
-    return weapon < 0 ? noPistolName : weaponName(weapon);
 }
 
 } // namespace
@@ -71,7 +64,7 @@ bool writeLevelSettings(const std::filesystem::path& levelFile, const LevelSetti
 {
     KeyValueFile file(levelSettingsPath(levelFile));
     file.set("title", settings.title);
-    file.set("left", pistolName(settings.loadout.left));
-    file.set("right", pistolName(settings.loadout.right));
+    file.set("left", weaponName(settings.loadout.left));
+    file.set("right", weaponName(settings.loadout.right));
     return file.save();
 }
