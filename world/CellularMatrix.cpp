@@ -156,9 +156,19 @@ void keepAwakeUntil(std::atomic<uint32_t>& awakeUntil, uint32_t tick)
 
 } // namespace
 
+// Most changes lie inside a region, away from its edges: they wake that region alone.
 void CellularMatrix::wake(int x, int y)
 {
     const uint32_t until = currentTick() + 1;
+    const int inRegionX = x & (regionSize - 1);
+    const int inRegionY = y & (regionSize - 1);
+    if (inRegionX > 0 && inRegionX < regionSize - 1 && inRegionY > 0 && inRegionY < regionSize - 1) {
+        const int row = y >> regionShift;
+        keepAwakeUntil(regionRowAwakeUntil[static_cast<size_t>(row)], until);
+        keepAwakeUntil(regionAwakeUntil[static_cast<size_t>(row * regionCols + (x >> regionShift))],
+                       until);
+        return;
+    }
     const int firstCol = std::max(x - 1, 0) >> regionShift;
     const int lastCol = std::min(x + 1, cols - 1) >> regionShift;
     const int firstRow = std::max(y - 1, 0) >> regionShift;
