@@ -39,6 +39,7 @@ void CellularMatrix::init(int widthPx, int heightPx, int size)
     const size_t regions = static_cast<size_t>(regionRows * regionCols);
     regionAwakeUntil = std::vector<std::atomic<uint32_t>>(regions);
     regionRowAwakeUntil = std::vector<std::atomic<uint32_t>>(static_cast<size_t>(regionRows));
+    regionRowChanged = std::vector<std::atomic<uint8_t>>(static_cast<size_t>(regionRows));
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < cols; ++x) {
             bool border = y == 0 || y == rows - 1 || x == 0 || x == cols - 1;
@@ -164,7 +165,7 @@ void CellularMatrix::wake(int x, int y)
     const int inRegionY = y & (regionSize - 1);
     if (inRegionX > 0 && inRegionX < regionSize - 1 && inRegionY > 0 && inRegionY < regionSize - 1) {
         const int row = y >> regionShift;
-        keepAwakeUntil(regionRowAwakeUntil[static_cast<size_t>(row)], until);
+        wakeRegionRow(row, until);
         keepAwakeUntil(regionAwakeUntil[static_cast<size_t>(row * regionCols + (x >> regionShift))],
                        until);
         return;
@@ -174,7 +175,7 @@ void CellularMatrix::wake(int x, int y)
     const int firstRow = std::max(y - 1, 0) >> regionShift;
     const int lastRow = std::min(y + 1, rows - 1) >> regionShift;
     for (int row = firstRow; row <= lastRow; ++row) {
-        keepAwakeUntil(regionRowAwakeUntil[static_cast<size_t>(row)], until);
+        wakeRegionRow(row, until);
         for (int col = firstCol; col <= lastCol; ++col) {
             keepAwakeUntil(regionAwakeUntil[static_cast<size_t>(row * regionCols + col)], until);
         }
@@ -187,8 +188,17 @@ void CellularMatrix::wakeEveryRegion()
     for (std::atomic<uint32_t>& region : regionAwakeUntil) {
         region.store(until, std::memory_order_relaxed);
     }
-    for (std::atomic<uint32_t>& regionRow : regionRowAwakeUntil) {
-        regionRow.store(until, std::memory_order_relaxed);
+    for (int row = 0; row < regionRows; ++row) {
+        wakeRegionRow(row, until);
+    }
+}
+
+void CellularMatrix::wakeRegionRow(int regionRow, uint32_t until)
+{
+    const size_t row = static_cast<size_t>(regionRow);
+    keepAwakeUntil(regionRowAwakeUntil[row], until);
+    if (!regionRowChanged[row].load(std::memory_order_relaxed)) {
+        regionRowChanged[row].store(1, std::memory_order_relaxed);
     }
 }
 

@@ -69,6 +69,14 @@ public:
     void keepRegionsAwake(bool on) { regionsAlwaysAwake = on; }
     // The regions the tick running now, or the next one, visits.
     int awakeRegions() const;
+    int getRegionRows() const { return regionRows; }
+    // Whether a cell of the row of regions may have changed since the last call for it: every
+    // change marks its row of regions (and so does a busy element, which may change nothing).
+    bool takeRegionRowChange(int regionRow)
+    {
+        const size_t row = static_cast<size_t>(regionRow);
+        return regionRowChanged[row].exchange(0, std::memory_order_relaxed) != 0;
+    }
 
     // Updates the acting cells of one chunk of chunkRows x chunkCols chunks, each element through a
     // Neighbourhood of the given reach around its cell.
@@ -93,7 +101,11 @@ public:
     bool hasActedIn(int x, int y, uint32_t tick) const { return turns[at(x, y)] == tick; }
 
     // Every cell's colour back to 0, as for an empty cell.
-    void clearColours() { std::fill(colours.begin(), colours.end(), 0u); }
+    void clearColours()
+    {
+        std::fill(colours.begin(), colours.end(), 0u);
+        wakeEveryRegion();
+    }
 
     int getRows() const { return rows; }
     int getCols() const { return cols; }
@@ -111,6 +123,7 @@ private:
     bool regionAwake(int regionRow, int regionCol) const;
     bool regionRowAwake(int regionRow) const;
     void wakeEveryRegion();
+    void wakeRegionRow(int regionRow, uint32_t until);
     // A colour is kept as its palette index + 1 in a byte, so that a zeroed buffer holds no
     // colours. Any index outside the palette is drawn alike, as nothing.
     static uint8_t storedColour(int colourIndex)
@@ -141,6 +154,7 @@ private:
     int regionRows = 0;
     std::vector<std::atomic<uint32_t>> regionAwakeUntil;
     std::vector<std::atomic<uint32_t>> regionRowAwakeUntil;
+    std::vector<std::atomic<uint8_t>> regionRowChanged;
     bool regionsAlwaysAwake = false;
 };
 
