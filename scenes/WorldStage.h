@@ -63,6 +63,8 @@ private:
 
     static constexpr float quadSize = world::cellSize - 1;
 
+    // The standard world steps on one core: there a threaded tick costs as much as the sweep
+    // (world_scaling), as handing its 150 rows out to the workers takes what they save.
     bool threadedStep = false;
     CellularMatrix cells;
     WorldStepper stepper{cells};
