@@ -148,8 +148,9 @@ private:
     // written to, so a neighbour's update on another core can read it from its own cache.
     std::vector<uint32_t> turns;
     uint64_t ticks = 0;
-    // Per region (row after row), and per row of regions: the last tick in which it is awake.
-    // Written by the chunks of a threaded tick at once where a region spans two of them.
+    // Per region (row after row), and per row of regions: the last tick in which it is awake; per
+    // row of regions, whether it changed since it was last taken. Written by the chunks of a
+    // threaded tick at once where a region spans two of them.
     int regionCols = 0;
     int regionRows = 0;
     std::vector<std::atomic<uint32_t>> regionAwakeUntil;
