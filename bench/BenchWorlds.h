@@ -124,6 +124,40 @@ inline void buildLevelMix(CellularMatrix& m)
     fill(m, at(w, 30), at(w, 70), at(h, 60), at(h, 95), 10, newSteam);
 }
 
+// The sandbox's giant world at play, about one cell in twenty moving: stone ground, heaps of sand
+// falling from high up and a pool of water sloshing out across a wide basin. The rest of the world
+// is still.
+inline void buildGiantSandbox(CellularMatrix& m)
+{
+    buildEmpty(m);
+    const int w = m.getCols();
+    const int h = m.getRows();
+    fill(m, 1, w - 2, 1, h / 8, 100, newStone);
+    fill(m, w / 8, w / 8 + 3, h / 8, h / 4, 100, newStone);
+    fill(m, w / 2, w / 2 + 3, h / 8, h / 4, 100, newStone);
+    fill(m, w / 8 + 4, w / 8 + 404, h / 8 + 1, h / 8 + 150, 100, newWater);
+    for (int heap = 0; heap < 5; ++heap) {
+        const int left = w / 2 + 60 + heap * 180;
+        fill(m, left, left + 120, h - 200, h - 100, 100, newSand);
+    }
+}
+
+// The giant world with nothing moving: stone ground and dunes of sand settled on it.
+inline void buildGiantIdle(CellularMatrix& m)
+{
+    buildEmpty(m);
+    const int w = m.getCols();
+    const int h = m.getRows();
+    fill(m, 1, w - 2, 1, h / 8, 100, newStone);
+    for (int dune = 0; dune < 6; ++dune) {
+        const int middle = w / 12 + dune * w / 6;
+        for (int row = 0; row < 60; ++row) {
+            const int y = h / 8 + 1 + row;
+            fill(m, middle - 120 + row * 2, middle + 120 - row * 2, y, y, 100, newSand);
+        }
+    }
+}
+
 inline int occupiedCells(const CellularMatrix& m)
 {
     int count = 0;

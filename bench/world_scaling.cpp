@@ -1,14 +1,16 @@
 // How well the threaded step uses the cores: step and stepThreaded on the same world, side by side
 // in blocks of ticks (so a busy machine slows both alike), on the 240 x 150 world and the
-// sandbox's 612 x 384 one. Per world: the median tick of each, the speed-up, the single sweep's
-// nanoseconds per occupied cell, and the median first threaded tick of a block, whose worker had
-// gone to sleep during the single sweeps (as between the frames of the game). Over an empty world
-// the threaded tick is the fixed cost of a threaded tick.
+// sandbox's 612 x 384 and 2048 x 1152 ones. Per world: the median tick of each, the speed-up, the
+// single sweep's nanoseconds per occupied cell, and the median first threaded tick of a block, whose
+// worker had gone to sleep as between the frames of the game and was woken as the frame began
+// (first_speedup: the single sweep's median over it). Over an empty world the threaded tick is the
+// fixed cost of a threaded tick.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <thread>
 #include <vector>
 
 #include "bench/BenchSupport.h"
@@ -20,6 +22,9 @@ using namespace bench;
 
 constexpr double dt = 1.0 / 60;
 constexpr int blockTicks = 20;
+// The rest of a 60 Hz frame after its tick, and the part of a frame's work before its tick.
+constexpr auto frameRestTime = std::chrono::milliseconds{12};
+constexpr auto objectsTime = std::chrono::microseconds{200};
 
 double median(std::vector<double> values)
 {
@@ -33,6 +38,18 @@ template <typename Tick> double timed(Tick tick)
     tick();
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+// What passes in the game between the ticks of two frames: the workers fall asleep while the frame
+// is drawn and the next one awaited; the next frame wakes them as it begins, then handles input and
+// moves the objects before its tick.
+void frameRest(WorldStepper& stepper)
+{
+    std::this_thread::sleep_for(frameRestTime);
+    stepper.standBy();
+    const auto objectsDone = std::chrono::steady_clock::now() + objectsTime;
+    while (std::chrono::steady_clock::now() < objectsDone) {
+    }
 }
 
 // Both grids are built from one seed and rebuilt (outside the measurement) every refreshTicks
@@ -66,6 +83,7 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
             cells += occupiedCells(single);
             stepNs.push_back(timed([&] { singleStepper.step(dt); }));
         }
+        frameRest(threadedStepper);
         for (int i = 0; i < blockTicks; ++i) {
             const double ns = timed([&] { threadedStepper.stepThreaded(dt); });
             (i == 0 ? wakingNs : threadedNs).push_back(ns);
@@ -80,6 +98,7 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
     state.counters["speedup"] = stepMedian / threadedMedian;
     state.counters["step_ns_per_cell"] = stepMedian / (cells / static_cast<double>(stepNs.size()));
     state.counters["first_threaded_us"] = median(wakingNs) / 1e3;
+    state.counters["first_speedup"] = stepMedian / median(wakingNs);
 }
 
 void small(benchmark::State& state, void (*build)(CellularMatrix&))
@@ -89,6 +108,10 @@ void small(benchmark::State& state, void (*build)(CellularMatrix&))
 void large(benchmark::State& state, void (*build)(CellularMatrix&))
 {
     compare(state, 612, 384, build, 300);
+}
+void giant(benchmark::State& state, void (*build)(CellularMatrix&))
+{
+    compare(state, 2048, 1152, build, 300);
 }
 
 } // namespace
@@ -105,5 +128,7 @@ SCALING_BENCHMARK(small, buildEmpty, 600);
 SCALING_BENCHMARK(large, buildLevelMix, 300);
 SCALING_BENCHMARK(large, buildSloshingWater, 300);
 SCALING_BENCHMARK(large, buildEmpty, 300);
+SCALING_BENCHMARK(giant, buildGiantSandbox, 300);
+SCALING_BENCHMARK(giant, buildGiantIdle, 300);
 
 GRAINFIRE_BENCHMARK_MAIN()

@@ -60,6 +60,12 @@ inline uint64_t randomBits64()
     return random_detail::next64();
 }
 
+// Where the calling thread's course stands: it moves on with every draw.
+inline uint64_t randomCourse()
+{
+    return random_detail::state;
+}
+
 // A whole number from a to b, both included.
 inline int randomInt(int a, int b)
 {

@@ -183,8 +183,10 @@ void impactCells(CellularMatrix& grid, float x, float y, float radius, bool dest
                 grid.placeElement(cx, cy, nullptr);
             } else if (cell->type == ElementType::Water) {
                 static_cast<Water*>(cell)->charge();
+                grid.wake(cx, cy);
             } else if (cell->type == ElementType::Blood) {
                 static_cast<Blood*>(cell)->charge();
+                grid.wake(cx, cy);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "core/FrameLoop.h"
 #include "core/Random.h"
@@ -102,12 +103,14 @@ void SceneSandbox::load()
     quadView = !quadView;
     loaded = true;
     stage.load();
+    resetView();
     font = AEGfxCreateFont("Assets/buggy-font.ttf", 72);
     editor.load();
 }
 
 void SceneSandbox::update(double dt)
 {
+    stage.prepareStep();
     AESysHoldWindowClose(editor.hasUnsavedChanges());
     if (AESysTakeCloseRequest()) {
         leave(EditorLeave::Quit);
@@ -130,6 +133,7 @@ void SceneSandbox::update(double dt)
     if (AEInputCheckTriggered(palettesKey)) {
         togglePalettes();
     }
+    view.update(stage.camera(), dt);
     // Only a press that went down on the world paints: one on a palette button, or one still held
     // from an overlay's button, never leaves paint under it. A click let go within the step still
     // paints its dab.
@@ -183,6 +187,7 @@ void SceneSandbox::takeLeave(EditorLeave way)
         break;
     case EditorLeave::SwitchSize:
         stage.switchSize();
+        resetView();
         editor.startOver();
         break;
     case EditorLeave::OpenLevel: editor.openList(stage.grid()); break;
@@ -383,6 +388,18 @@ void SceneSandbox::draw(double)
     }
     editor.drawTexts(palettesShown);
     stage.drawParticles();
+}
+
+void SceneSandbox::resetView()
+{
+    const CellularMatrix& grid = stage.grid();
+    view.reset(stage.camera(), static_cast<float>(grid.getWidthPx()),
+               static_cast<float>(grid.getHeightPx()), static_cast<float>(grid.getCellSize()));
+    if (stage.isLarge()) {
+        editor.say("A world of " + std::to_string(grid.getCols()) + " x " +
+                   std::to_string(grid.getRows()) +
+                   " cells: the wheel zooms, the right button or the arrow keys move it.");
+    }
 }
 
 // The cell view draws every cell as its own quad with a gap around it, so the grid shows.

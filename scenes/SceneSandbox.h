@@ -9,6 +9,7 @@
 #include "core/Scene.h"
 #include "core/engine/AEEngine.h"
 #include "editor/LevelEditor.h"
+#include "scenes/SandboxView.h"
 #include "scenes/WorldStage.h"
 #include "world/ElementType.h"
 
@@ -26,6 +27,7 @@ public:
     bool isQuadView() const { return quadView; }
     void setQuadView(bool on) { quadView = on; }
     CellularMatrix& getGrid() { return stage.grid(); }
+    const Camera& getCamera() { return stage.camera(); }
     LevelEditor& getEditor() { return editor; }
 
 private:
@@ -49,6 +51,7 @@ private:
     bool leave(EditorLeave way);
     void takeLeave(EditorLeave way);
     void toggleView();
+    void resetView();
     void drawWorld();
     void drawPaletteFaces() const;
     void togglePalettes();
@@ -59,6 +62,7 @@ private:
     bool quadView = true;
     bool palettesShown = true;
     WorldStage stage;
+    SandboxView view;
     LevelEditor editor;
     s8 font = -1;
     // Where the stroke under way reached at the last step, in world pixels.

@@ -48,14 +48,23 @@ void WorldStage::load(int columns, int rows)
 
 void WorldStage::switchSize()
 {
-    const bool toLarge = !isLarge();
+    const int columns = cells.getCols();
     unload();
-    if (toLarge) {
+    if (columns == world::columns) {
         load(world::largeColumns, world::largeRows);
+    } else if (columns == world::largeColumns) {
+        load(world::giantColumns, world::giantRows);
     } else {
         load();
     }
-    threadedStep = toLarge;
+    threadedStep = isLarge();
+}
+
+void WorldStage::prepareStep()
+{
+    if (threadedStep) {
+        stepper.standBy();
+    }
 }
 
 void WorldStage::playSoundCues(AEVec2 listener)
@@ -114,20 +123,51 @@ void WorldStage::draw()
 
 void WorldStage::drawCells()
 {
-    copyGridPixels(cells, pixels);
-    AEGfxTextureUnload(texture);
-    texture = AEGfxTextureLoadFromMemory(pixels.data(), static_cast<u32>(cells.getCols()),
-                                         static_cast<u32>(cells.getRows()));
+    uploadChangedRows();
     AEVec2 origin = view.getOrigin();
     Renderer::instance().drawTextureInWorld(Renderer::CentredSquare, texture, origin.x, origin.y,
                                             static_cast<float>(cells.getWidthPx()),
                                             static_cast<float>(cells.getHeightPx()), view);
 }
 
+// Runs of rows of regions that may have changed go up as one piece each: in a world where little
+// moves, a frame sends the texture a few rows, not the whole world.
+void WorldStage::uploadChangedRows()
+{
+    const int rows = cells.getRows();
+    const size_t rowBytes = static_cast<size_t>(cells.getCols()) * 4;
+    int regionRow = 0;
+    while (regionRow < cells.getRegionRows()) {
+        if (!cells.takeRegionRowChange(regionRow)) {
+            ++regionRow;
+            continue;
+        }
+        const int firstRow = regionRow * CellularMatrix::regionSize;
+        ++regionRow;
+        while (regionRow < cells.getRegionRows() && cells.takeRegionRowChange(regionRow)) {
+            ++regionRow;
+        }
+        const int lastRow = std::min(rows, regionRow * CellularMatrix::regionSize);
+        copyGridRows(cells, pixels, firstRow, lastRow);
+        const int topTextureRow = rows - lastRow; // the texture's first row is the grid's top one
+        const u8* piece = pixels.data() + static_cast<size_t>(topTextureRow) * rowBytes;
+        AEGfxTextureUpdateRows(texture, piece, static_cast<u32>(topTextureRow),
+                               static_cast<u32>(lastRow - firstRow));
+    }
+}
+
+// Only the cells in view are drawn: a giant world has millions.
 void WorldStage::drawCellQuads()
 {
-    for (int y = 0; y < cells.getRows(); ++y) {
-        for (int x = 0; x < cells.getCols(); ++x) {
+    const AEVec2 topLeft = view.screenToWorld({0, 0});
+    const AEVec2 bottomRight = view.screenToWorld(
+        {static_cast<float>(window::width), static_cast<float>(window::height)});
+    const int left = std::max(0, cells.toCellX(topLeft.x) - 1);
+    const int right = std::min(cells.getCols(), cells.toCellX(bottomRight.x) + 2);
+    const int bottom = std::max(0, cells.toCellY(bottomRight.y) - 1);
+    const int top = std::min(cells.getRows(), cells.toCellY(topLeft.y) + 2);
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
             if (const Element* e = cells.getElement(x, y)) {
                 drawCell(*e, x, y, quadSize);
             }
@@ -154,9 +194,15 @@ u32 cellColour(const CellularMatrix& grid, int x, int y)
     return Renderer::instance().paletteColour(grid.getColourIndex(x, y));
 }
 
-// Grid row y becomes pixel row (rows - 1 - y), so the first pixel row is the top of the world. The
-// palette is looked up once a frame for every index a cell can hold, not once a cell.
 void copyGridPixels(const CellularMatrix& grid, std::vector<u8>& pixels)
+{
+    pixels.resize(static_cast<size_t>(grid.getRows()) * static_cast<size_t>(grid.getCols()) * 4);
+    copyGridRows(grid, pixels, 0, grid.getRows());
+}
+
+// Grid row y becomes pixel row (rows - 1 - y), so the first pixel row is the top of the world. The
+// palette is looked up once a copy for every index a cell can hold, not once a cell.
+void copyGridRows(const CellularMatrix& grid, std::vector<u8>& pixels, int firstRow, int lastRow)
 {
     std::array<u32, 256> colourAfterIndex{}; // the colour of index i - 1, so noColour is slot 0
     const Renderer& renderer = Renderer::instance();
@@ -165,8 +211,7 @@ void copyGridPixels(const CellularMatrix& grid, std::vector<u8>& pixels)
     }
     const int rows = grid.getRows();
     const int cols = grid.getCols();
-    pixels.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols) * 4);
-    for (int y = 0; y < rows; ++y) {
+    for (int y = firstRow; y < lastRow; ++y) {
         u8* row = pixels.data() + static_cast<size_t>(rows - 1 - y) * static_cast<size_t>(cols) * 4;
         for (int x = 0; x < cols; ++x) {
             const u32 colour = colourAfterIndex[static_cast<size_t>(grid.getColourIndex(x, y) + 1)];

@@ -35,17 +35,20 @@ public:
     // and quieter the farther they are from the listener (where the player stands).
     void playSoundCues(AEVec2 listener);
 
-    // The sandbox's switch between the standard world and the large one: an empty world of the
-    // other size. The large one steps on every core.
+    // The sandbox's switch between its world sizes, in turn the standard, the large and the giant
+    // one: an empty world of the next size. The larger ones step on every core.
     void switchSize();
     bool isLarge() const { return cells.getCols() != world::columns; }
+    // Wakes the workers of a threaded step as the frame begins, so that they are up by its tick.
+    void prepareStep();
 
     // The grid through the world texture, then the particles on top.
     void draw();
-    // Copies the grid's colours into the world texture and draws it over the whole world.
+    // Copies the grid's colours into the world texture, the rows that may have changed since the
+    // last time, and draws it over the whole world.
     void drawCells();
-    // Every cell as its own quad, a pixel short of the cell so the grid shows between them: the
-    // sandbox's cell view.
+    // Every cell in view as its own quad, a pixel short of the cell so the grid shows between them:
+    // the sandbox's cell view.
     void drawCellQuads();
     void drawParticles();
 
@@ -54,11 +57,14 @@ public:
     Camera& camera() { return view; }
 
 private:
+    void uploadChangedRows();
     // One quad size pixels wide of the element's mesh and colour, centred on cell (x, y).
     void drawCell(const Element& element, int x, int y, float size);
 
     static constexpr float quadSize = world::cellSize - 1;
 
+    // The standard world steps on one core: there a threaded tick costs as much as the sweep
+    // (world_scaling), as handing its 150 rows out to the workers takes what they save.
     bool threadedStep = false;
     CellularMatrix cells;
     WorldStepper stepper{cells};
@@ -73,3 +79,5 @@ u32 cellColour(const CellularMatrix& grid, int x, int y);
 // The grid's colours as the pixels of the world texture: RGBA, one texel per cell, the top row
 // first.
 void copyGridPixels(const CellularMatrix& grid, std::vector<u8>& pixels);
+// The same for grid rows firstRow to lastRow - 1 alone, into pixels already of the full size.
+void copyGridRows(const CellularMatrix& grid, std::vector<u8>& pixels, int firstRow, int lastRow);

@@ -8,6 +8,8 @@ class Blood final : public Liquid {
 public:
     Blood(int x, int y, int meshIndex, int colourIndex, bool pooled);
     void update(Neighbourhood& cells, double dt) override;
+    // Pooled blood does nothing at all; flowing blood winds a charge down.
+    bool restsUntilDisturbed() const override { return pooled || electric.idle(); }
     // Blood has no pooled behaviour.
     bool spreadStep(Neighbourhood&) override { return true; }
     bool fallStep(Neighbourhood&) override { return true; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,7 +31,11 @@ public:
     void placeElement(int x, int y, Element* e);
     // Swaps e with the occupant of (x, y); false when (x, y) is outside the grid.
     bool moveElement(Element* e, int x, int y);
-    void setCellColour(int x, int y, int colourIndex) { colours[at(x, y)] = storedColour(colourIndex); }
+    void setCellColour(int x, int y, int colourIndex)
+    {
+        colours[at(x, y)] = storedColour(colourIndex);
+        wake(x, y);
+    }
     // Deletes every element; the colours stay as they were.
     void clear();
 
@@ -48,6 +53,29 @@ public:
     AEVec2 lastFreeCellOnLine(int x0, int y0, int x1, int y1) const
     {
         return traceLine(x0, y0, x1, y1).lastFree;
+    }
+
+    // Regions of the grid where nothing can change sleep: a tick passes over them. A region wakes
+    // for the rest of the tick and the next one when a cell in it or next to it changes, and stays
+    // awake while one of its elements is busy (draws a number, or keeps a timer or counter going).
+    // An element at rest does nothing in its update while the eight cells around it stay as they
+    // are, so the world runs the same course as with every region awake.
+    static constexpr int regionShift = 5;
+    static constexpr int regionSize = 1 << regionShift;
+    // Wakes the regions within one cell of (x, y). Every change through the grid's own calls does
+    // this; a change made to an element directly (a charge from outside the world) must too.
+    void wake(int x, int y);
+    // Every region awake in every tick: the course every sleeping region must match.
+    void keepRegionsAwake(bool on) { regionsAlwaysAwake = on; }
+    // The regions the tick running now, or the next one, visits.
+    int awakeRegions() const;
+    int getRegionRows() const { return regionRows; }
+    // Whether a cell of the row of regions may have changed since the last call for it: every
+    // change marks its row of regions (and so does a busy element, which may change nothing).
+    bool takeRegionRowChange(int regionRow)
+    {
+        const size_t row = static_cast<size_t>(regionRow);
+        return regionRowChanged[row].exchange(0, std::memory_order_relaxed) != 0;
     }
 
     // Updates the acting cells of one chunk of chunkRows x chunkCols chunks, each element through a
@@ -73,7 +101,11 @@ public:
     bool hasActedIn(int x, int y, uint32_t tick) const { return turns[at(x, y)] == tick; }
 
     // Every cell's colour back to 0, as for an empty cell.
-    void clearColours() { std::fill(colours.begin(), colours.end(), 0u); }
+    void clearColours()
+    {
+        std::fill(colours.begin(), colours.end(), 0u);
+        wakeEveryRegion();
+    }
 
     int getRows() const { return rows; }
     int getCols() const { return cols; }
@@ -87,6 +119,11 @@ public:
 
 private:
     void updateRow(double dt, int y, int left, int right, int reach);
+    void updateCells(double dt, int y, int left, int right, int reach);
+    bool regionAwake(int regionRow, int regionCol) const;
+    bool regionRowAwake(int regionRow) const;
+    void wakeEveryRegion();
+    void wakeRegionRow(int regionRow, uint32_t until);
     // A colour is kept as its palette index + 1 in a byte, so that a zeroed buffer holds no
     // colours. Any index outside the palette is drawn alike, as nothing.
     static uint8_t storedColour(int colourIndex)
@@ -111,5 +148,14 @@ private:
     // written to, so a neighbour's update on another core can read it from its own cache.
     std::vector<uint32_t> turns;
     uint64_t ticks = 0;
+    // Per region (row after row), and per row of regions: the last tick in which it is awake; per
+    // row of regions, whether it changed since it was last taken. Written by the chunks of a
+    // threaded tick at once where a region spans two of them.
+    int regionCols = 0;
+    int regionRows = 0;
+    std::vector<std::atomic<uint32_t>> regionAwakeUntil;
+    std::vector<std::atomic<uint32_t>> regionRowAwakeUntil;
+    std::vector<std::atomic<uint8_t>> regionRowChanged;
+    bool regionsAlwaysAwake = false;
 };
 

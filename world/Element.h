@@ -26,6 +26,9 @@ public:
     // Has anything to do in a tick at all: the grid's sweep passes the cells of those that do not
     // without reading them.
     virtual bool actsInTicks() const { return true; }
+    // Does nothing in its updates, draws no number and counts no time, while the eight cells around
+    // it stay as they are: the grid may then let its region sleep.
+    virtual bool restsUntilDisturbed() const { return false; }
     // One tick of the material's behaviour. An element that removes itself deletes itself and
     // returns at once.
     virtual void update(Neighbourhood& cells, double dt) = 0;

@@ -7,6 +7,8 @@ class Lava final : public Liquid {
 public:
     Lava(int x, int y, int meshIndex, int colourIndex, bool pooled);
     void update(Neighbourhood& cells, double dt) override;
+    // Pooled lava counts its updates towards the next sideways attempt.
+    bool restsUntilDisturbed() const override { return !pooled; }
     bool spreadStep(Neighbourhood& cells) override;
     bool fallStep(Neighbourhood& cells) override;
     void refreshLevelColour(Neighbourhood& cells) override;

@@ -9,4 +9,5 @@ public:
     bool isSolid() override { return true; }
     bool isMovable() override { return true; }
     void update(Neighbourhood& cells, double dt) override;
+    bool restsUntilDisturbed() const override { return true; }
 };

@@ -56,9 +56,17 @@ void ThreadPool::workThroughBatch(const std::function<void(int)>& job)
     }
 }
 
-void ThreadPool::watchForNextBatch(unsigned batchSeen) const
+void ThreadPool::standBy()
 {
-    constexpr auto watchTime = std::chrono::microseconds{50};
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        ++standByNumber;
+    }
+    batchOpened.notify_all();
+}
+
+void ThreadPool::watchForNextBatch(unsigned batchSeen, std::chrono::microseconds watchTime) const
+{
     const auto until = std::chrono::steady_clock::now() + watchTime;
     while (batchesOpened.load(std::memory_order_acquire) == batchSeen &&
            std::chrono::steady_clock::now() < until) {
@@ -66,27 +74,37 @@ void ThreadPool::watchForNextBatch(unsigned batchSeen) const
     }
 }
 
+// After a batch a worker watches only briefly; woken to stand by, long enough for the rest of a
+// frame's work before its tick.
 void ThreadPool::workerLoop()
 {
+    constexpr auto afterBatch = std::chrono::microseconds{50};
+    constexpr auto standingBy = std::chrono::microseconds{4000};
     unsigned batchSeen = 0;
+    unsigned standBySeen = 0;
     while (true) {
         const std::function<void(int)>* job = nullptr;
+        bool standing = false;
         {
             std::unique_lock<std::mutex> lock(queueMutex);
             // A batch that closed before this worker woke still counts as seen: the worker then
             // watches for the next one, which in a threaded step follows at once.
-            batchOpened.wait(lock, [&] { return stop || batchNumber != batchSeen; });
+            batchOpened.wait(lock, [&] {
+                return stop || batchNumber != batchSeen || standByNumber != standBySeen;
+            });
             if (stop) {
                 return;
             }
+            standing = batchNumber == batchSeen;
+            standBySeen = standByNumber;
             batchSeen = batchNumber;
-            job = batchJob;
+            job = standing ? nullptr : batchJob;
             workersInBatch += job ? 1 : 0;
         }
         if (job) {
             workThroughBatch(*job);
             workersInBatch.fetch_sub(1, std::memory_order_release);
         }
-        watchForNextBatch(batchSeen);
+        watchForNextBatch(batchSeen, standing ? standingBy : afterBatch);
     }
 }

@@ -8,6 +8,8 @@ class Water final : public Liquid {
 public:
     Water(int x, int y, int meshIndex, int colourIndex, bool pooled);
     void update(Neighbourhood& cells, double dt) override;
+    // Pooled water counts its steps towards a new side even when it does not move.
+    bool restsUntilDisturbed() const override { return !pooled && electric.idle(); }
     bool spreadStep(Neighbourhood& cells) override;
     bool fallStep(Neighbourhood& cells) override;
     void refreshLevelColour(Neighbourhood& cells) override;

@@ -11,6 +11,8 @@ public:
     Wood(int x, int y, int meshIndex, int colourIndex);
     bool isSolid() override { return true; }
     void update(Neighbourhood& cells, double dt) override;
+    // Unlit wood only draws beside lava, and a draw keeps it awake anyway.
+    bool restsUntilDisturbed() const override { return !burning; }
 
     bool isBurning() const { return burning; }
     void ignite() { burning = true; }

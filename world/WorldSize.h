@@ -18,6 +18,9 @@ constexpr float height = static_cast<float>(heightPx);
 // Level files are always of the standard size.
 constexpr int largeColumns = 612;
 constexpr int largeRows = 384;
+// The sandbox's giant world: a cell is less than a pixel until the view zooms in.
+constexpr int giantColumns = 2048;
+constexpr int giantRows = 1152;
 
 // The centre of cell (x, y) in world pixels.
 constexpr AEVec2 cellCentre(int x, int y)

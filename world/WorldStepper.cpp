@@ -40,12 +40,17 @@ void WorldStepper::stepThreaded(double dt, int chunkRows, int chunkCols)
     chunkCols = safeChunkCount(grid.getCols(), chunkCols);
     schedule.plan(chunkRows, chunkCols, threadedStepParity(), grid.currentTick());
     const uint64_t tickSeed = combineSeeds(seed, grid.ticksRun(), 0);
-    const int walkers = static_cast<int>(pool.workerCount()) + 1;
+    const int walkers =
+        grid.awakeRegions() < regionsWorthSharing ? 1 : static_cast<int>(pool.workerCount()) + 1;
     const auto update = [&](ChunkSchedule::Chunk chunk) {
         const ScopedRandomSeed chunkSeed(combineSeeds(tickSeed, static_cast<uint64_t>(chunk.row),
                                                       static_cast<uint64_t>(chunk.col)));
         grid.updateChunk(dt, chunk.row, chunk.col, chunkRows, chunkCols, workerReach);
     };
-    pool.runEach(walkers, [&](int walker) { schedule.walk(walker, walkers, update); });
+    if (walkers == 1) {
+        schedule.walk(0, 1, update);
+    } else {
+        pool.runEach(walkers, [&](int walker) { schedule.walk(walker, walkers, update); });
+    }
     grid.endTick();
 }

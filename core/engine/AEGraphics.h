@@ -33,6 +33,9 @@ void AEGfxSetTransform(const f32 transform[3][3]);
 AEGfxTexture* AEGfxTextureLoad(const char* path);
 // pixels: width * height RGBA texels, first row at the top of the image.
 AEGfxTexture* AEGfxTextureLoadFromMemory(const u8* pixels, u32 width, u32 height);
+// Overwrites rowCount rows of a texture, from row firstRow (counted from the top) down, with as
+// many rows of RGBA texels; the part past the texture's last row is left out.
+void AEGfxTextureUpdateRows(AEGfxTexture* texture, const u8* rows, u32 firstRow, u32 rowCount);
 void AEGfxTextureSet(AEGfxTexture* texture, f32 offsetU, f32 offsetV);
 // Accepts null.
 void AEGfxTextureUnload(AEGfxTexture* texture);

@@ -108,6 +108,8 @@ void AEInputKeepTriggers();
 void AEInputClearTriggers();
 // The cursor in logical window pixels (WindowSize.h): origin top-left, y down.
 void AEInputGetCursorPosition(s32* x, s32* y);
+// The notches the mouse wheel turned in this frame: positive away from the user.
+s32 AEInputGetMouseWheel();
 // Shows (non-zero) or hides the system's mouse pointer over the window.
 void AEInputShowCursor(s32 show);
 // The key or button went down in this frame itself: a press carried on from an earlier frame does

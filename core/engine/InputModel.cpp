@@ -40,6 +40,8 @@ void InputModel::beginFrame()
     shortcuts_.beginFrame();
     typedCarried_ += typedPending_;
     typedPending_.clear();
+    wheelCarried_ += wheelPending_;
+    wheelPending_ = 0;
 }
 
 void InputModel::clearTriggers()
@@ -47,9 +49,11 @@ void InputModel::clearTriggers()
     presses_.clear();
     shortcuts_.clear();
     typedCarried_.clear();
+    wheelCarried_ = 0;
 }
 
-// Text typed in a frame is kept until a step clears it, so it needs no carry of its own.
+// Text typed and wheel turns in a frame are kept until a step clears them, so they need no carry of
+// their own.
 void InputModel::keepTriggers()
 {
     presses_.keep();
@@ -115,6 +119,11 @@ void AEInputKeepTriggers()
 void AEInputClearTriggers()
 {
     engineInput().clearTriggers();
+}
+
+s32 AEInputGetMouseWheel()
+{
+    return engineInput().wheel();
 }
 
 void AEInputGetCursorPosition(s32* x, s32* y)

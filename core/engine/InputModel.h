@@ -23,6 +23,9 @@ public:
     // Text as the platform's text input gives it, in order; '\b' stands for one Backspace.
     void type(const std::string& text);
 
+    // Notches of the mouse wheel, positive away from the user.
+    void scroll(s32 notches) { wheelPending_ += notches; }
+
     // The frame starts: the keys that went down since the last frame start count as gone down in
     // this frame, with the ones the last frame carried on. The same for shortcuts and text.
     void beginFrame();
@@ -41,6 +44,9 @@ public:
     bool shortcut(u8 key) const { return shortcuts_.triggered(key); }
     // What was typed in this frame and carried into it, then since it started.
     std::string typed() const { return typedCarried_ + typedPending_; }
+
+    // The wheel's notches in this frame and carried into it, then since it started.
+    s32 wheel() const { return wheelCarried_ + wheelPending_; }
 
     void setCursor(s32 x, s32 y);
     s32 cursorX() const { return cursorX_; }
@@ -72,6 +78,8 @@ private:
     Presses shortcuts_;
     std::string typedPending_; // since the last frame start
     std::string typedCarried_; // in this frame and carried into it, until handled
+    s32 wheelPending_ = 0; // since the last frame start
+    s32 wheelCarried_ = 0; // in this frame and carried into it, until handled
     s32 cursorX_ = 0;
     s32 cursorY_ = 0;
 };

@@ -2,7 +2,8 @@
 # The sandbox from the main menu: pick sand and the large brush, pour sand into the middle of the
 # world, and see it pile up on the floor with sloped sides; T draws the same world as quads. Then
 # the large world: it fills the window (letterboxed by a few pixels at the sides), and a dab of
-# wood lands exactly under the cursor.
+# wood lands exactly under the cursor. Last the giant world, zoomed in by the wheel: a dab lands
+# under the cursor there too.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -101,6 +102,35 @@ e2e_check "and its right edge, a little short of the window's" \
     e2e_at_least "$(e2e_region_mean "$large" 1435 840 2 50)" 0.3
 e2e_check "the few columns beyond are the letterbox" \
     e2e_at_most "$(e2e_region_mean "$large" 1438 840 2 50)" 0.05
+
+# On to the giant world (the wood dab makes it ask), zoomed in by the wheel about the middle: a dab
+# still lands under the cursor.
+e2e_click 72 810   # "Large world"
+sleep 0.5
+e2e_click 890 510  # "Discard"
+sleep 0.5
+e2e_move 700 450
+for notch in 1 2 3 4 5 6 7 8; do
+    xdotool click 4
+    sleep 0.1
+done
+sleep 0.5
+e2e_move 1000 400
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+sleep 1
+giant="$E2E_DIR/sandbox-giant.png"
+e2e_screenshot "$giant"
+e2e_keep_shot "$giant" sandbox-giant
+read -r width height left top <<<"$(painted_box "$giant" 950 350 100 100)"
+e2e_log "the dab in the giant world: ${width}x${height} at ($left, $top)"
+centre_x=$(awk -v l="$left" -v w="$width" 'BEGIN { print l + w / 2 }')
+centre_y=$(awk -v t="$top" -v h="$height" 'BEGIN { print t + h / 2 }')
+e2e_check "zoomed in, the dab's cells are over 4 pixels wide (${width}x${height})" \
+    e2e_at_least "$width" 8
+e2e_check "the zoomed dab is centred on the cursor across ($centre_x)" e2e_near "$centre_x" 1000 3
+e2e_check "the zoomed dab is centred on the cursor down ($centre_y)" e2e_near "$centre_y" 400 3
 
 e2e_stop_game 15
 e2e_check "the game ends cleanly (code $E2E_GAME_STATUS)" test "$E2E_GAME_STATUS" -eq 0

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "render/Palette.h"
 #include "scenes/SceneSandbox.h"
@@ -98,9 +99,9 @@ TEST_F(SandboxTest, EachBrushPaintsItsSquareOfCellsUnderTheCursor)
     }
 }
 
-// G and the LARGE WORLD toggle switch between the standard world and the large one, each time
-// empty; with paint in the world they ask first. Shrunk to fit the window, the large world still
-// takes paint exactly under the cursor.
+// G and the LARGE WORLD toggle switch from the standard world to the large one, the giant one and
+// back, each time empty; with paint in the world they ask first. Shrunk to fit the window, the
+// large world still takes paint exactly under the cursor.
 TEST_F(SandboxTest, TheLargeWorldTakesPaintUnderTheCursorAndSwitchesBack)
 {
     SceneSandbox* sandbox = open();
@@ -127,7 +128,7 @@ TEST_F(SandboxTest, TheLargeWorldTakesPaintUnderTheCursorAndSwitchesBack)
         }
     }
 
-    clickAt(-0.9f, -0.8f); // LARGE WORLD, lit while the large world is on, switches back
+    clickAt(-0.9f, -0.8f); // LARGE WORLD, lit while a larger world is on, switches on
     step();
     ASSERT_EQ(sandbox->getGrid().getCols(), 612) << "the paint is not thrown away unasked";
     headless::setCursor(720 + 170, 450 + 60); // "Discard"
@@ -135,6 +136,9 @@ TEST_F(SandboxTest, TheLargeWorldTakesPaintUnderTheCursorAndSwitchesBack)
     step();
     headless::releaseKey(AEVK_LBUTTON);
     step();
+    EXPECT_EQ(sandbox->getGrid().getCols(), 2048);
+    EXPECT_EQ(sandbox->getGrid().getRows(), 1152);
+    clickAt(-0.9f, -0.8f); // an empty world switches at once
     EXPECT_EQ(sandbox->getGrid().getCols(), 240);
     EXPECT_EQ(sandbox->getGrid().getRows(), 150);
     EXPECT_EQ(countCells(sandbox->getGrid(), ElementType::Stone), 776) << "only the frame";
@@ -307,4 +311,111 @@ TEST_F(SandboxTest, AClickOnAPaletteButtonNeverPaintsTheWorldUnderIt)
     ASSERT_EQ(top<SceneSandbox>(), sandbox);
     headless::releaseKey(AEVK_LBUTTON);
     EXPECT_EQ(countCells(grid, ElementType::Stone), frame) << "a press from the overlay";
+}
+
+// The grid cell that the world texture, as last drawn, shows at a window position.
+struct ShownCell {
+    int x;
+    int y;
+};
+ShownCell cellShownAt(const CellularMatrix& grid, s32 windowX, s32 windowY)
+{
+    const headless::DrawCall* world = nullptr;
+    for (const headless::DrawCall& call : headless::draws()) {
+        const headless::TextureInfo* info = headless::textureInfo(call.texture);
+        if (call.renderMode == AE_GFX_RM_TEXTURE && info &&
+            info->width == static_cast<u32>(grid.getCols()) &&
+            info->height == static_cast<u32>(grid.getRows())) {
+            world = &call;
+        }
+    }
+    if (!world) {
+        ADD_FAILURE() << "the world texture was not drawn";
+        return {-1, -1};
+    }
+    // The world's quad is the centred unit square, scaled and moved (the sandbox never turns it).
+    const AEMtx33& m = world->transform;
+    const float u = (static_cast<float>(windowX) - 720 - m.m[0][2]) / m.m[0][0] + 0.5f;
+    const float v = (450 - static_cast<float>(windowY) - m.m[1][2]) / m.m[1][1] + 0.5f;
+    return {static_cast<int>(std::floor(u * static_cast<float>(grid.getCols()))),
+            static_cast<int>(std::floor(v * static_cast<float>(grid.getRows())))};
+}
+
+AEVec2 worldAt(SceneSandbox& sandbox, s32 windowX, s32 windowY)
+{
+    return sandbox.getCamera().screenToWorld({static_cast<float>(windowX), static_cast<float>(windowY)});
+}
+
+// In the giant world the wheel zooms about the cursor, the right button drags the world and the
+// arrow keys pan it; at every zoom the fine brush paints the one cell the window shows under the
+// cursor.
+TEST_F(SandboxTest, TheGiantWorldZoomsAndPansAndTakesPaintUnderTheCursor)
+{
+    SceneSandbox* sandbox = open();
+    for (int i = 0; i < 2; ++i) {
+        headless::pressKey('G');
+        step();
+        headless::releaseKey('G');
+    }
+    CellularMatrix& grid = sandbox->getGrid();
+    ASSERT_EQ(grid.getCols(), 2048);
+    clickAt(-0.9f, 0.6f); // Stone, with the fine brush
+    const float farthest = sandbox->getCamera().getZoom();
+    struct Case {
+        int notches;
+        s32 zoomX, zoomY;
+        s32 dragToX, dragToY; // from the zoom's cursor, with the right button
+        u8 arrow;
+        s32 paintX, paintY;
+    };
+    const Case cases[] = {
+        {0, 700, 450, 700, 450, 0, 1001, 397},
+        {3, 900, 300, 900, 300, 0, 903, 305},
+        {5, 300, 700, 500, 650, 0, 801, 203},
+        {4, 1200, 200, 1200, 200, AEVK_LEFT, 400, 801},
+        {20, 720, 450, 600, 400, AEVK_UP, 952, 99},
+        {-30, 500, 500, 500, 500, 0, 611, 611},
+    };
+    for (const Case& c : cases) {
+        headless::setCursor(c.zoomX, c.zoomY);
+        const AEVec2 before = worldAt(*sandbox, c.zoomX, c.zoomY);
+        headless::scrollWheel(c.notches);
+        step();
+        const AEVec2 after = worldAt(*sandbox, c.zoomX, c.zoomY);
+        EXPECT_NEAR(after.x, before.x, 0.01f) << c.notches << " notches keep the cursor's point";
+        EXPECT_NEAR(after.y, before.y, 0.01f) << c.notches;
+        headless::pressKey(AEVK_RBUTTON);
+        step();
+        headless::setCursor(c.dragToX, c.dragToY);
+        step();
+        headless::releaseKey(AEVK_RBUTTON);
+        const AEVec2 dragged = worldAt(*sandbox, c.dragToX, c.dragToY);
+        EXPECT_NEAR(dragged.x, before.x, 0.01f) << "the drag holds the world under the cursor";
+        EXPECT_NEAR(dragged.y, before.y, 0.01f);
+        if (c.arrow) {
+            const AEVec2 start = sandbox->getCamera().getPosition();
+            headless::pressKey(c.arrow);
+            step(10);
+            headless::releaseKey(c.arrow);
+            const AEVec2 moved = sandbox->getCamera().getPosition();
+            EXPECT_TRUE(c.arrow == AEVK_LEFT ? moved.x < start.x : moved.y > start.y);
+        }
+        const float zoom = sandbox->getCamera().getZoom();
+        EXPECT_GE(zoom, farthest);
+        EXPECT_LE(zoom, SandboxView::closestZoom);
+
+        headless::clearRecords();
+        SceneManager::instance().draw(1.0 / 60.0);
+        const ShownCell shown = cellShownAt(grid, c.paintX, c.paintY);
+        const int stones = countCells(grid, ElementType::Stone);
+        headless::setCursor(c.paintX, c.paintY);
+        headless::pressKey(AEVK_LBUTTON);
+        headless::releaseKey(AEVK_LBUTTON);
+        step();
+        EXPECT_EQ(countCells(grid, ElementType::Stone) - stones, 1) << "zoom " << zoom;
+        const Element* painted = grid.getElement(shown.x, shown.y);
+        EXPECT_TRUE(painted && painted->type == ElementType::Stone)
+            << "zoom " << zoom << ": cell " << shown.x << ", " << shown.y << " under the cursor";
+    }
+    EXPECT_FLOAT_EQ(sandbox->getCamera().getZoom(), farthest) << "zoomed out to the whole world";
 }

@@ -110,3 +110,21 @@ TEST_F(SdlInputTest, TextComesFromTextEventsAndShortcutsFromTheKeysModifiers)
     EXPECT_TRUE(AEInputCheckShortcut('S'));
     EXPECT_FALSE(AEInputCheckShortcut('P'));
 }
+
+// Wheel notches add up until a step has handled them; a flipped wheel turns the other way.
+TEST_F(SdlInputTest, WheelNotchesCountAwayFromTheUserUntilHandled)
+{
+    const auto wheelEvent = [](Sint32 y, Uint32 direction) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = y;
+        event.wheel.direction = direction;
+        return event;
+    };
+    startFrame({wheelEvent(2, SDL_MOUSEWHEEL_NORMAL), wheelEvent(1, SDL_MOUSEWHEEL_FLIPPED)});
+    EXPECT_EQ(AEInputGetMouseWheel(), 1);
+    startFrame({wheelEvent(-3, SDL_MOUSEWHEEL_NORMAL)});
+    EXPECT_EQ(AEInputGetMouseWheel(), -2) << "a frame that ran no step hands its notches on";
+    AEInputClearTriggers();
+    EXPECT_EQ(AEInputGetMouseWheel(), 0);
+}

@@ -51,6 +51,8 @@ void reset();
 void pressKey(u8 key);
 void releaseKey(u8 key);
 void setCursor(s32 x, s32 y);
+// Turns the mouse wheel by notches, positive away from the user.
+void scrollWheel(s32 notches);
 // Text as the platform's text input would give it; '\b' for a press of Backspace.
 void typeText(const std::string& text);
 // Ends the current input frame: keys that went down are now only held.
@@ -68,6 +70,7 @@ const std::vector<PrintCall>& prints();
 void clearRecords();
 int texturesLoaded();   // textures alive now
 int textureLoadCount(); // textures ever created
+int textureRowsUpdated(); // texture rows ever overwritten by AEGfxTextureUpdateRows
 const TextureInfo* textureInfo(const AEGfxTexture* texture);
 f32 backgroundColour(int channel);
 

@@ -57,6 +57,7 @@ struct State {
     std::vector<headless::PrintCall> prints;
     std::vector<std::unique_ptr<AEGfxTexture>> textures;
     int textureLoads = 0;
+    int textureRowsUpdated = 0;
     FontRegistry<Font> fonts;
     std::vector<std::string> audioLog;
     std::map<s32, f32> groupVolumes;
@@ -185,6 +186,11 @@ void setCursor(s32 x, s32 y)
     engineInput().setCursor(x, y);
 }
 
+void scrollWheel(s32 notches)
+{
+    engineInput().scroll(notches);
+}
+
 void typeText(const std::string& text)
 {
     engineInput().type(text);
@@ -237,6 +243,11 @@ int texturesLoaded()
 int textureLoadCount()
 {
     return state.textureLoads;
+}
+
+int textureRowsUpdated()
+{
+    return state.textureRowsUpdated;
 }
 
 const TextureInfo* textureInfo(const AEGfxTexture* texture)
@@ -443,6 +454,17 @@ AEGfxTexture* AEGfxTextureLoadFromMemory(const u8* pixels, u32 width, u32 height
         return nullptr;
     }
     return keepTexture({width, height, std::vector<u8>(pixels, pixels + width * height * 4), {}});
+}
+
+void AEGfxTextureUpdateRows(AEGfxTexture* texture, const u8* rows, u32 firstRow, u32 rowCount)
+{
+    if (!texture || !rows || firstRow >= texture->info.height) {
+        return;
+    }
+    const u32 count = std::min(rowCount, texture->info.height - firstRow);
+    const size_t rowBytes = static_cast<size_t>(texture->info.width) * 4;
+    std::copy(rows, rows + count * rowBytes, texture->info.pixels.begin() + firstRow * rowBytes);
+    state.textureRowsUpdated += static_cast<int>(count);
 }
 
 void AEGfxTextureSet(AEGfxTexture* texture, f32, f32)

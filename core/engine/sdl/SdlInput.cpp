@@ -37,6 +37,10 @@ void inputHandleEvent(const SDL_Event& event)
     case SDL_MOUSEBUTTONUP:
         input.release(KeyMap::virtualKeyFromMouseButton(event.button.button));
         break;
+    case SDL_MOUSEWHEEL:
+        input.scroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                     : event.wheel.y);
+        break;
     case SDL_WINDOWEVENT:
         // Releases that happen in another window never reach us: let go of everything.
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

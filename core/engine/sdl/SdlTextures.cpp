@@ -133,6 +133,21 @@ AEGfxTexture* AEGfxTextureLoadFromMemory(const u8* pixels, u32 width, u32 height
     return createTexture(pixels, width, height, TextureFilter::Nearest);
 }
 
+void AEGfxTextureUpdateRows(AEGfxTexture* texture, const u8* rows, u32 firstRow, u32 rowCount)
+{
+    GlRenderer* renderer = glRenderer();
+    if (!renderer || !rows || liveTextures.find(texture) == liveTextures.end() ||
+        firstRow >= texture->height) {
+        return;
+    }
+    renderer->releaseTexture(texture->name); // what was drawn with the old rows shows them
+    glBindTexture(GL_TEXTURE_2D, texture->name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(firstRow),
+                    static_cast<GLsizei>(texture->width),
+                    static_cast<GLsizei>(std::min(rowCount, texture->height - firstRow)), GL_RGBA,
+                    GL_UNSIGNED_BYTE, rows);
+}
+
 u32 glTextureName(const AEGfxTexture* texture)
 {
     return texture ? texture->name : 0;
