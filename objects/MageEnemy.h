@@ -21,6 +21,7 @@ public:
     void update(double dt, ObjectList& objects, CellParticleSystem& particles,
                 CellularMatrix& grid) override;
     void draw(AnimationManager& animations, Camera& camera) override;
+    void animate(const AnimationManager& animations) override;
     void init() override;
     void chase(float dt, CellularMatrix& grid, ObjectList& objects) override;
     void attack(double dt, CellularMatrix& grid, CellParticleSystem& particles,
@@ -64,4 +65,5 @@ private:
     // the worm's hit segment); sets segmentHit when a worm segment was near.
     GameObject* fireballTarget(ObjectList& objects, bool& segmentHit);
     void drawBlackHole(AnimationManager& animations, Camera& camera, int facing);
+    void animateBlackHole(const AnimationManager& animations);
 };

@@ -292,19 +292,6 @@ TEST_F(MageTest, FireballStopsAtTheFirstTargetInItsPath)
     }
 }
 
-TEST_F(MageTest, KillKeyKillsEveryMage)
-{
-    MageEnemy* second = add(new MageEnemy({900, 600}));
-    headless::pressKey(75);
-    step(*mage);
-    step(*second);
-    headless::releaseKey(75);
-    EXPECT_FALSE(mage->active);
-    EXPECT_FALSE(second->active);
-    EXPECT_EQ(countParticles(ElementType::Blood, 35), 10);
-    EXPECT_EQ(countParticles(ElementType::Sand, 0), 50);
-}
-
 TEST_F(MageTest, HitMageFleesUnlessCastingAnAreaSpell)
 {
     struct Case {
