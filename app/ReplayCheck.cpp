@@ -71,17 +71,6 @@ std::shared_ptr<ReplayVerdict> playWithoutWindow(const Replay& replay, const std
 
 } // namespace
 
-Scene* replayScene(const std::string& file)
-{
-    Replay replay;
-    std::string level;
-    int exitCode = 0;
-    if (!openReplay(file, replay, level, exitCode)) {
-        return nullptr;
-    }
-    return new SceneGame(replay, level, AfterReplay::MainMenu);
-}
-
 int verifyReplay(const std::string& file)
 {
     Replay replay;

@@ -1,13 +1,7 @@
-// Watching a replay: in the window, or checked without one as fast as the machine steps.
+// Checking a replay without a window, as fast as the machine steps.
 #pragma once
 
 #include <string>
-
-class Scene;
-
-// The scene that watches the replay in the window; null, after one line on stderr naming the file,
-// when it cannot be read or its level cannot be found.
-Scene* replayScene(const std::string& file);
 
 // Plays the replay without a window and prints one line: how it ended and the world's final hash. 0
 // when both match the recording, 1 when they do not (or its level is missing or changed), 2 when

@@ -1,7 +1,7 @@
 #include "app/StartScene.h"
 
-#include "app/ReplayCheck.h"
 #include "level/LevelSettings.h"
+#include "scenes/LevelChoices.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"
 
@@ -18,7 +18,7 @@ Scene* startScene(const Options& options)
         return new SceneGame(options.levelFile, options.loadout.value_or(levelsOwn));
     }
     case Options::Start::Replay: {
-        Scene* watching = replayScene(options.replayFile);
+        Scene* watching = watchReplay(options.replayFile, AfterReplay::MainMenu);
         return watching ? watching : new SceneMainMenu();
     }
     default: return nullptr;
