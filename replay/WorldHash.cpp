@@ -32,8 +32,9 @@ uint64_t hashWorld(const CellularMatrix& grid, const CellParticleSystem& particl
     for (int y = 0; y < grid.getRows(); ++y) {
         for (int x = 0; x < grid.getCols(); ++x) {
             const Element* element = grid.getElement(x, y);
-            hash.add(static_cast<int32_t>(element ? element->type : ElementType::None));
-            hash.add(grid.getColourIndex(x, y));
+            const auto type = static_cast<uint32_t>(element ? element->type : ElementType::None);
+            const auto colour = static_cast<uint32_t>(grid.getColourIndex(x, y));
+            hash.add(static_cast<uint64_t>(type) << 32 | colour);
         }
     }
     for (const CellParticle* particle : particles.getParticles()) {
