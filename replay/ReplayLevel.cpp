@@ -2,6 +2,7 @@
 
 #include "level/LevelLibrary.h"
 #include "level/LevelLoader.h"
+#include "replay/ReplayStore.h"
 
 namespace fs = std::filesystem;
 
@@ -18,8 +19,10 @@ std::string findReplayLevel(const ReplayHeader& header, const fs::path& replayFi
         return "";
     }
     bool changed = false;
-    for (const fs::path& folder : {replayFile.parent_path(), savedLevelsFolder()}) {
-        const fs::path candidate = folder / header.levelName;
+    const fs::path beside = replayFile.parent_path();
+    for (const fs::path& candidate :
+         {beside / "levels" / keptLevelName(header.levelHash), beside / header.levelName,
+          savedLevelsFolder() / header.levelName}) {
         std::error_code missing;
         if (!fs::is_regular_file(candidate, missing)) {
             continue;

@@ -1,6 +1,7 @@
 // The level a replay was played on, found again: a level of the campaign, or the player's own level
-// file by its name beside the replay or among the saved levels. Only those two folders are looked
-// in, and the file must still hold what it held when the replay was recorded.
+// file: the copy kept with the replays (ReplayStore), or the file of its name beside the replay or
+// among the saved levels. Only those folders are looked in, and the file must still hold what it
+// held when the replay was recorded.
 #pragma once
 
 #include <filesystem>

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <set>
 #include <vector>
 
 #include "core/SaveFiles.h"
@@ -82,6 +85,46 @@ void pruneAttempts()
     }
 }
 
+fs::path keptLevelsFolder()
+{
+    return replayFolder() / "levels";
+}
+
+void keepLevelCopy(const ReplayHeader& header, const std::string& levelFile)
+{
+    const fs::path copy = keptLevelsFolder() / keptLevelName(header.levelHash);
+    std::error_code missing;
+    if (header.levelNumber > 0 || fs::exists(copy, missing)) {
+        return;
+    }
+    std::ifstream in(levelFile, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    if (!writeFileAtomically(copy, bytes, error)) {
+        std::cerr << error << "\n";
+    }
+}
+
+// Level copies that no kept replay was played on any more go.
+void pruneLevelCopies()
+{
+    std::set<std::string> used;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(replayFolder(), error)) {
+        Replay replay;
+        std::string unreadable;
+        if (entry.path().extension() == replaySuffix &&
+            readReplayFile(entry.path(), replay, unreadable)) {
+            used.insert(keptLevelName(replay.header.levelHash));
+        }
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(keptLevelsFolder(), error)) {
+        if (!used.count(entry.path().filename().string())) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
 void keepAsBest(const Replay& attempt)
 {
     const fs::path file = bestRunFile(levelKey(attempt.header));
@@ -137,13 +180,22 @@ bool isBetterRun(const Replay& run, const std::optional<Replay>& best)
     return !best || best->outcome.end != ReplayEnd::Won || run.outcome.steps < best->outcome.steps;
 }
 
-void keepAttempt(const Replay& attempt)
+std::string keptLevelName(uint64_t levelHash)
+{
+    char name[24];
+    std::snprintf(name, sizeof name, "%016llx.txt", static_cast<unsigned long long>(levelHash));
+    return name;
+}
+
+void keepAttempt(const Replay& attempt, const std::string& levelFile)
 {
     std::string error;
     if (!writeReplayFile(nextAttemptFile(keptAttemptFiles()), attempt, error)) {
         std::cerr << error << "\n";
         return;
     }
+    keepLevelCopy(attempt.header, levelFile);
     pruneAttempts();
     keepAsBest(attempt);
+    pruneLevelCopies();
 }

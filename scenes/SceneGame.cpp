@@ -268,7 +268,7 @@ void SceneGame::finishAttempt(ReplayEnd end)
         verdict->outcome = outcome;
         verdict->firstDifference = tape.firstDifference();
     } else if (!watched && tape.steps() > 0) {
-        keepAttempt(tape.record());
+        keepAttempt(tape.record(), levelFile);
     }
 }
 
