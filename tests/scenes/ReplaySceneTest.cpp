@@ -35,6 +35,7 @@ protected:
     {
         SceneManager::instance().pushScene(new SceneGame(0));
         step();
+        top<SceneGame>()->setThreadedStep(threaded);
         headless::pressKey(AEVK_D);
         for (int k = 0; k < 240; ++k) {
             if (k % 45 == 10) {
@@ -54,6 +55,18 @@ protected:
         SceneManager::instance().popScene();
         step();
     }
+
+    static Replay firstAttempt()
+    {
+        Replay recorded;
+        std::string error;
+        EXPECT_TRUE(readReplayFile(replayFolder() / "attempt-00000001.replay", recorded, error))
+            << error;
+        return recorded;
+    }
+
+    // The world steps on worker threads after the step the level comes in on.
+    bool threaded = false;
 };
 
 } // namespace
@@ -69,10 +82,7 @@ TEST_F(ReplaySceneTest, ARecordedAttemptReplaysToTheSameEndAfterARestart)
     headless::reset();
     Renderer::instance().init();
 
-    Replay recorded;
-    std::string error;
-    ASSERT_TRUE(readReplayFile(replayFolder() / "attempt-00000001.replay", recorded, error))
-        << error;
+    const Replay recorded = firstAttempt();
     EXPECT_EQ(recorded.header.levelNumber, 1);
     EXPECT_EQ(recorded.outcome.end, ReplayEnd::Left);
     EXPECT_EQ(recorded.outcome.steps, 241); // the step the level came in on, then 240
@@ -102,4 +112,28 @@ TEST_F(ReplaySceneTest, ARecordedAttemptReplaysToTheSameEndAfterARestart)
     EXPECT_NE(top<SceneMainMenu>(), nullptr);
     // Watching records no attempt of its own.
     EXPECT_FALSE(fs::exists(replayFolder() / "attempt-00000002.replay"));
+}
+
+// On worker threads the world's course does not hang on which thread took which part of it, so an
+// attempt stepped there replays exactly too, time and again.
+TEST_F(ReplaySceneTest, AnAttemptSteppedOnWorkerThreadsReplaysExactly)
+{
+    level(1, twoGrunts);
+    seedRandom(11);
+    threaded = true;
+    playAndLeave();
+    const Replay recorded = firstAttempt();
+    for (int watching = 0; watching < 2; ++watching) {
+        auto verdict = std::make_shared<ReplayVerdict>();
+        SceneManager::instance().pushScene(
+            new SceneGame(recorded, levelPath(0), AfterReplay::Nothing, verdict));
+        step();
+        top<SceneGame>()->setThreadedStep(true);
+        for (int k = 0; k < 300 && !verdict->outcome; ++k) {
+            step();
+        }
+        ASSERT_TRUE(verdict->outcome.has_value());
+        EXPECT_EQ(verdict->outcome->worldHash, recorded.outcome.worldHash) << watching;
+        EXPECT_EQ(verdict->firstDifference, -1) << watching;
+    }
 }
