@@ -37,11 +37,12 @@ int answerWithoutGame(const ParsedOptions& parsed)
     return -1;
 }
 
-// No window opens and nothing is heard: the replay steps as fast as the machine allows.
+// No window opens and nothing is heard: the replay steps as fast as the machine allows. Without
+// the game's assets it exits as the game itself would.
 int verifyWithoutWindow(const std::string& replayFile)
 {
     if (!AESysInit(nullptr, 0, window::width, window::height, 0, 60, false, nullptr)) {
-        return 2;
+        return 1;
     }
     const int exitCode = verifyReplay(replayFile);
     AESysExit();
