@@ -20,7 +20,7 @@ bool sameSteps(const Replay& a, const Replay& b)
         const PlayerActions& y = b.steps[k];
         if (x.runLeft != y.runLeft || x.runRight != y.runRight || x.jump != y.jump ||
             x.reload != y.reload || x.fireLeft != y.fireLeft || x.fireRight != y.fireRight ||
-            std::memcmp(&x.aim, &y.aim, sizeof x.aim) != 0) {
+            x.killMages != y.killMages || std::memcmp(&x.aim, &y.aim, sizeof x.aim) != 0) {
             return false;
         }
     }

@@ -87,6 +87,15 @@ void MageEnemy::resetSharedState()
     fireballFlying = false;
 }
 
+void MageEnemy::killEvery(ObjectList& objects)
+{
+    for (GameObject* object : objects) {
+        if (auto* mage = dynamic_cast<MageEnemy*>(object)) {
+            mage->hp = 0;
+        }
+    }
+}
+
 void MageEnemy::init()
 {
     applyStats({
@@ -152,21 +161,11 @@ void MageEnemy::special(ObjectList& objects, CellParticleSystem& particles, Cell
 {
     canAttack = false;
     switch (spell) {
-    case MageSpell::BlackHole:
-        blackHole(objects, grid, dt);
-        break;
-    case MageSpell::LavaStream:
-        lavaStream(objects, particles);
-        break;
-    case MageSpell::Fireball:
-        fireball(objects, particles, grid, dt);
-        break;
-    case MageSpell::Teleport:
-        teleport(objects, grid);
-        break;
-    case MageSpell::ChooseSpell:
-        chooseSpell(dt);
-        break;
+    case MageSpell::BlackHole: blackHole(objects, grid, dt); break;
+    case MageSpell::LavaStream: lavaStream(objects, particles); break;
+    case MageSpell::Fireball: fireball(objects, particles, grid, dt); break;
+    case MageSpell::Teleport: teleport(objects, grid); break;
+    case MageSpell::ChooseSpell: chooseSpell(dt); break;
     }
 }
 

@@ -40,6 +40,8 @@ public:
 
     // The state shared by all mages back to its values at program start.
     static void resetSharedState();
+    // (debug) Every mage in the list dies at its next update.
+    static void killEvery(ObjectList& objects);
 
     uint32_t idleFrame = 0;
     uint32_t attackFrame = 0;

@@ -9,6 +9,7 @@ constexpr u8 keyLeft = AEVK_A;
 constexpr u8 keyRight = AEVK_D;
 constexpr u8 keyJump = AEVK_SPACE;
 constexpr u8 keyReload = AEVK_R;
+constexpr u8 keyKillMages = AEVK_K;
 
 // A key tapped and let go within one frame still counts as held for that step.
 bool held(u8 key)
@@ -30,6 +31,7 @@ PlayerActions liveActions(const Camera& camera)
     actions.reload = AEInputCheckTriggered(keyReload);
     actions.fireLeft = AEInputCheckTriggered(AEVK_LBUTTON);
     actions.fireRight = AEInputCheckTriggered(AEVK_RBUTTON);
+    actions.killMages = AEInputCheckTriggered(keyKillMages);
     actions.aim = camera.screenToWorld({static_cast<float>(cursorX), static_cast<float>(cursorY)});
     return actions;
 }

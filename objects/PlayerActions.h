@@ -16,6 +16,8 @@ struct PlayerActions {
     bool reload = false;
     bool fireLeft = false;
     bool fireRight = false;
+    // (debug) Every mage dies.
+    bool killMages = false;
     // Where the hero aims, in world pixels.
     AEVec2 aim{0, 0};
 };

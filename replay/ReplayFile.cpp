@@ -27,6 +27,7 @@ enum ActionBit : uint8_t {
     FireLeft = 16,
     FireRight = 32,
     NewAim = 64,
+    KillMages = 128,
 };
 
 uint8_t actionBits(const PlayerActions& actions)
@@ -34,7 +35,8 @@ uint8_t actionBits(const PlayerActions& actions)
     return static_cast<uint8_t>((actions.runLeft ? RunLeft : 0) |
                                 (actions.runRight ? RunRight : 0) | (actions.jump ? Jump : 0) |
                                 (actions.reload ? Reload : 0) | (actions.fireLeft ? FireLeft : 0) |
-                                (actions.fireRight ? FireRight : 0));
+                                (actions.fireRight ? FireRight : 0) |
+                                (actions.killMages ? KillMages : 0));
 }
 
 bool sameAim(AEVec2 a, AEVec2 b)
@@ -205,13 +207,13 @@ void takeSteps(Reader& in, std::vector<PlayerActions>& steps)
     PlayerActions actions;
     while (in.ok() && steps.size() < count) {
         const uint8_t bits = in.take<uint8_t>();
-        in.check(bits < 0x80, "a step holds an unknown action");
         actions.runLeft = bits & RunLeft;
         actions.runRight = bits & RunRight;
         actions.jump = bits & Jump;
         actions.reload = bits & Reload;
         actions.fireLeft = bits & FireLeft;
         actions.fireRight = bits & FireRight;
+        actions.killMages = bits & KillMages;
         if (bits & NewAim) {
             actions.aim.x = in.take<float>();
             actions.aim.y = in.take<float>();

@@ -292,6 +292,18 @@ TEST_F(MageTest, FireballStopsAtTheFirstTargetInItsPath)
     }
 }
 
+TEST_F(MageTest, TheDebugKillKillsEveryMage)
+{
+    MageEnemy* second = add(new MageEnemy({900, 600}));
+    MageEnemy::killEvery(objects);
+    step(*mage);
+    step(*second);
+    EXPECT_FALSE(mage->active);
+    EXPECT_FALSE(second->active);
+    EXPECT_EQ(countParticles(ElementType::Blood, 35), 10);
+    EXPECT_EQ(countParticles(ElementType::Sand, 0), 50);
+}
+
 TEST_F(MageTest, HitMageFleesUnlessCastingAnAreaSpell)
 {
     struct Case {

@@ -21,6 +21,7 @@ Replay sampleReplay()
         actions.reload = step == 70;
         actions.fireLeft = step % 25 == 0;
         actions.fireRight = step == 149;
+        actions.killMages = step == 90;
         actions.aim = {step < 80 ? 300.5f : 612.25f, step < 120 ? 90.0f : -3.75f};
         replay.steps.push_back(actions);
     }
@@ -33,7 +34,7 @@ bool sameActions(const PlayerActions& a, const PlayerActions& b)
 {
     return a.runLeft == b.runLeft && a.runRight == b.runRight && a.jump == b.jump &&
            a.reload == b.reload && a.fireLeft == b.fireLeft && a.fireRight == b.fireRight &&
-           std::memcmp(&a.aim, &b.aim, sizeof a.aim) == 0;
+           a.killMages == b.killMages && std::memcmp(&a.aim, &b.aim, sizeof a.aim) == 0;
 }
 
 std::string decodeError(const std::string& bytes)
