@@ -161,11 +161,21 @@ void MageEnemy::special(ObjectList& objects, CellParticleSystem& particles, Cell
 {
     canAttack = false;
     switch (spell) {
-    case MageSpell::BlackHole: blackHole(objects, grid, dt); break;
-    case MageSpell::LavaStream: lavaStream(objects, particles); break;
-    case MageSpell::Fireball: fireball(objects, particles, grid, dt); break;
-    case MageSpell::Teleport: teleport(objects, grid); break;
-    case MageSpell::ChooseSpell: chooseSpell(dt); break;
+    case MageSpell::BlackHole:
+        blackHole(objects, grid, dt);
+        break;
+    case MageSpell::LavaStream:
+        lavaStream(objects, particles);
+        break;
+    case MageSpell::Fireball:
+        fireball(objects, particles, grid, dt);
+        break;
+    case MageSpell::Teleport:
+        teleport(objects, grid);
+        break;
+    case MageSpell::ChooseSpell:
+        chooseSpell(dt);
+        break;
     }
 }
 

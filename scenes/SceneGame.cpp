@@ -134,8 +134,7 @@ void SceneGame::spawnObjects()
     for (const PlacedPiece& placed : pieces) {
         const PieceKind kind = placed.piece->kind;
         if (kind == PieceKind::ExitDoor || kind == PieceKind::EntranceDoor) {
-            addObject(objects,
-                      new Door(pieceCentre(placed, cellSize), kind == PieceKind::ExitDoor));
+            addObject(objects, new Door(pieceCentre(placed, cellSize), kind == PieceKind::ExitDoor));
             animations.loadAnimation("door-opening");
         }
     }
@@ -157,16 +156,21 @@ void SceneGame::spawnEnemy(PieceKind kind, AEVec2 position)
         animations.loadAnimation("insect-idle");
         animations.loadAnimation("insect-attack");
         break;
-    case PieceKind::Turret: addObject(objects, new TurretEnemy(position, &projectiles)); break;
+    case PieceKind::Turret:
+        addObject(objects, new TurretEnemy(position, &projectiles));
+        break;
     case PieceKind::Mage:
         addObject(objects, new MageEnemy(position));
-        for (const char* name : {"mage-idle", "mage-attack", "blackhole-active", "blackhole-start",
-                                 "fireball-active"}) {
+        for (const char* name :
+             {"mage-idle", "mage-attack", "blackhole-active", "blackhole-start", "fireball-active"}) {
             animations.loadAnimation(name);
         }
         break;
-    case PieceKind::Worm: addObject(objects, new WormEnemy(position)); break;
-    default: break;
+    case PieceKind::Worm:
+        addObject(objects, new WormEnemy(position));
+        break;
+    default:
+        break;
     }
 }
 
