@@ -13,8 +13,6 @@
 namespace {
 
 constexpr char magic[8] = {'G', 'R', 'A', 'I', 'N', 'R', 'P', 'L'};
-// An hour of play: far more than any level takes, and a bound on what a file can make us hold.
-constexpr uint32_t mostSteps = 60 * 60 * 60;
 constexpr size_t largestFile = 16 << 20;
 // A pointer far off the world is still a place to aim at; one beyond this is no real pointer.
 constexpr float farthestAim = 1.0e6f;
@@ -203,7 +201,7 @@ bool reasonableAim(AEVec2 aim)
 void takeSteps(Reader& in, std::vector<PlayerActions>& steps)
 {
     const uint32_t count = in.take<uint32_t>();
-    in.check(count <= mostSteps, "it holds more steps than any play");
+    in.check(count <= replayMostSteps, "it holds more steps than any play");
     PlayerActions actions;
     while (in.ok() && steps.size() < count) {
         const uint8_t bits = in.take<uint8_t>();

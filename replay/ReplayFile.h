@@ -9,6 +9,9 @@
 #include "replay/Replay.h"
 
 constexpr uint16_t replayFormatVersion = 1;
+// Six hours of play: far more than any level takes, and a bound on what a file can make us hold
+// (about 15 MB of steps).
+constexpr uint32_t replayMostSteps = 6 * 60 * 60 * 60;
 
 std::string encodeReplay(const Replay& replay);
 // False, with the reason in `error`, when bytes are not a whole replay of this format version.

@@ -189,6 +189,10 @@ std::string keptLevelName(uint64_t levelHash)
 
 void keepAttempt(const Replay& attempt, const std::string& levelFile)
 {
+    if (attempt.steps.size() > replayMostSteps) {
+        std::cerr << "An attempt of more than six hours is not kept as a replay\n";
+        return;
+    }
     std::string error;
     if (!writeReplayFile(nextAttemptFile(keptAttemptFiles()), attempt, error)) {
         std::cerr << error << "\n";
