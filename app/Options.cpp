@@ -15,6 +15,8 @@ const char* const usage =
     "  --weapons LEFT[,RIGHT] the pistols for --play: normal, rocket, laser, lava, tazer\n"
     "                         (default: the first level's)\n"
     "  --seed N               start every random draw from N, to replay a run\n"
+    "  --replay FILE          watch a replay\n"
+    "  --verify               with --replay: check it without a window (exit 0: it matches)\n"
     "  --windowed             start in a window\n"
     "  --fullscreen           start filling the screen (F11 toggles it)\n"
     "                         (default: as the game was left last time)\n"
@@ -24,13 +26,13 @@ const char* const usage =
 bool takesValue(const std::string& option)
 {
     return option == "--level" || option == "--play" || option == "--weapons" ||
-           option == "--seed";
+           option == "--seed" || option == "--replay";
 }
 
 bool isFlag(const std::string& option)
 {
     return option == "--windowed" || option == "--fullscreen" || option == "--version" ||
-           option == "--help";
+           option == "--help" || option == "--verify";
 }
 
 bool parseLevel(const std::string& text, int& level)
@@ -97,6 +99,15 @@ std::string applyOption(const std::string& option, const std::string& value, Opt
         options.levelFile = fromStartingFolder(value);
         return "";
     }
+    if (option == "--replay") {
+        options.start = Options::Start::Replay;
+        options.replayFile = fromStartingFolder(value);
+        return "";
+    }
+    if (option == "--verify") {
+        options.verify = true;
+        return "";
+    }
     if (option == "--weapons") {
         return parseWeapons(value, options.loadout.emplace());
     }
@@ -146,6 +157,12 @@ std::string checkCombination(const std::set<std::string>& seen)
     }
     if (seen.count("--weapons") && !seen.count("--play")) {
         return "--weapons only goes with --play";
+    }
+    if (seen.count("--replay") && (seen.count("--level") || seen.count("--play"))) {
+        return "--replay cannot be used with --level or --play";
+    }
+    if (seen.count("--verify") && !seen.count("--replay")) {
+        return "--verify only goes with --replay";
     }
     return "";
 }

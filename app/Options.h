@@ -9,11 +9,14 @@
 #include "objects/Weapons.h"
 
 struct Options {
-    enum class Start { MainMenu, Level, LevelFile, Help, Version };
+    enum class Start { MainMenu, Level, LevelFile, Replay, Help, Version };
 
     Start start = Start::MainMenu;
     int level = 1; // 1 to levelCount, for Start::Level
     std::string levelFile; // absolute, for Start::LevelFile
+    std::string replayFile; // absolute, for Start::Replay
+    // With --replay: check the replay without a window instead of watching it.
+    bool verify = false;
     // The pistols for --play, given by --weapons; otherwise the level's own settings have them.
     std::optional<Loadout> loadout;
     // Given by --windowed or --fullscreen; otherwise the window opens as the player last left it.

@@ -1,6 +1,7 @@
 #include "app/StartScene.h"
 
 #include "level/LevelSettings.h"
+#include "scenes/LevelChoices.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"
 
@@ -15,6 +16,10 @@ Scene* startScene(const Options& options)
         const std::optional<LevelSettings> settings = readLevelSettings(options.levelFile);
         const Loadout levelsOwn = settings ? settings->loadout : LevelSettings{}.loadout;
         return new SceneGame(options.levelFile, options.loadout.value_or(levelsOwn));
+    }
+    case Options::Start::Replay: {
+        Scene* watching = watchReplay(options.replayFile, AfterReplay::MainMenu);
+        return watching ? watching : new SceneMainMenu();
     }
     default: return nullptr;
     }

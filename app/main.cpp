@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Options.h"
+#include "app/ReplayCheck.h"
 #include "app/StartScene.h"
 #include "audio/AudioManager.h"
 #include "core/FrameLoop.h"
@@ -36,6 +37,18 @@ int answerWithoutGame(const ParsedOptions& parsed)
     return -1;
 }
 
+// No window opens and nothing is heard: the replay steps as fast as the machine allows. Without
+// the game's assets it exits as the game itself would.
+int verifyWithoutWindow(const std::string& replayFile)
+{
+    if (!AESysInit(nullptr, 0, window::width, window::height, 0, 60, false, nullptr)) {
+        return 1;
+    }
+    const int exitCode = verifyReplay(replayFile);
+    AESysExit();
+    return exitCode;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -43,6 +56,9 @@ int main(int argc, char* argv[])
     const ParsedOptions parsed = parseOptions({argv + 1, argv + argc});
     if (const int code = answerWithoutGame(parsed); code >= 0) {
         return code;
+    }
+    if (parsed.options.verify) {
+        return verifyWithoutWindow(parsed.options.replayFile);
     }
     // The diagnostic lines are read as they happen (by a terminal or a test watching a log), so
     // each one goes out whole as soon as it ends.

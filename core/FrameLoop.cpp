@@ -25,7 +25,7 @@ bool FrameLoop::runFrame()
     // fire twice.
     int steps = 0;
     while (stepAccumulator >= fixedStep) {
-        SceneManager::instance().fixedUpdate(static_cast<double>(fixedStep));
+        SceneManager::instance().fixedUpdate(stepSeconds);
         stepAccumulator -= fixedStep;
         if (++steps == 1) {
             AEInputClearTriggers();

@@ -10,6 +10,9 @@
 class FrameLoop final {
 public:
     static constexpr float fixedStep = 1.0f / 60.0f;
+    // The length of every step the scenes take, exactly: a recorded attempt steps by it whether it
+    // is played live, in a test or checked without a window.
+    static constexpr double stepSeconds = 1.0 / 60.0;
     static constexpr u8 debugToggleKey = AEVK_F3;
     static constexpr u8 singleStepKey = AEVK_5;
 

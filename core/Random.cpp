@@ -7,6 +7,13 @@ void seedRandom(uint64_t seed)
     random_detail::state = seed;
 }
 
+uint64_t takeCourseSeed()
+{
+    const uint64_t seed = random_detail::state;
+    random_detail::state = random_detail::mix(seed ^ 0xA0761D6478BD642FULL);
+    return seed;
+}
+
 uint64_t seedFromClock()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();

@@ -48,6 +48,32 @@ private:
     uint64_t saved;
 };
 
+// A course of draws of its own, such as one attempt at a level: while a scope lives, the calling
+// thread draws from the course, which keeps its place when the scope ends. Whatever else draws
+// between the scopes (a menu, a frame drawn) never shifts the course.
+class ScopedRandomCourse final {
+public:
+    explicit ScopedRandomCourse(uint64_t& course) : course(course), saved(random_detail::state)
+    {
+        random_detail::state = course;
+    }
+    ~ScopedRandomCourse()
+    {
+        course = random_detail::state;
+        random_detail::state = saved;
+    }
+    ScopedRandomCourse(const ScopedRandomCourse&) = delete;
+    ScopedRandomCourse& operator=(const ScopedRandomCourse&) = delete;
+
+private:
+    uint64_t& course;
+    uint64_t saved;
+};
+
+// The seed of a new course that starts where the calling thread's generator stands, so the first
+// course after seedRandom(n) draws just what the thread would have; the thread itself moves on to
+// an unrelated place, so the next course differs.
+uint64_t takeCourseSeed();
 // Starts the calling thread's generator anew from seed.
 void seedRandom(uint64_t seed);
 // A seed from the clock, for a run that was given none.

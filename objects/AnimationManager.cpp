@@ -157,6 +157,13 @@ const AnimationFrame* AnimationManager::selectFrame(const std::string& name, uin
     return nullptr;
 }
 
+bool AnimationManager::cycleDone(const std::string& name, uint32_t counter) const
+{
+    bool done = false;
+    selectFrame(name, counter, done);
+    return done;
+}
+
 bool AnimationManager::draw(const std::string& name, float x, float y, float width, float height,
                             uint32_t counter, int facing, const Camera& camera)
 {

@@ -1,5 +1,5 @@
 // Named frame-by-frame sprite animations read from the animation list. Playback is driven by the
-// caller's own counter: one unit per rendered frame.
+// caller's own counter: one unit per world step.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +44,9 @@ public:
                      uint32_t counter, const Camera& camera, float angle);
     bool drawObject(const std::string& name, const GameObject& object, uint32_t counter, int facing,
                     const Camera& camera);
+
+    // Whether counter completes a cycle of the named animation, as draw would return.
+    bool cycleDone(const std::string& name, uint32_t counter) const;
 
     const std::list<AnimationChain>& getAnimations() const { return animations; }
     // The named animation is loaded and shows some image (its frame lengths are not all 0).

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr u8 keyLeft = AEVK_A;
-constexpr u8 keyRight = AEVK_D;
-constexpr u8 keyJump = AEVK_SPACE;
-
 constexpr float jumpHeight = 100.0f;
 constexpr float timeToJumpTop = 0.4f;
 constexpr float topRunSpeed = 300.0f;
@@ -22,11 +18,6 @@ constexpr double knockDuration = 0.3;
 constexpr float landingSpeed = 250.0f;
 
 bool playerFacesRight = true;
-
-bool keyDown(u8 key)
-{
-    return AEInputCheckCurr(key) || AEInputCheckTriggered(key);
-}
 
 } // namespace
 
@@ -92,7 +83,7 @@ void BluePlayer::update(double dt, std::vector<GameObject*>&, CellParticleSystem
     } else {
         steer(dt);
     }
-    if (AEInputCheckTriggered(keyJump) && grounded) {
+    if (actions.jump && grounded) {
         velocity.y = jumpVelocity;
         grounded = false;
         postSound(SoundEffect::Jump, position);
@@ -116,19 +107,19 @@ void BluePlayer::update(double dt, std::vector<GameObject*>&, CellParticleSystem
 void BluePlayer::steer(double dt)
 {
     float s = static_cast<float>(moveAcceleration * dt * static_cast<double>(0.99f));
-    if (keyDown(keyLeft)) {
+    if (actions.runLeft) {
         if (velocity.x > 0) {
             velocity.x = s;
         }
         velocity.x -= s;
     }
-    if (keyDown(keyRight)) {
+    if (actions.runRight) {
         if (velocity.x < 0) {
             velocity.x = -s;
         }
         velocity.x += s;
     }
-    if (!AEInputCheckCurr(keyLeft) && !AEInputCheckCurr(keyRight)) {
+    if (!actions.runLeft && !actions.runRight) {
         velocity.x *= 0.01f;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/engine/AEGraphics.h"
 #include "objects/GameObject.h"
+#include "objects/PlayerActions.h"
 
 class BluePlayer final : public GameObject {
 public:
@@ -26,6 +27,8 @@ public:
     static bool facingRight();
     static void setFacingRight(bool right);
 
+    // What the player asks of the hero in the coming step.
+    PlayerActions actions;
     bool grounded = true;
     float moveAcceleration = 1200.0f;
     int hp = 5;

@@ -50,21 +50,14 @@ void Door::draw(AnimationManager& animations, Camera& camera)
     }
 }
 
-// Without the opening animation (its images or its list block missing) the doors show their still
-// pictures: the exit door open at once, the entrance door closed.
 void Door::drawExit(AnimationManager& animations, Camera& camera)
 {
-    if (open && !animations.hasFrames(openingAnimation)) {
-        openAnimDone = true;
-    }
     if (!open) {
         drawImage(closedTexture, camera);
     } else if (openAnimDone) {
         drawImage(openTexture, camera);
     } else {
-        bool cycleDone = animations.drawObject(openingAnimation, *this, animFrame, 1, camera);
-        ++animFrame;
-        openAnimDone = cycleDone;
+        animations.drawObject(openingAnimation, *this, animFrame, 1, camera);
     }
 }
 
@@ -72,9 +65,20 @@ void Door::drawEntrance(AnimationManager& animations, Camera& camera)
 {
     if (animFrame > 0 && animations.hasFrames(openingAnimation)) {
         animations.drawObject(openingAnimation, *this, animFrame, 0, camera);
-        --animFrame;
     } else {
         drawImage(closedTexture, camera);
+    }
+}
+
+// Without the opening animation (its images or its list block missing) the doors show their still
+// pictures: the exit door open at once, the entrance door closed.
+void Door::animate(const AnimationManager& animations)
+{
+    const bool animated = animations.hasFrames(openingAnimation);
+    if (!exit) {
+        animFrame -= animFrame > 0 && animated ? 1 : 0;
+    } else if (open && !openAnimDone) {
+        openAnimDone = !animated || animations.cycleDone(openingAnimation, animFrame++);
     }
 }
 

@@ -13,6 +13,7 @@ public:
     ~Door() override;
     void update(double, std::vector<GameObject*>&, CellParticleSystem&, CellularMatrix&) override {}
     void draw(AnimationManager& animations, Camera& camera) override;
+    void animate(const AnimationManager& animations) override;
 
     bool isExit() const { return exit; }
     bool isOpen() const { return open; }

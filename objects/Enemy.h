@@ -73,7 +73,7 @@ public:
     // Free flight (insect, mage): faces the target and steps toward it unless the step is blocked.
     void flyTowards(double dt, AEVec2 target, const CellularMatrix& grid);
 
-    // Frames left of the glow that shows a hit; the draw pass counts them down.
+    // Frames left of the glow that shows a hit; each step counts one down.
     int flashFrames = 0;
     static constexpr int hitFlashFrames = 6;
 

@@ -31,6 +31,9 @@ public:
     virtual void update(double dt, std::vector<GameObject*>& objects, CellParticleSystem& particles,
                         CellularMatrix& grid) = 0;
     virtual void draw(AnimationManager& animations, Camera& camera) = 0;
+    // One step of the object's animations: frame counters advance and cycles end here, once per
+    // world step, so how often the screen is drawn never changes the game's course.
+    virtual void animate(const AnimationManager&) {}
 
     // bounds = the box of size centred on position.
     void updateBounds()

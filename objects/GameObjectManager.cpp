@@ -73,9 +73,11 @@ void drawEnemy(Enemy& enemy, AnimationManager& animations, Camera& camera)
     renderer.setHitFlash(enemy.flashFrames > 0);
     enemy.draw(animations, camera);
     renderer.setHitFlash(false);
-    if (enemy.flashFrames > 0) {
-        --enemy.flashFrames;
-    }
+}
+
+bool isAnimated(const GameObject& object)
+{
+    return object.active && (object.kind == ObjectKind::Enemy || object.kind == ObjectKind::Door);
 }
 
 } // namespace
@@ -156,14 +158,26 @@ void resolveContacts(ObjectList& objects, ProjectileList& projectiles, CellularM
     resolveProjectileContacts(objects, projectiles, grid);
 }
 
-// This pass is also the animations' clock: an object's draw advances its frame counters and ends
-// its animation cycles (a grunt may strike again, a door stands open, a black hole turns active
-// only once its animation has played). Skipping a draw would stall them, so every frame draws.
+// The animations' clock: a grunt may strike again, a door stands open and a black hole turns active
+// only once its animation has played.
+void animateObjects(ObjectList& objects, const AnimationManager& animations)
+{
+    for (GameObject* obj : objects) {
+        if (!isAnimated(*obj)) {
+            continue;
+        }
+        obj->animate(animations);
+        if (Enemy* enemy = asEnemy(obj); enemy && enemy->flashFrames > 0) {
+            --enemy->flashFrames;
+        }
+    }
+}
+
 void drawObjects(ObjectList& objects, ProjectileList& projectiles, AnimationManager& animations,
                  Camera& camera)
 {
     for (GameObject* obj : objects) {
-        if (!obj->active || (obj->kind != ObjectKind::Enemy && obj->kind != ObjectKind::Door)) {
+        if (!isAnimated(*obj)) {
             continue;
         }
         if (Enemy* enemy = asEnemy(obj)) {

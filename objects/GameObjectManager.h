@@ -18,8 +18,9 @@ void updateObjects(double dt, ObjectList& objects, ProjectileList& projectiles,
                    CellParticleSystem& particles, CellularMatrix& grid);
 // Doors against the player, then projectiles against cells and targets.
 void resolveContacts(ObjectList& objects, ProjectileList& projectiles, CellularMatrix& grid);
-// Enemies and doors, then projectiles, then the player on top. Drawing advances the objects'
-// animations, so it must run every frame.
+// One step of every active enemy's and door's animations, and of the glow that shows a hit.
+void animateObjects(ObjectList& objects, const AnimationManager& animations);
+// Enemies and doors, then projectiles, then the player on top.
 void drawObjects(ObjectList& objects, ProjectileList& projectiles, AnimationManager& animations,
                  Camera& camera);
 bool isLevelComplete(const ObjectList& objects);

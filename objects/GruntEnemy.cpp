@@ -134,11 +134,21 @@ void GruntEnemy::draw(AnimationManager& animations, Camera& camera)
     // The sprites look left; facing 0 mirrors them.
     int facing = facingRight ? 0 : 1;
     if (state == EnemyState::Attack) {
-        if (animations.drawObject("grunt-attack", *this, attackFrame++, facing, camera)) {
-            attackFrame = 0;
-            canAttack = true;
-        }
+        animations.drawObject("grunt-attack", *this, attackFrame, facing, camera);
         return;
     }
-    animations.drawObject("grunt-move", *this, moveFrame++, facing, camera);
+    animations.drawObject("grunt-move", *this, moveFrame, facing, camera);
+}
+
+// The grunt may strike again once its attack animation has played through.
+void GruntEnemy::animate(const AnimationManager& animations)
+{
+    if (state != EnemyState::Attack) {
+        ++moveFrame;
+        return;
+    }
+    if (animations.cycleDone("grunt-attack", attackFrame++)) {
+        attackFrame = 0;
+        canAttack = true;
+    }
 }

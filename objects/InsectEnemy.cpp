@@ -62,8 +62,8 @@ void InsectEnemy::moveTo(double dt, AEVec2 target, CellularMatrix& grid)
     flyTowards(dt, target, grid);
 }
 
-// One cycle of 60 drawn frames: hover, dart toward the player, then back off while spitting.
-// canAttack stays set, so the insect may break off as soon as the player leaves its range.
+// One cycle of 60 steps: hover, dart toward the player, then back off while spitting. canAttack
+// stays set, so the insect may break off as soon as the player leaves its range.
 void InsectEnemy::attack(double dt, CellularMatrix& grid, CellParticleSystem& particles,
                          ObjectList& objects)
 {
@@ -97,8 +97,13 @@ void InsectEnemy::draw(AnimationManager& animations, Camera& camera)
 {
     int facing = facingRight ? 0 : 1;
     if (state == EnemyState::Attack) {
-        animations.drawObject("insect-attack", *this, attackFrame++, facing, camera);
+        animations.drawObject("insect-attack", *this, attackFrame, facing, camera);
         return;
     }
-    animations.drawObject("insect-idle", *this, idleFrame++, facing, camera);
+    animations.drawObject("insect-idle", *this, idleFrame, facing, camera);
+}
+
+void InsectEnemy::animate(const AnimationManager&)
+{
+    ++(state == EnemyState::Attack ? attackFrame : idleFrame);
 }

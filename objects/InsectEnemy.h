@@ -11,6 +11,7 @@ public:
     void update(double dt, ObjectList& objects, CellParticleSystem& particles,
                 CellularMatrix& grid) override;
     void draw(AnimationManager& animations, Camera& camera) override;
+    void animate(const AnimationManager& animations) override;
     void init() override;
     void chase(float dt, CellularMatrix& grid, ObjectList& objects) override;
     void attack(double dt, CellularMatrix& grid, CellParticleSystem& particles,

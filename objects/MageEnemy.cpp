@@ -5,7 +5,6 @@
 
 #include "core/Random.h"
 #include "core/SoundCues.h"
-#include "core/engine/AEInput.h"
 #include "objects/AnimationManager.h"
 #include "objects/BluePlayer.h"
 #include "objects/Damage.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr float degreesToRadians = 0.017453292f;
 constexpr float radiansToDegrees = 57.295784f;
-constexpr u8 killKey = AEVK_K;
 constexpr float hoverHeight = 75.0f;
 // Until the player comes this close in sight or hurts it, the mage keeps to its post, drifting
 // no farther than postDrift from it; only then does it cast and chase.
@@ -89,6 +87,15 @@ void MageEnemy::resetSharedState()
     fireballFlying = false;
 }
 
+void MageEnemy::killEvery(ObjectList& objects)
+{
+    for (GameObject* object : objects) {
+        if (auto* mage = dynamic_cast<MageEnemy*>(object)) {
+            mage->hp = 0;
+        }
+    }
+}
+
 void MageEnemy::init()
 {
     applyStats({
@@ -110,9 +117,6 @@ void MageEnemy::update(double dt, ObjectList& objects, CellParticleSystem& parti
 {
     if (objects.empty()) {
         return;
-    }
-    if (AEInputCheckTriggered(killKey)) {
-        hp = 0;
     }
     watchFromPost(objects, grid);
     if (wasHit || hp < 1) {
@@ -392,31 +396,51 @@ void MageEnemy::draw(AnimationManager& animations, Camera& camera)
 {
     int facing = facingRight ? 0 : 1;
     if (state != EnemyState::Attack) {
-        animations.drawObject("mage-idle", *this, idleFrame++, facing, camera);
+        animations.drawObject("mage-idle", *this, idleFrame, facing, camera);
         return;
     }
-    animations.drawObject("mage-attack", *this, attackFrame++, facing, camera);
+    animations.drawObject("mage-attack", *this, attackFrame, facing, camera);
     if (spell == MageSpell::BlackHole) {
         drawBlackHole(animations, camera, facing);
     } else if (spell == MageSpell::Fireball) {
         animations.drawRotated("fireball-active", spellPosition.x, spellPosition.y, spellSize.x,
-                               spellSize.y, fireballFrame++, camera, spellAngle);
+                               spellSize.y, fireballFrame, camera, spellAngle);
+    }
+}
+
+void MageEnemy::drawBlackHole(AnimationManager& animations, Camera& camera, int facing)
+{
+    const char* name = blackholeActive ? "blackhole-active" : "blackhole-start";
+    const uint32_t frame = blackholeActive ? blackholeActiveFrame : blackholeStartFrame;
+    animations.draw(name, spellPosition.x, spellPosition.y, spellSize.x, spellSize.y, frame, facing,
+                    camera);
+}
+
+void MageEnemy::animate(const AnimationManager& animations)
+{
+    if (state != EnemyState::Attack) {
+        ++idleFrame;
+        return;
+    }
+    ++attackFrame;
+    if (spell == MageSpell::BlackHole) {
+        animateBlackHole(animations);
+    } else if (spell == MageSpell::Fireball) {
+        ++fireballFrame;
     }
 }
 
 // "blackhole-start" and "blackhole-active" take turns, each played once, while the spell lasts.
-void MageEnemy::drawBlackHole(AnimationManager& animations, Camera& camera, int facing)
+void MageEnemy::animateBlackHole(const AnimationManager& animations)
 {
     if (blackholeActive) {
-        if (animations.draw("blackhole-active", spellPosition.x, spellPosition.y, spellSize.x,
-                            spellSize.y, blackholeActiveFrame++, facing, camera)) {
+        if (animations.cycleDone("blackhole-active", blackholeActiveFrame++)) {
             blackholeActiveFrame = 0;
             blackholeActive = false;
         }
         return;
     }
-    if (animations.draw("blackhole-start", spellPosition.x, spellPosition.y, spellSize.x,
-                        spellSize.y, blackholeStartFrame++, facing, camera)) {
+    if (animations.cycleDone("blackhole-start", blackholeStartFrame++)) {
         blackholeStartFrame = 0;
         blackholeActive = true;
     }

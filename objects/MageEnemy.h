@@ -21,6 +21,7 @@ public:
     void update(double dt, ObjectList& objects, CellParticleSystem& particles,
                 CellularMatrix& grid) override;
     void draw(AnimationManager& animations, Camera& camera) override;
+    void animate(const AnimationManager& animations) override;
     void init() override;
     void chase(float dt, CellularMatrix& grid, ObjectList& objects) override;
     void attack(double dt, CellularMatrix& grid, CellParticleSystem& particles,
@@ -39,6 +40,8 @@ public:
 
     // The state shared by all mages back to its values at program start.
     static void resetSharedState();
+    // (debug) Every mage in the list dies at its next update.
+    static void killEvery(ObjectList& objects);
 
     uint32_t idleFrame = 0;
     uint32_t attackFrame = 0;
@@ -64,4 +67,5 @@ private:
     // the worm's hit segment); sets segmentHit when a worm segment was near.
     GameObject* fireballTarget(ObjectList& objects, bool& segmentHit);
     void drawBlackHole(AnimationManager& animations, Camera& camera, int facing);
+    void animateBlackHole(const AnimationManager& animations);
 };

@@ -6,16 +6,12 @@
 #include "core/engine/AEEngine.h"
 #include "objects/BluePlayer.h"
 #include "objects/GameObjectManager.h"
-#include "render/Camera.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
 
 namespace {
 
 constexpr int weaponCount = 5;
-constexpr u8 keyReload = AEVK_R;
-constexpr u8 leftButton = AEVK_LBUTTON;
-constexpr u8 rightButton = AEVK_RBUTTON;
 constexpr float shotSpeed = 300.0f;
 constexpr float rocketRecoil = 500.0f;
 
@@ -207,12 +203,12 @@ void tryFire(int weapon, const FiringContext& context)
     }
 }
 
-void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticleSystem& particles,
-                   CellularMatrix& grid, Loadout loadout, const Camera& camera)
+void updateWeapons(double stepSeconds, const PlayerActions& actions, ObjectList& objects,
+                   ProjectileList& projectiles, CellParticleSystem& particles, CellularMatrix& grid,
+                   Loadout loadout)
 {
-    // The weapon timers run on the frame time, not on the fixed step.
-    float dt = static_cast<float>(AEFrameRateControllerGetFrameTime());
-    if (AEInputCheckTriggered(keyReload)) {
+    const float dt = static_cast<float>(stepSeconds);
+    if (actions.reload) {
         for (int weapon = 0; weapon < weaponCount; ++weapon) {
             if (reloadsByKey(weapon)) {
                 startReload(weapon);
@@ -226,11 +222,7 @@ void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticl
         return;
     }
 
-    s32 cursorX = 0;
-    s32 cursorY = 0;
-    AEInputGetCursorPosition(&cursorX, &cursorY);
-    AEVec2 cursor{static_cast<float>(cursorX), static_cast<float>(cursorY)};
-    AEVec2 aimPos = camera.screenToWorld(cursor);
+    const AEVec2 aimPos = actions.aim;
     AEVec2 playerPos = objects[0]->position;
     if (auto* player = dynamic_cast<BluePlayer*>(objects[0])) {
         player->aim = aimPos;
@@ -241,10 +233,10 @@ void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticl
     FiringContext context{projectiles, objects, particles, grid, playerPos, dir,
                           {dir.x * shotSpeed, dir.y * shotSpeed}};
 
-    if (AEInputCheckTriggered(leftButton) && loadout.left != -1) {
+    if (actions.fireLeft && loadout.left != -1) {
         tryFire(loadout.left, context);
     }
-    if (AEInputCheckTriggered(rightButton) && loadout.right != -1) {
+    if (actions.fireRight && loadout.right != -1) {
         tryFire(loadout.right, context);
     }
 }

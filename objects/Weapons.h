@@ -1,10 +1,11 @@
-// The five pistols: ammunition, cooldowns and reloads held for the whole run, and firing from the
-// two mouse buttons.
+// The five pistols: ammunition, cooldowns and reloads held for the whole run, and firing as the
+// player's actions ask.
 #pragma once
 
 #include <string_view>
 
 #include "objects/GameObject.h"
+#include "objects/PlayerActions.h"
 #include "objects/Projectile.h"
 
 struct Loadout {
@@ -60,8 +61,10 @@ void updateState(int weapon, float dt);
 // starts its reload instead. A click that fires nothing is marked for the weapon display.
 void tryFire(int weapon, const FiringContext& context);
 
-void updateWeapons(ObjectList& objects, ProjectileList& projectiles, CellParticleSystem& particles,
-                   CellularMatrix& grid, Loadout loadout, const Camera& camera);
+// One step of the pistols: their timers, then the player's reload and shots toward actions.aim.
+void updateWeapons(double stepSeconds, const PlayerActions& actions, ObjectList& objects,
+                   ProjectileList& projectiles, CellParticleSystem& particles, CellularMatrix& grid,
+                   Loadout loadout);
 // A projectile from `from` toward `to` at 300 pixels per second.
 void spawnProjectile(ProjectileList& projectiles, AEVec2 from, AEVec2 to, int type,
                      GameObject* owner);

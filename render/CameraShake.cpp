@@ -23,9 +23,14 @@ CameraShake& CameraShake::instance()
     return shake;
 }
 
+// A shake belongs to the camera it was started on: a new world starts still, whatever shook the
+// last one, so its first steps draw no numbers for a shake it never had.
 void CameraShake::attach(Camera* target)
 {
     camera = target;
+    duration = 0;
+    magnitude = 0;
+    elapsed = 0;
 }
 
 void CameraShake::start(float shakeDuration, float shakeMagnitude)

@@ -7,6 +7,7 @@ class CameraShake final {
 public:
     static CameraShake& instance();
 
+    // Shakes this camera from now on; any shake still running stops.
     void attach(Camera* camera);
     void start(float duration, float magnitude);
     void update(double dt);

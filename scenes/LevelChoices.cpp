@@ -1,9 +1,14 @@
 #include "scenes/LevelChoices.h"
 
+#include <iostream>
+
 #include "editor/ScenePlayLoadout.h"
 #include "level/LevelLibrary.h"
 #include "level/LevelLoadouts.h"
 #include "level/LevelSettings.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayLevel.h"
+#include "replay/ReplayStore.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneTransition.h"
 
@@ -32,6 +37,22 @@ Scene* enterCampaignAt(int levelIndex)
     return new SceneTransition(levelIndex);
 }
 
+Scene* watchReplay(const std::filesystem::path& file, AfterReplay after)
+{
+    Replay replay;
+    std::string error;
+    if (!readReplayFile(file, replay, error)) {
+        std::cerr << error << "\n";
+        return nullptr;
+    }
+    const std::string level = findReplayLevel(replay.header, file, error);
+    if (level.empty()) {
+        std::cerr << file.string() << ": cannot be played: " << error << "\n";
+        return nullptr;
+    }
+    return new SceneGame(replay, level, after);
+}
+
 Scene* startSavedLevel(const std::string& name)
 {
     const std::filesystem::path file = savedLevelPath(name);
@@ -45,7 +66,11 @@ std::vector<LevelChoice> levelChoices(const Progress& progress)
     std::vector<LevelChoice> choices;
     for (int level = 0; level <= progress.highestLevel(); ++level) {
         const auto start = [level] { return enterCampaignAt(level); };
-        choices.push_back({campaignTitle(level, progress), start});
+        std::function<Scene*()> watchBest;
+        if (const auto best = campaignBestRun(level + 1)) {
+            watchBest = [file = *best] { return watchReplay(file, AfterReplay::LevelSelect); };
+        }
+        choices.push_back({campaignTitle(level, progress), start, watchBest});
     }
     return choices;
 }

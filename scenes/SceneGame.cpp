@@ -1,11 +1,13 @@
 #include "scenes/SceneGame.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <utility>
 
 #include "audio/AudioManager.h"
 #include "audio/MusicPieces.h"
+#include "core/Random.h"
 #include "core/SceneManager.h"
 #include "core/WorldClock.h"
 #include "core/engine/AEEngine.h"
@@ -24,13 +26,17 @@
 #include "objects/WormEnemy.h"
 #include "render/CameraShake.h"
 #include "render/Renderer.h"
+#include "replay/ReplayStore.h"
+#include "replay/WorldHash.h"
 #include "scenes/Progress.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneLevelCleared.h"
+#include "scenes/SceneLevelSelect.h"
 #include "scenes/SceneMainMenu.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneTransition.h"
 #include "scenes/SceneVictory.h"
+#include "ui/TextDrawing.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -51,6 +57,14 @@ SceneGame::SceneGame(std::string levelFile, Loadout loadout, bool fromEditor)
 {
 }
 
+SceneGame::SceneGame(const Replay& replay, std::string levelFile, AfterReplay after,
+                     std::shared_ptr<ReplayVerdict> verdict)
+    : levelIndex(replay.header.levelNumber - 1), levelFile(std::move(levelFile)),
+      loadout(replay.header.loadout), watched(replay), afterReplay(after),
+      verdict(std::move(verdict))
+{
+}
+
 double SceneGame::runTime()
 {
     return secondsPlayed;
@@ -65,10 +79,13 @@ void SceneGame::startRun(int levelIndex)
 void SceneGame::load()
 {
     loaded = true;
+    const uint64_t seed = watched ? watched->header.seed : takeCourseSeed();
+    course = seed;
+    ScopedRandomCourse inCourse(course);
     const bool opened = stage.load(levelFile);
     refused = levelIndex < 0 && !(opened && hasStartAndExit());
     levelSeconds = 0;
-    if (!refused) {
+    if (!refused && !watched) {
         std::cout << "Playing " << levelFile << " with " << weaponName(loadout.left) << ","
                   << weaponName(loadout.right) << std::endl;
     }
@@ -83,6 +100,10 @@ void SceneGame::load()
     crosshair = std::make_unique<UICrosshair>(AEVec2{0, 0}, crosshairId);
     UIManager::instance().release(crosshair.get());
     spawnObjects();
+    tape = watched ? ReplayTape(*watched) : ReplayTape(attemptHeader(seed));
+    if (watched) {
+        replayFont = AEGfxCreateFont("Assets/liberation-mono.ttf", 72);
+    }
     heartTexture = AEGfxTextureLoad("Assets\\playerhp.png");
     AudioManager::instance().playMusic(music::forLevel(levelIndex), true);
 }
@@ -169,25 +190,97 @@ void SceneGame::update(double dt)
     if (!WorldClock::instance().takeStep()) {
         return;
     }
-    secondsPlayed += dt;
-    levelSeconds += dt;
-    stepWorld(dt);
-    stage.playSoundCues(objects.empty() ? stage.camera().getPosition() : objects[0]->position);
-    CameraShake::instance().update(dt);
+    if (tape.exhausted()) {
+        finishAttempt(ReplayEnd::Left);
+        leaveReplay(changed);
+        return;
+    }
+    {
+        ScopedRandomCourse inCourse(course);
+        secondsPlayed += watched ? 0 : dt;
+        levelSeconds += dt;
+        stepWorld(dt);
+        stage.playSoundCues(objects.empty() ? stage.camera().getPosition() : objects[0]->position);
+        CameraShake::instance().update(dt);
+        animateObjects(objects, animations);
+    }
+    if (tape.checkpointDue()) {
+        tape.checkpoint(worldHash());
+    }
+    checkEnd(changed);
+}
 
+void SceneGame::checkEnd(bool& changed)
+{
     if (!changed && isLevelComplete(objects)) {
+        finishAttempt(ReplayEnd::Won);
         const bool lastLevel = levelIndex + 1 == levelCount;
         AudioManager::instance().playEffect(lastLevel ? SoundEffect::Victory
                                                       : SoundEffect::LevelCleared);
-        if (levelIndex < 0) {
+        if (watched) {
+            leaveReplay(changed);
+        } else if (levelIndex < 0) {
             changeScene(changed, false, new SceneLevelCleared(levelSeconds, fromEditor));
         } else {
             changeScene(changed, true, sceneAfterWin());
         }
     }
     if (!objects.empty() && static_cast<BluePlayer*>(objects[0])->hp <= 0) {
-        changeScene(changed, false, new SceneDeath(fromEditor));
+        finishAttempt(ReplayEnd::Died);
+        if (watched) {
+            leaveReplay(changed);
+        } else {
+            changeScene(changed, false, new SceneDeath(fromEditor));
+        }
     }
+}
+
+ReplayHeader SceneGame::attemptHeader(uint64_t seed) const
+{
+    ReplayHeader header;
+    header.gameVersion = gameVersion();
+    header.levelNumber = levelIndex + 1;
+    if (levelIndex < 0) {
+        header.levelName = std::filesystem::path(levelFile).filename().string();
+    }
+    header.levelHash = levelFileHash(levelFile);
+    header.seed = seed;
+    header.loadout = loadout;
+    return header;
+}
+
+uint64_t SceneGame::worldHash()
+{
+    return hashWorld(stage.grid(), stage.particles(), objects, projectiles);
+}
+
+void SceneGame::finishAttempt(ReplayEnd end)
+{
+    if (refused || objects.empty()) {
+        return;
+    }
+    const int hearts = std::max(static_cast<BluePlayer*>(objects[0])->hp, 0);
+    const ReplayOutcome outcome{end, tape.steps(), hearts, worldHash()};
+    if (!tape.finish(outcome)) {
+        return;
+    }
+    if (verdict) {
+        verdict->outcome = outcome;
+        verdict->firstDifference = tape.firstDifference();
+    } else if (!watched && tape.steps() > 0) {
+        keepAttempt(tape.record(), levelFile);
+    }
+}
+
+void SceneGame::leaveReplay(bool& changed)
+{
+    Scene* next = nullptr;
+    if (afterReplay == AfterReplay::MainMenu) {
+        next = new SceneMainMenu();
+    } else if (afterReplay == AfterReplay::LevelSelect) {
+        next = new SceneLevelSelect();
+    }
+    changeScene(changed, true, next);
 }
 
 // A level of the campaign counts as progress; a level file of the player's own does not, and is
@@ -232,7 +325,16 @@ void SceneGame::stepWorld(double dt)
     stage.step(dt);
     burnEnemiesStruckByLava(objects, particles);
     clearStamps(grid);
-    updateWeapons(objects, projectiles, particles, grid, loadout, camera);
+    // The actions are read where the pistols first need them, with the camera as the last step left
+    // it.
+    const PlayerActions actions = tape.take(liveActions(camera));
+    if (!objects.empty()) {
+        static_cast<BluePlayer*>(objects[0])->actions = actions;
+    }
+    if (actions.killMages) {
+        MageEnemy::killEvery(objects);
+    }
+    updateWeapons(dt, actions, objects, projectiles, particles, grid, loadout);
     updateObjects(dt, objects, projectiles, particles, grid);
     resolveContacts(objects, projectiles, grid);
     displaceLiquids(objects, projectiles, particles, grid);
@@ -250,8 +352,12 @@ void SceneGame::draw(double)
     }
     drawHearts();
     weaponDisplay.drawPanels();
-    // In play the crosshair stands in for the system's pointer; over an overlay it is back.
-    const bool playing = isTopScene();
+    if (watched) {
+        printCentred(replayFont, "REPLAY", 0.9f, 0.45f, {1.0f, 0.35f, 0.3f, 1});
+    }
+    // In play the crosshair stands in for the system's pointer; over an overlay, or while a replay
+    // plays itself, the pointer is back.
+    const bool playing = isTopScene() && !watched;
     AEInputShowCursor(playing ? 0 : 1);
     if (playing) {
         crosshair->draw(animations);
@@ -277,6 +383,11 @@ void SceneGame::drawHearts()
 
 void SceneGame::releaseLevel()
 {
+    finishAttempt(ReplayEnd::Left);
+    if (replayFont >= 0) {
+        AEGfxDestroyFont(replayFont);
+        replayFont = -1;
+    }
     deleteAllObjects(objects);
     deleteAllProjectiles(projectiles);
     AEGfxTextureUnload(heartTexture);

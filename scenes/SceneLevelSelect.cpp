@@ -23,6 +23,10 @@ constexpr float columnX = 330; // with saved levels: the campaign left, the play
 constexpr float buttonWidth = 600;
 constexpr float buttonHeight = 50;
 constexpr int numberKeys = 9; // '1' to '9' pick the first nine levels of the campaign
+// A level with a best run shares its row with the button that watches it.
+constexpr float watchWidth = 170;
+constexpr float watchGap = 10;
+constexpr int32_t firstWatchId = 50;
 
 } // namespace
 
@@ -47,12 +51,21 @@ void SceneLevelSelect::makeButtons()
     }
     uiLayer = UIManager::instance().openLayer();
     choiceButtons.clear();
+    watchButtons.clear();
     const float campaignX = savedPages.empty() ? 0 : -columnX;
     for (size_t entry = 0; entry < choices.size(); ++entry) {
-        const AEVec2 position = {campaignX, firstRowY - rowStep * static_cast<float>(entry)};
-        choiceButtons.push_back(new UIButton(position, choices[entry].title,
-                                             static_cast<int32_t>(entry) + 1, pushButton, 0.5f,
-                                             buttonWidth, buttonHeight));
+        const float y = firstRowY - rowStep * static_cast<float>(entry);
+        const bool watchable = static_cast<bool>(choices[entry].watchBest);
+        const float width = watchable ? buttonWidth - watchWidth - watchGap : buttonWidth;
+        const float x = campaignX - (buttonWidth - width) / 2;
+        const int32_t id = static_cast<int32_t>(entry);
+        choiceButtons.push_back(new UIButton({x, y}, choices[entry].title, id + 1, pushButton,
+                                             watchable ? 0.42f : 0.5f, width, buttonHeight));
+        const float watchX = campaignX + (buttonWidth - watchWidth) / 2;
+        watchButtons.push_back(watchable
+                                   ? new UIButton({watchX, y}, "Watch best run", firstWatchId + id,
+                                                  pushButton, 0.34f, watchWidth, buttonHeight)
+                                   : nullptr);
     }
     if (!savedPages.empty()) {
         new UIButton({-columnX, headingY}, "CAMPAIGN", 0, 0, 0.5f, 0, 0);
@@ -70,6 +83,13 @@ Scene* SceneLevelSelect::chosenScene()
             entry < numberKeys && AEInputCheckTriggered(static_cast<u8>(AEVK_1 + entry));
         if (keyed || clicked(choiceButtons[entry])) {
             return choices[entry].start();
+        }
+        if (watchButtons[entry] && clicked(watchButtons[entry])) {
+            Scene* watching = choices[entry].watchBest();
+            problem = watching ? ""
+                               : "The best run of level " + std::to_string(entry + 1) +
+                                     " can no longer be played";
+            return watching;
         }
     }
     for (const SavedLevelPages::Entry& saved : savedButtons) {

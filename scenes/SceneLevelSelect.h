@@ -1,7 +1,7 @@
 // The level select: a button for each level of the campaign the player may start, and beside them
 // the player's own saved levels, a page at a time. A click or a campaign level's number key starts
-// it; "Back" or Esc returns to the main menu. A saved level that cannot be played is not started: a
-// line under the buttons says why.
+// it, and "Watch best run" beside a level shows its best run again; "Back" or Esc returns to the
+// main menu. A saved level that cannot be played is not started: a line under the buttons says why.
 #pragma once
 
 #include <string>
@@ -37,6 +37,8 @@ private:
     int uiLayer = -1;
     std::vector<LevelChoice> choices;
     std::vector<UIButton*> choiceButtons;
+    // Beside each choice: its "Watch best run" button, or null.
+    std::vector<UIButton*> watchButtons;
     SavedLevelPages savedPages;
     std::vector<SavedLevelPages::Entry> savedButtons;
     UIButton* backButton = nullptr;

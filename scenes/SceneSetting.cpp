@@ -87,7 +87,8 @@ void SceneSetting::update(double dt)
     }
     stage.step(dt);
     renewSettledWorld();
-    updateWeapons(objects, projectiles, stage.particles(), stage.grid(), loadout, stage.camera());
+    updateWeapons(dt, liveActions(stage.camera()), objects, projectiles, stage.particles(),
+                  stage.grid(), loadout);
     stage.playSoundCues(stage.camera().getPosition());
     if (AEInputCheckTriggered(effectKey)) {
         playNextSample();

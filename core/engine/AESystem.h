@@ -3,9 +3,10 @@
 
 #include "AETypes.h"
 
-// Opens the window (width x height logical pixels, scaled into any real window size).
-// Returns 1 on success, 0 after one line on stderr when the game cannot start: no Assets folder
-// beside the program, in its install or in the current folder, or no window (no display).
+// Opens the window (width x height logical pixels, scaled into any real window size). Returns 1 on
+// success, 0 after one line on stderr when the game cannot start: no Assets folder beside the
+// program, in its install or in the current folder, or no window (no display). With showFlag 0 it
+// only finds the assets: no window opens, nothing is drawn or heard.
 s32 AESysInit(void* instance, s32 showFlag, s32 width, s32 height, s32 createConsole, u32 frameRate,
               bool vsync, void* extra);
 void AESysSetWindowTitle(const char* title);

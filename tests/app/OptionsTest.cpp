@@ -97,6 +97,10 @@ TEST(OptionsTest, BadArgumentsGiveOneLineNamingTheBadOne)
         {{"--seed", "12x"}, "'12x'"},
         {{"--seed", "18446744073709551616"}, "'18446744073709551616'"},
         {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"--replay"}, "--replay needs a value"},
+        {{"--verify"}, "--verify only goes with --replay"},
+        {{"--replay", "r", "--level", "2"}, "--replay cannot be used with --level or --play"},
+        {{"--play", "x", "--replay", "r"}, "--replay cannot be used with --level or --play"},
     };
     for (const BadCase& c : cases) {
         const std::string error = parseOptions(c.arguments).error;
@@ -114,12 +118,23 @@ TEST(OptionsTest, SeedIsKeptWholeAndOnlyWhenGiven)
     EXPECT_EQ(parseOptions({"--seed", "18446744073709551615"}).options.seed, UINT64_MAX);
 }
 
+TEST(OptionsTest, ReplayTakesItsFileFromTheStartingFolderAndVerifyOnlyWithIt)
+{
+    const Options watch = parseOptions({"--replay", "runs/best.replay"}).options;
+    EXPECT_EQ(watch.start, Start::Replay);
+    EXPECT_EQ(watch.replayFile, std::filesystem::absolute("runs/best.replay").string());
+    EXPECT_FALSE(watch.verify);
+    const ParsedOptions check = parseOptions({"--verify", "--replay", "r.replay"});
+    EXPECT_EQ(check.error, "");
+    EXPECT_TRUE(check.options.verify);
+}
+
 TEST(OptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = optionsUsage();
     for (const char* option :
-         {"--level", "--play", "--weapons", "--seed", "--windowed", "--fullscreen", "--version",
-          "--help"}) {
+         {"--level", "--play", "--weapons", "--seed", "--replay", "--verify", "--windowed",
+          "--fullscreen", "--version", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

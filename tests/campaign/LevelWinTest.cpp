@@ -3,14 +3,18 @@
 // exit door. A level changed so that it can no longer be won fails here. With
 // GRAINFIRE_CAMPAIGN_SEEDS=1-20 (the campaign-seeds tests) every level is played on each seed and
 // must be won on at least 18 of 20: a route that wins only by the luck of one seed fails there.
+// With GRAINFIRE_RECORD_REPLAYS=FOLDER each level's winning run on the default seed is kept there
+// as levelN.replay: the replays ./check verifies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <vector>
 
+#include "replay/ReplayStore.h"
 #include "tests/campaign/CampaignPlay.h"
 
 namespace {
@@ -40,6 +44,21 @@ std::vector<uint64_t> seedsFromEnvironment()
     return seeds;
 }
 
+// The run just won is the level's only won attempt in this process's own data folder: its best run.
+void keepWinningReplay(int level)
+{
+    const char* folder = std::getenv("GRAINFIRE_RECORD_REPLAYS");
+    if (folder == nullptr) {
+        return;
+    }
+    namespace fs = std::filesystem;
+    const fs::path kept = fs::path(folder) / ("level" + std::to_string(level) + ".replay");
+    std::error_code error;
+    fs::copy_file(bestRunFile("level" + std::to_string(level)), kept,
+                  fs::copy_options::overwrite_existing, error);
+    EXPECT_FALSE(error) << kept << ": " << error.message();
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -58,6 +77,9 @@ TEST_P(LevelWinTest, TheScriptedPlayerWinsTheLevel)
         std::cout << outcome.summary << "\n";
         EXPECT_FALSE(outcome.died) << "the hero died";
         EXPECT_TRUE(outcome.won) << outcome.summary;
+        if (outcome.won) {
+            keepWinningReplay(level);
+        }
         return;
     }
     int won = 0;

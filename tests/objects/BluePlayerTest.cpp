@@ -28,6 +28,7 @@ protected:
     void runStep()
     {
         player->updateBounds();
+        player->actions = liveActions(camera);
         player->update(step, objects, particles, grid);
         headless::nextFrame();
     }
@@ -127,7 +128,8 @@ TEST_F(BluePlayerTest, SpaceInTheAirDoesNothing)
 
 TEST_F(BluePlayerTest, CeilingStopsTheJumpAndThePlayerFallsBack)
 {
-    fillStone(40, 60, 27, 27); // the underside of row 27 lies 102 pixels above the floor's top
+    fillStone(40, 60, 27,
+              27); // the underside of row 27 lies 102 pixels above the floor's top
     headless::pressKey(keySpace);
     runStep();
     headless::releaseKey(keySpace);
@@ -249,7 +251,8 @@ TEST_F(BluePlayerTest, OneCellBumpsAndSlopesAreClimbedWhileRunningHigherOnesAndL
         float expectedBottom;
         bool passes; // the player's box ends beyond column 53 (D) or 47 (A)
     };
-    std::vector<Cell> slope; // 45 degrees of sand, one cell up per column from column 53, then flat
+    std::vector<Cell> slope; // 45 degrees of sand, one cell up per column from
+                             // column 53, then flat
     for (int x = 53; x < 120; ++x) {
         for (int y = 10; y <= std::min(10 + x - 53, 19); ++y) {
             slope.push_back({x, y});

@@ -13,7 +13,7 @@
 #include "tests/objects/EnemyTestSupport.h"
 
 // Every hurt shows: a bullet, a spell, a beam or a hit on a segment makes the enemy glow for a few
-// drawn frames, then it looks as before.
+// steps, then it looks as before.
 TEST_F(EnemyTest, EveryWayOfHurtingAnEnemyMakesItGlowForAFewFrames)
 {
     struct Case {
@@ -41,6 +41,7 @@ TEST_F(EnemyTest, EveryWayOfHurtingAnEnemyMakesItGlowForAFewFrames)
             headless::clearRecords();
             drawObjects(objects, projectiles, animations, camera);
             EXPECT_TRUE(glowing()) << c.name << ", frame " << frame;
+            animateObjects(objects, animations);
         }
         headless::clearRecords();
         drawObjects(objects, projectiles, animations, camera);
@@ -56,7 +57,8 @@ TEST_F(EnemyTest, ABlackHoleAFireballAndATouchInOneWindowCostOneHeart)
     auto* grunt = add(new GruntEnemy({1000, 100}));
     placePlayer({1000, 100});
     mage->spell = MageSpell::BlackHole;
-    mage->special(objects, particles, grid, static_cast<float>(dt)); // placed, still growing
+    mage->special(objects, particles, grid,
+                  static_cast<float>(dt)); // placed, still growing
     mage->spellTimer = 1.0f;
     mage->spellPosition = player->position;
     mage->special(objects, particles, grid, static_cast<float>(dt));

@@ -192,12 +192,13 @@ TEST_F(GameObjectManagerTest, ExitDoorPlaysItsOpeningOnceAndThenShowsTheOpenImag
     objects = {door};
     door->openDoor();
 
-    uint32_t draws = 0;
-    while (!door->openAnimDone && draws < 1000) {
-        door->draw(animations, camera);
-        ++draws;
+    uint32_t steps = 0;
+    while (!door->openAnimDone && steps < 1000) {
+        door->animate(animations);
+        ++steps;
     }
-    EXPECT_EQ(draws, cycle + 1); // the counter completes its cycle at the value cycle
+    EXPECT_EQ(steps,
+              cycle + 1); // the counter completes its cycle at the value cycle
     headless::clearRecords();
     door->draw(animations, camera);
     door->draw(animations, camera);
@@ -212,7 +213,7 @@ TEST_F(GameObjectManagerTest, EntranceDoorClosesOverEightyFramesAndStaysClosed)
     auto* door = new Door({100, 105}, false);
     objects = {door};
     for (int i = 0; i < 80; ++i) {
-        door->draw(animations, camera);
+        door->animate(animations);
     }
     EXPECT_EQ(door->animFrame, 0u);
     headless::clearRecords();
@@ -229,6 +230,8 @@ TEST_F(GameObjectManagerTest, WithoutTheOpeningAnimationDoorsShowTheirStillPictu
     auto* entrance = new Door({100, 105}, false);
     objects = {exitDoor, entrance};
     exitDoor->openDoor();
+    exitDoor->animate(animations);
+    entrance->animate(animations);
     headless::clearRecords();
     exitDoor->draw(animations, camera);
     entrance->draw(animations, camera);

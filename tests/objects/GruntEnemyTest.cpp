@@ -20,10 +20,11 @@ protected:
         grunt = add(new GruntEnemy({300, floorY}));
     }
 
-    // A fixed step followed by the frame's draw, which advances the animation counters.
+    // A fixed step with its step of the animations, then the frame's draw.
     void stepAndDraw()
     {
         step(*grunt);
+        grunt->animate(animations);
         grunt->draw(animations, camera);
     }
 
@@ -135,7 +136,7 @@ TEST_F(GruntTest, OneTouchCostsOneHeartAndKnocksThePlayerOutOfReach)
         player->updateBounds();
         player->update(dt, objects, particles, grid);
         step(*grunt);
-        grunt->draw(animations, camera);
+        grunt->animate(animations);
         if (stepsToClear == 0 && !overlaps(grunt->bounds, player->bounds)) {
             stepsToClear = i + 1;
         }

@@ -292,13 +292,12 @@ TEST_F(MageTest, FireballStopsAtTheFirstTargetInItsPath)
     }
 }
 
-TEST_F(MageTest, KillKeyKillsEveryMage)
+TEST_F(MageTest, TheDebugKillKillsEveryMage)
 {
     MageEnemy* second = add(new MageEnemy({900, 600}));
-    headless::pressKey(75);
+    MageEnemy::killEvery(objects);
     step(*mage);
     step(*second);
-    headless::releaseKey(75);
     EXPECT_FALSE(mage->active);
     EXPECT_FALSE(second->active);
     EXPECT_EQ(countParticles(ElementType::Blood, 35), 10);

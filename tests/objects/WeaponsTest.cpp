@@ -22,14 +22,14 @@ protected:
         aimAt({600, 300});
     }
 
-    // One weapon step after a frame of the given length, with the keys going down in it.
+    // One weapon step of the given length, with the keys going down in it.
     void weaponStep(double frameTime, std::initializer_list<u8> keys = {})
     {
-        headless::setFrameTime(frameTime);
         for (u8 key : keys) {
             headless::pressKey(key);
         }
-        updateWeapons(objects, projectiles, particles, grid, loadout, camera);
+        updateWeapons(frameTime, liveActions(camera), objects, projectiles, particles, grid,
+                      loadout);
         headless::nextFrame();
         for (u8 key : keys) {
             headless::releaseKey(key);
@@ -122,10 +122,9 @@ TEST_F(WeaponsTest, LavaPistolSpraysOnEveryClickTenTimesThenReloadsForThreeSecon
 TEST_F(WeaponsTest, HoldingTheButtonFiresOnlyWhenItGoesDown)
 {
     loadout = {NormalPistol, -1};
-    headless::setFrameTime(1.0);
     headless::pressKey(leftButton);
     for (int i = 0; i < 5; ++i) {
-        updateWeapons(objects, projectiles, particles, grid, loadout, camera);
+        updateWeapons(1.0, liveActions(camera), objects, projectiles, particles, grid, loadout);
         headless::nextFrame();
     }
     EXPECT_EQ(projectiles.size(), 1u);
@@ -150,7 +149,7 @@ TEST_F(WeaponsTest, AnEmptyButtonAndAnEmptyObjectListFireNothing)
     loadout = {NormalPistol, -1};
     ObjectList none;
     headless::pressKey(leftButton);
-    updateWeapons(none, projectiles, particles, grid, loadout, camera);
+    updateWeapons(frame, liveActions(camera), none, projectiles, particles, grid, loadout);
     EXPECT_TRUE(projectiles.empty());
 }
 

@@ -54,6 +54,24 @@ TEST_F(CameraShakeTest, ShakesForEighteenStepsThenReturnsToTheOrigin)
     EXPECT_EQ(camera.getPositionY(), 447);
 }
 
+// A level started while the last one still shook begins still, drawing no numbers for the shake:
+// its course is the same as that of a replay, which starts the level fresh.
+TEST_F(CameraShakeTest, ANewCameraStartsStillWhateverShookTheLastOne)
+{
+    shake.start(0.3f, 1.5f);
+    shake.update(step);
+    Camera next;
+    next.init({717, 447}, 0, 1440, 900);
+    shake.attach(&next);
+    seedRandom(7);
+    shake.update(step);
+    const uint64_t drawnAfter = randomBits64();
+    EXPECT_EQ(next.getPositionX(), 717);
+    EXPECT_EQ(next.getPositionY(), 447);
+    seedRandom(7);
+    EXPECT_EQ(randomBits64(), drawnAfter) << "the shake drew no numbers";
+}
+
 TEST_F(CameraShakeTest, IdleShakeLeavesTheCameraAlone)
 {
     camera.translate({5, 5});

@@ -220,6 +220,36 @@ TEST_F(ProgressTest, WinningACampaignLevelRecordsItAndTheTransitionShowsTheTime)
     EXPECT_TRUE(printedTexts().count("Level 1 cleared in 0:00, a new best!"));
 }
 
+TEST_F(ProgressTest, AWonLevelOffersItsBestRunToWatchFromTheLevelSelect)
+{
+    level(1, quickLevel);
+    level(2, quickLevel);
+    SceneGame::startRun(0);
+    ASSERT_NE(winLevel<SceneTransition>(new SceneGame(0)), nullptr);
+    SceneManager::instance().shutdown();
+    SceneManager::instance().pushScene(new SceneLevelSelect());
+    step();
+    ASSERT_NE(top<SceneLevelSelect>(), nullptr);
+    const std::vector<LevelChoice>& choices = top<SceneLevelSelect>()->getChoices();
+    ASSERT_EQ(choices.size(), 2u);
+    ASSERT_TRUE(choices[0].watchBest) << "level 1 was won";
+    EXPECT_FALSE(choices[1].watchBest) << "level 2 was not";
+    EXPECT_EQ(buttonLabels().count("Watch best run"), 1u);
+
+    const std::string progress = fileText(dataFolder() / "progress.txt");
+    SceneManager::instance().popScene();
+    SceneManager::instance().pushScene(choices[0].watchBest());
+    step();
+    ASSERT_NE(top<SceneGame>(), nullptr);
+    EXPECT_TRUE(top<SceneGame>()->isReplay());
+    for (int k = 0; k < 600 && top<SceneGame>(); ++k) {
+        step();
+    }
+    step();
+    EXPECT_NE(top<SceneLevelSelect>(), nullptr) << "the run ends where it was chosen";
+    EXPECT_EQ(fileText(dataFolder() / "progress.txt"), progress) << "watching is no progress";
+}
+
 // Winning a level file of the player's own says how long it took, then leads to the main menu.
 TEST_F(ProgressTest, APlayersOwnLevelFileIsNoProgress)
 {

@@ -231,7 +231,7 @@ void waitForFrameEnd()
 
 } // namespace
 
-s32 AESysInit(void*, s32, s32 width, s32 height, s32, u32 frameRate, bool, void*)
+s32 AESysInit(void*, s32 show, s32 width, s32 height, s32, u32 frameRate, bool, void*)
 {
     sys.logicalWidth = width > 0 ? width : window::width;
     sys.logicalHeight = height > 0 ? height : window::height;
@@ -245,6 +245,11 @@ s32 AESysInit(void*, s32, s32 width, s32 height, s32, u32 frameRate, bool, void*
     // Our own handlers, so an interrupt ends the frame loop and the game shuts down in order.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     installStopHandlers();
+    // Without a window nothing is drawn or heard: textures and fonts come back null and sounds are
+    // not played, while everything else runs as fast as it can.
+    if (show == 0) {
+        return 1;
+    }
     std::string whyNot;
     if (!openVideo(whyNot)) {
         std::fprintf(stderr,
