@@ -183,7 +183,7 @@ void SceneGame::update(double dt)
         changeScene(changed, true, fromEditor ? nullptr : new SceneMainMenu());
         return;
     }
-    if (AEInputCheckTriggered(AEVK_ESCAPE)) {
+    if (AEInputCheckTriggered(AEVK_ESCAPE) || AEInputCheckTriggered(AEVK_PAD_START)) {
         changeScene(changed, false, new ScenePause(fromEditor));
     }
     crosshair->update(dt);

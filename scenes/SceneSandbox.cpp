@@ -13,6 +13,7 @@
 #include "render/Renderer.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"
+#include "ui/MenuKeys.h"
 #include "ui/PaletteFace.h"
 #include "ui/TextDrawing.h"
 #include "world/ElementFactory.h"
@@ -113,7 +114,7 @@ void SceneSandbox::update(double dt)
         leave(EditorLeave::Quit);
         return;
     }
-    if (AEInputCheckTriggered(AEVK_ESCAPE)) {
+    if (menuKeys::back()) {
         leave(EditorLeave::MainMenu);
         return;
     }

@@ -12,6 +12,7 @@
 #include "objects/GameObjectManager.h"
 #include "render/CameraShake.h"
 #include "scenes/SceneMainMenu.h"
+#include "ui/MenuKeys.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UICrosshair.h"
@@ -80,7 +81,7 @@ void SceneSetting::createWidgets()
 
 void SceneSetting::update(double dt)
 {
-    if (AEInputCheckTriggered(AEVK_ESCAPE)) {
+    if (menuKeys::back()) {
         SceneManager::instance().popScene();
         SceneManager::instance().pushScene(new SceneMainMenu());
         return;

@@ -16,7 +16,18 @@ public:
     virtual void draw(AnimationManager& animations) = 0;
     virtual int32_t getId() const = 0;
 
+    // Whether the arrow keys and the pad's d-pad can walk onto the widget, and where it stands.
+    virtual bool focusable() const { return false; }
+    virtual AEVec2 focusPoint() const { return {0, 0}; }
+    // Enter or the pad's A on the focused widget.
+    virtual void activate() {}
+    // Left (-1) or right (+1) on the focused widget: true when it took the step itself, as a
+    // slider does, rather than letting the focus move on.
+    virtual bool nudge(int) { return false; }
+
     bool pressed = false;
+    // Walked onto by keys or pad: drawn as the pointer's hover is.
+    bool focused = false;
     // The UIManager layer the widget was added to.
     int layer = 0;
 
