@@ -69,7 +69,7 @@ bool KeyBindings::triggered(PlayerAction action) const
 bool KeyBindings::held(PlayerAction action) const
 {
     for (u8 key : keys[static_cast<int>(action)]) {
-        if (key != noKey && AEInputCheckCurr(key)) {
+        if (key != noKey && (AEInputCheckCurr(key) || AEInputCheckTriggered(key))) {
             return true;
         }
     }

@@ -29,7 +29,8 @@ public:
     // and going back, and binds nothing.
     void bind(PlayerAction action, int slot, u8 key);
 
-    // Whether any of the action's keys went down in this frame, or is held.
+    // Whether any of the action's keys went down in this frame; whether any is held, or was
+    // tapped and let go within the frame.
     bool triggered(PlayerAction action) const;
     bool held(PlayerAction action) const;
 

@@ -34,6 +34,9 @@ public:
 protected:
     // The cursor in screen pixels.
     static AEVec2 cursorPosition();
+    // Window pixels (origin top-left, y down) to screen pixels and back.
+    static AEVec2 fromWindow(AEVec2 windowPoint);
+    static AEVec2 toWindow(AEVec2 screenPoint);
     // Strictly inside the box of the given size centred on centre: the edges are outside.
     static bool contains(AEVec2 centre, float width, float height, AEVec2 point);
     // A screen point in the engine's normalised text coordinates.

@@ -130,9 +130,12 @@ void UISlider::draw(AnimationManager&)
                   {1, 1, 1, 1});
     }
     Renderer& renderer = Renderer::instance();
+    // A highlight frame with a dark gap inside it, so it shows against a full yellow track too.
     if (focused) {
         renderer.drawMesh(trackMesh, palette::highlight, position.x, position.y,
-                          width + 2 * focusFrame, height + 2 * focusFrame);
+                          width + 4 * focusFrame, height + 4 * focusFrame);
+        renderer.drawMesh(trackMesh, palette::ink, position.x, position.y, width + 2 * focusFrame,
+                          height + 2 * focusFrame);
     }
     renderer.drawMesh(trackMesh, whiteColour, position.x, position.y, width, height);
     renderer.drawMesh(fillMesh, yellowColour, position.x - width / 2, position.y + height / 2,
