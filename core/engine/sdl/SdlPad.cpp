@@ -142,7 +142,7 @@ void padClose()
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void AEInputPadRumble(f32 strength, f32 seconds)
+void padRumble(f32 strength, f32 seconds)
 {
     const f32 clamped = strength < 0 ? 0.0f : (strength > 1 ? 1.0f : strength);
     const auto level = static_cast<Uint16>(clamped * 65535.0f);

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "core/engine/AETypes.h"
+
 // Opens SDL's game controller support, or says on stderr why there is none;
 // play goes on without.
 void padOpen();
@@ -14,3 +16,5 @@ void padOpen();
 void padHandleEvent(const SDL_Event& event);
 // Closes every pad and SDL's game controller support.
 void padClose();
+// A rumble on every open pad that has one: strength 0 to 1, for seconds.
+void padRumble(f32 strength, f32 seconds);
