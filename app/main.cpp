@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
     seedRandom(seed);
     std::cout << "Seed: " << seed << "\n";
     SettingsKeeper settingsKeeper(settingsFile);
-    settingsKeeper.applyVolumes();
+    settingsKeeper.applySaved();
     AudioManager::instance().loadEffects();
 
     SceneManager::instance().pushScene(startScene(parsed.options));

@@ -165,6 +165,21 @@ bool KeyValueFile::yesNo(const std::string& key, bool fallback)
     return fallback;
 }
 
+int KeyValueFile::named(const std::string& key, int fallback, int (*parse)(const std::string&),
+                        const std::string& what)
+{
+    const Line* line = findLine(key);
+    if (line == nullptr) {
+        return fallback;
+    }
+    const int value = parse(line->value);
+    if (value < 0) {
+        noteAt(*line, key + " = '" + line->value + "' is no " + what);
+        return fallback;
+    }
+    return value;
+}
+
 void KeyValueFile::set(const std::string& key, const std::string& value)
 {
     if (Line* found = findLine(key)) {

@@ -22,6 +22,10 @@ public:
     double number(const std::string& key, double fallback, double low, double high);
     // "yes" or "no"; the fallback when the key is missing or holds anything else (noted).
     bool yesNo(const std::string& key, bool fallback);
+    // The value `parse` reads from the key's text, which it gives as -1 when it knows no such
+    // value; the fallback then (noted, naming what it should have been) and when the key is missing.
+    int named(const std::string& key, int fallback, int (*parse)(const std::string&),
+              const std::string& what);
     // Changes the key's value where it stands, or adds it at the end.
     void set(const std::string& key, const std::string& value);
 

@@ -1,9 +1,10 @@
-// The player's settings: the three volumes and the window. Kept in settings.txt in the config
+// The player's settings: the three volumes, the window and the keys. Kept in settings.txt in the config
 // folder, read once at start and written back whenever they change.
 #pragma once
 
 #include <filesystem>
 
+#include "core/KeyBindings.h"
 #include "core/KeyValueFile.h"
 
 struct Settings {
@@ -16,6 +17,7 @@ struct Settings {
     // and the game then fits its window to the display.
     int windowWidth = 0;
     int windowHeight = 0;
+    KeyBindings keys;
 
     bool operator==(const Settings&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
 #include "render/Renderer.h"
+#include "ui/MenuKeys.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 
@@ -19,7 +20,7 @@ void SceneDiscardPrompt::load()
 void SceneDiscardPrompt::update(double dt)
 {
     UIManager::instance().updateLayer(uiLayer, dt);
-    if (AEInputCheckTriggered(AEVK_ESCAPE) || clicked(keepButton)) {
+    if (menuKeys::back() || clicked(keepButton)) {
         SceneManager::instance().popScene();
     } else if (clicked(discardButton)) {
         *discarded = true;

@@ -9,6 +9,7 @@
 #include "level/LevelLoader.h"
 #include "level/LevelLoadouts.h"
 #include "render/Renderer.h"
+#include "ui/MenuKeys.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
@@ -61,17 +62,17 @@ void SceneLevelList::makeButtons()
 void SceneLevelList::update(double dt)
 {
     UIManager::instance().updateLayer(uiLayer, dt);
-    if (AEInputCheckTriggered(AEVK_ESCAPE) || cancelButton->pressed) {
+    if (menuKeys::back() || clicked(cancelButton)) {
         SceneManager::instance().popScene();
         return;
     }
-    if (savedPages.moreButton() && savedPages.moreButton()->pressed) {
+    if (clicked(savedPages.moreButton())) {
         savedPages.nextPage();
         makeButtons();
         return;
     }
     for (const Entry& entry : entries) {
-        if (entry.button->pressed) {
+        if (clicked(entry.button)) {
             open(entry);
             return;
         }

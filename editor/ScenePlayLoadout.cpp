@@ -4,6 +4,7 @@
 #include "core/engine/AEEngine.h"
 #include "editor/PistolChoice.h"
 #include "render/Renderer.h"
+#include "ui/MenuKeys.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 
@@ -33,18 +34,17 @@ void ScenePlayLoadout::showChoice()
 void ScenePlayLoadout::update(double dt)
 {
     UIManager::instance().updateLayer(uiLayer, dt);
-    const bool click = AEInputCheckTriggered(AEVK_LBUTTON);
     SceneManager& manager = SceneManager::instance();
-    if (AEInputCheckTriggered(AEVK_ESCAPE) || backButton->pressed) {
+    if (menuKeys::back() || clicked(backButton)) {
         manager.popScene();
-    } else if (AEInputCheckTriggered(AEVK_RETURN) || playButton->pressed) {
+    } else if (AEInputCheckTriggered(AEVK_RETURN) || clicked(playButton)) {
         chosen = shown;
         *played = shown;
         manager.popScene();
-    } else if (click && leftButton->pressed) {
+    } else if (clicked(leftButton)) {
         shown.left = nextPistol(shown.left, shown.right, false);
         showChoice();
-    } else if (click && rightButton->pressed) {
+    } else if (clicked(rightButton)) {
         shown.right = nextPistol(shown.right, shown.left, false);
         showChoice();
     }

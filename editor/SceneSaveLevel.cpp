@@ -8,6 +8,7 @@
 #include "editor/PistolChoice.h"
 #include "level/LevelLibrary.h"
 #include "render/Renderer.h"
+#include "ui/MenuKeys.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
@@ -66,9 +67,9 @@ void SceneSaveLevel::update(double dt)
     }
     UIManager::instance().updateLayer(uiLayer, dt);
     Loadout& loadout = settings.loadout;
-    if (AEInputCheckTriggered(AEVK_ESCAPE) || cancelButton->pressed) {
+    if (menuKeys::back() || clicked(cancelButton)) {
         SceneManager::instance().popScene();
-    } else if (AEInputCheckTriggered(AEVK_RETURN) || saveButton->pressed) {
+    } else if (AEInputCheckTriggered(AEVK_RETURN) || clicked(saveButton)) {
         save();
     } else if (clicked(leftButton)) {
         loadout.left = nextPistol(loadout.left, loadout.right, false);

@@ -16,6 +16,10 @@ constexpr float topRunSpeed = 300.0f;
 constexpr double knockDuration = 0.3;
 // A fall slower than this (a step down a slope of sand) lands without a sound.
 constexpr float landingSpeed = 250.0f;
+// A pad shakes briefly as the hero is hurt, harder as it dies.
+constexpr float hurtRumble = 0.5f;
+constexpr float deathRumble = 1.0f;
+constexpr float hurtRumbleSeconds = 0.25f;
 
 bool playerFacesRight = true;
 
@@ -57,6 +61,7 @@ void BluePlayer::takeDamage(int amount)
         hp -= amount;
         hurtTimer = hurtDuration;
         postSound(hp > 0 ? SoundEffect::PlayerHurt : SoundEffect::PlayerDeath, position);
+        AEInputPadRumble(hp > 0 ? hurtRumble : deathRumble, hurtRumbleSeconds);
     }
 }
 

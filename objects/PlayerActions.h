@@ -3,6 +3,7 @@
 // back from a replay.
 #pragma once
 
+#include "core/KeyBindings.h"
 #include "core/engine/AEMath.h"
 
 class Camera;
@@ -22,6 +23,11 @@ struct PlayerActions {
     AEVec2 aim{0, 0};
 };
 
-// The actions of the keys, buttons and cursor as they are now; the cursor is taken into the world
-// through the camera.
+// The keys the player plays with: read from the settings at start, changed on the controls screen.
+KeyBindings& playerKeys();
+
+// The actions of the player's keys, the pad and the aim as they are now; aimOnScreen is in window
+// pixels (origin top-left, y down), taken into the world through the camera.
+PlayerActions liveActions(const Camera& camera, AEVec2 aimOnScreen);
+// The same, aimed at the cursor.
 PlayerActions liveActions(const Camera& camera);

@@ -3,6 +3,7 @@
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
 #include "render/Renderer.h"
+#include "ui/MenuKeys.h"
 #include "ui/TextDrawing.h"
 
 void SceneDeath::load()
@@ -22,7 +23,7 @@ constexpr double clickDelay = 0.5;
 void SceneDeath::update(double dt)
 {
     shownFor += dt;
-    if (shownFor >= clickDelay && AEInputCheckTriggered(AEVK_LBUTTON)) {
+    if (shownFor >= clickDelay && (AEInputCheckTriggered(AEVK_LBUTTON) || menuKeys::confirm())) {
         SceneManager::instance().popScene();
         if (backToEditor) {
             SceneManager::instance().popScene();

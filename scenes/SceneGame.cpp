@@ -183,8 +183,11 @@ void SceneGame::update(double dt)
         changeScene(changed, true, fromEditor ? nullptr : new SceneMainMenu());
         return;
     }
-    if (AEInputCheckTriggered(AEVK_ESCAPE)) {
+    if (AEInputCheckTriggered(AEVK_ESCAPE) || AEInputCheckTriggered(AEVK_PAD_START)) {
         changeScene(changed, false, new ScenePause(fromEditor));
+    }
+    if (!objects.empty()) {
+        crosshair->heroInWindow = stage.camera().worldToScreen(objects[0]->position);
     }
     crosshair->update(dt);
     if (!WorldClock::instance().takeStep()) {
@@ -327,7 +330,7 @@ void SceneGame::stepWorld(double dt)
     clearStamps(grid);
     // The actions are read where the pistols first need them, with the camera as the last step left
     // it.
-    const PlayerActions actions = tape.take(liveActions(camera));
+    const PlayerActions actions = tape.take(liveActions(camera, crosshair->aimInWindow()));
     if (!objects.empty()) {
         static_cast<BluePlayer*>(objects[0])->actions = actions;
     }

@@ -8,6 +8,7 @@
 #include "render/Renderer.h"
 #include "scenes/Progress.h"
 #include "scenes/SceneMainMenu.h"
+#include "ui/MenuKeys.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 
@@ -26,8 +27,7 @@ void SceneLevelCleared::load()
 void SceneLevelCleared::update(double dt)
 {
     UIManager::instance().updateLayer(uiLayer, dt);
-    const bool leave = clicked(leaveButton) || AEInputCheckTriggered(AEVK_RETURN) ||
-                       AEInputCheckTriggered(AEVK_ESCAPE);
+    const bool leave = clicked(leaveButton) || menuKeys::confirm() || menuKeys::back();
     if (!leave) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "core/engine/AEEngine.h"
 #include "level/LevelLibrary.h"
 #include "scenes/SceneMainMenu.h"
+#include "ui/MenuKeys.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
@@ -116,7 +117,7 @@ void SceneLevelSelect::update(double dt)
         return;
     }
     Scene* next = chosenScene();
-    if (next == nullptr && (AEInputCheckTriggered(AEVK_ESCAPE) || clicked(backButton))) {
+    if (next == nullptr && (menuKeys::back() || clicked(backButton))) {
         next = new SceneMainMenu();
     }
     if (next != nullptr) {

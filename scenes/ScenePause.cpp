@@ -4,6 +4,7 @@
 #include "core/engine/AEEngine.h"
 #include "render/Renderer.h"
 #include "scenes/SceneMainMenu.h"
+#include "ui/MenuKeys.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 
@@ -28,12 +29,12 @@ void ScenePause::update(double dt)
 {
     UIManager::instance().updateLayer(uiLayer, dt);
     SceneManager& manager = SceneManager::instance();
-    if (AEInputCheckTriggered(AEVK_ESCAPE) || continueButton->pressed) {
+    if (menuKeys::back() || AEInputCheckTriggered(AEVK_PAD_START) || clicked(continueButton)) {
         manager.popScene();
-    } else if (AEInputCheckTriggered(restartKey) || restartButton->pressed) {
+    } else if (AEInputCheckTriggered(restartKey) || clicked(restartButton)) {
         manager.popScene();
         manager.restartTopScene();
-    } else if (mainMenuButton->pressed) {
+    } else if (clicked(mainMenuButton)) {
         manager.popScene();
         manager.popScene();
         if (!backToEditor) {

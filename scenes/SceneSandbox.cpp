@@ -14,6 +14,7 @@
 #include "render/Renderer.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"
+#include "ui/MenuKeys.h"
 #include "ui/PaletteFace.h"
 #include "ui/TextDrawing.h"
 #include "world/ElementFactory.h"
@@ -116,7 +117,7 @@ void SceneSandbox::update(double dt)
         leave(EditorLeave::Quit);
         return;
     }
-    if (AEInputCheckTriggered(AEVK_ESCAPE)) {
+    if (menuKeys::back()) {
         leave(EditorLeave::MainMenu);
         return;
     }

@@ -11,7 +11,9 @@
 #include "level/LevelLoadouts.h"
 #include "objects/GameObjectManager.h"
 #include "render/CameraShake.h"
+#include "scenes/SceneControls.h"
 #include "scenes/SceneMainMenu.h"
+#include "ui/MenuKeys.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UICrosshair.h"
@@ -75,12 +77,13 @@ void SceneSetting::createWidgets()
                              volumeToPercent(audio.getBGMVolume()));
     sfxSlider = new UISlider({300, -150}, "SFX Volume", 8, EffectsChannel, 400, 50,
                              volumeToPercent(audio.getSFXVolume()));
+    controlsButton = new UIButton({300, -300}, "Controls", 1, 1, 0.5f, 400, 60);
     crosshair = new UICrosshair({static_cast<float>(cursorX), static_cast<float>(cursorY)}, 7);
 }
 
 void SceneSetting::update(double dt)
 {
-    if (AEInputCheckTriggered(AEVK_ESCAPE)) {
+    if (menuKeys::back()) {
         SceneManager::instance().popScene();
         SceneManager::instance().pushScene(new SceneMainMenu());
         return;
@@ -95,6 +98,9 @@ void SceneSetting::update(double dt)
     }
     CameraShake::instance().update(dt);
     UIManager::instance().updateLayer(uiLayer, dt);
+    if (clicked(controlsButton)) {
+        SceneManager::instance().pushScene(new SceneControls());
+    }
 }
 
 void SceneSetting::playNextSample()

@@ -51,5 +51,6 @@ private:
     UISlider* masterSlider = nullptr;
     UISlider* bgmSlider = nullptr;
     UISlider* sfxSlider = nullptr;
+    UIButton* controlsButton = nullptr;
     UICrosshair* crosshair = nullptr;
 };

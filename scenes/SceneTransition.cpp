@@ -7,6 +7,7 @@
 #include "level/LevelLoadouts.h"
 #include "render/Renderer.h"
 #include "scenes/SceneGame.h"
+#include "ui/MenuKeys.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 
@@ -122,7 +123,7 @@ void SceneTransition::addDescription(int weapon, float x)
 
 void SceneTransition::update(double)
 {
-    if (AEInputCheckTriggered(AEVK_LBUTTON)) {
+    if (AEInputCheckTriggered(AEVK_LBUTTON) || menuKeys::confirm()) {
         SceneManager::instance().popScene();
         SceneManager::instance().pushScene(new SceneGame(nextLevel));
     }

@@ -6,6 +6,7 @@
 #include "core/engine/AEEngine.h"
 #include "level/LevelLoadouts.h"
 #include "scenes/SceneMainMenu.h"
+#include "ui/MenuKeys.h"
 #include "ui/TextDrawing.h"
 
 namespace {
@@ -53,7 +54,7 @@ void SceneVictory::load()
 
 void SceneVictory::update(double)
 {
-    if (AEInputCheckTriggered(AEVK_LBUTTON)) {
+    if (AEInputCheckTriggered(AEVK_LBUTTON) || menuKeys::confirm()) {
         SceneManager::instance().popScene();
         SceneManager::instance().pushScene(new SceneMainMenu());
     }

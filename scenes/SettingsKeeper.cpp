@@ -3,16 +3,18 @@
 #include "audio/AudioManager.h"
 #include "audio/VolumeScale.h"
 #include "core/engine/AEEngine.h"
+#include "objects/PlayerActions.h"
 
 SettingsKeeper::SettingsKeeper(SettingsFile& file) : file(file), last(file.settings()) {}
 
-void SettingsKeeper::applyVolumes() const
+void SettingsKeeper::applySaved() const
 {
     const Settings& saved = file.settings();
     AudioManager& audio = AudioManager::instance();
     audio.setMasterVolume(percentToVolume(saved.masterVolume));
     audio.setBGMVolume(percentToVolume(saved.musicVolume));
     audio.setSFXVolume(percentToVolume(saved.effectsVolume));
+    playerKeys() = saved.keys;
 }
 
 // The size kept is the window's own: while it fills the screen, the size it had before stays.
@@ -24,6 +26,7 @@ Settings SettingsKeeper::current() const
     now.masterVolume = volumeToPercent(audio.getMasterVolume());
     now.musicVolume = volumeToPercent(audio.getBGMVolume());
     now.effectsVolume = volumeToPercent(audio.getSFXVolume());
+    now.keys = playerKeys();
     now.fullscreen = window.fullscreen;
     if (!window.fullscreen && window.width > 0 && window.height > 0) {
         now.windowWidth = window.width;

@@ -12,8 +12,17 @@ AEVec2 UI::cursorPosition()
     s32 mouseX = 0;
     s32 mouseY = 0;
     AEInputGetCursorPosition(&mouseX, &mouseY);
-    return {static_cast<float>(mouseX) - halfWindowWidth,
-            halfWindowHeight - static_cast<float>(mouseY)};
+    return fromWindow({static_cast<float>(mouseX), static_cast<float>(mouseY)});
+}
+
+AEVec2 UI::fromWindow(AEVec2 windowPoint)
+{
+    return {windowPoint.x - halfWindowWidth, halfWindowHeight - windowPoint.y};
+}
+
+AEVec2 UI::toWindow(AEVec2 screenPoint)
+{
+    return {screenPoint.x + halfWindowWidth, halfWindowHeight - screenPoint.y};
 }
 
 bool UI::contains(AEVec2 centre, float width, float height, AEVec2 point)

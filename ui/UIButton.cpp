@@ -65,6 +65,7 @@ s8 UIButton::sharedFont()
 
 void UIButton::update(double)
 {
+    activated = false;
     if (!active) {
         return;
     }
@@ -93,7 +94,7 @@ void UIButton::drawBox() const
     if (width <= 0 || height <= 0) {
         return;
     }
-    const bool lit = hovered && type == pushButton;
+    const bool lit = (hovered || focused) && type == pushButton;
     Renderer& renderer = Renderer::instance();
     renderer.drawMesh(boxMesh, lit ? palette::highlight : palette::grey, position.x, position.y,
                       width + 2 * frameWidth, height + 2 * frameWidth);
@@ -119,7 +120,19 @@ void UIButton::draw(AnimationManager&)
                centre.y - textHeight * capitalShare / 2, textScale, 1, 1, 1, 1);
 }
 
+bool UIButton::focusable() const
+{
+    return active && type == pushButton;
+}
+
+void UIButton::activate()
+{
+    AudioManager::instance().playEffect(SoundEffect::ButtonClick);
+    activated = true;
+}
+
 bool clicked(const UIButton* button)
 {
-    return button != nullptr && button->pressed && AEInputCheckTriggered(AEVK_LBUTTON);
+    return button != nullptr &&
+           (button->activated || (button->pressed && AEInputCheckTriggered(AEVK_LBUTTON)));
 }

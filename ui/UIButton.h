@@ -18,6 +18,9 @@ public:
     void update(double dt) override;
     void draw(AnimationManager& animations) override;
     int32_t getId() const override { return id; }
+    bool focusable() const override;
+    AEVec2 focusPoint() const override { return position; }
+    void activate() override;
 
     // The font all buttons share: loaded while any button lives, -1 otherwise or when it failed.
     static s8 sharedFont();
@@ -31,11 +34,14 @@ public:
     int32_t id;
     bool hovered = false;
     bool active = true;
+    // Pressed by Enter or the pad while focused, until the next update.
+    bool activated = false;
 
 private:
     void drawBox() const;
 };
 
 // Whether the button was clicked in this step: a click that goes down over it, not a button still
-// held from the screen before. A missing button is never clicked.
+// held from the screen before, or Enter or the pad's A while it has the focus. A missing button is
+// never clicked.
 bool clicked(const UIButton* button);

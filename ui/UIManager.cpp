@@ -1,7 +1,9 @@
 #include "ui/UIManager.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "ui/MenuKeys.h"
 #include "ui/UI.h"
 
 UIManager& UIManager::instance()
@@ -76,6 +78,75 @@ void UIManager::updateLayer(int layer, double dt)
             element->update(dt);
         }
     }
+    walkFocus(layer);
+}
+
+// The first step only shows where the focus is, on the layer's first widget.
+void UIManager::walkFocus(int layer)
+{
+    const int across = menuKeys::stepAcross();
+    const int up = menuKeys::stepUp();
+    const bool confirm = menuKeys::confirm();
+    if (across == 0 && up == 0 && !confirm) {
+        return;
+    }
+    UI* focused = focusedIn(layer);
+    if (focused == nullptr) {
+        auto first = std::find_if(elements.begin(), elements.end(), [layer](const UI* element) {
+            return element->layer == layer && element->focusable();
+        });
+        if (first != elements.end()) {
+            (*first)->focused = true;
+        }
+        return;
+    }
+    if (confirm) {
+        focused->activate();
+        return;
+    }
+    if (up == 0 && focused->nudge(across)) {
+        return;
+    }
+    if (UI* next = nextFocus(layer, *focused, static_cast<float>(across), static_cast<float>(up))) {
+        focused->focused = false;
+        next->focused = true;
+    }
+}
+
+UI* UIManager::focusedIn(int layer) const
+{
+    for (UI* element : elements) {
+        if (element->layer == layer && element->focused) {
+            if (element->focusable()) {
+                return element;
+            }
+            element->focused = false;
+        }
+    }
+    return nullptr;
+}
+
+// Distance along the step counts once and distance across it three times, so the focus keeps to
+// its row or column where it can.
+UI* UIManager::nextFocus(int layer, const UI& from, float dx, float dy) const
+{
+    const AEVec2 origin = from.focusPoint();
+    UI* best = nullptr;
+    float bestScore = 0;
+    for (UI* element : elements) {
+        if (element == &from || element->layer != layer || !element->focusable()) {
+            continue;
+        }
+        const AEVec2 point = element->focusPoint();
+        const float along = (point.x - origin.x) * dx + (point.y - origin.y) * dy;
+        const float aside = std::abs((point.x - origin.x) * dy - (point.y - origin.y) * dx);
+        const float score = along + 3 * aside;
+        if (along > 0 && (best == nullptr || score < bestScore)) {
+            best = element;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 void UIManager::drawLayer(int layer, AnimationManager& animations)

@@ -32,7 +32,8 @@ public:
     // Takes element off the list without deleting it: its owner now updates and draws it itself,
     // and no other screen's pass touches it.
     void release(UI* element);
-    // Updates the layer's widgets in list order, only while the layer is on top.
+    // Updates the layer's widgets in list order, only while the layer is on top; then the arrow
+    // keys or the d-pad move the focus among them and Enter or the pad's A activates it.
     void updateLayer(int layer, double dt);
     void drawLayer(int layer, AnimationManager& animations);
 
@@ -40,6 +41,11 @@ public:
 
 private:
     UIManager() = default;
+
+    void walkFocus(int layer);
+    UI* focusedIn(int layer) const;
+    // The nearest widget of the layer in the direction (dx, dy) from the focused one.
+    UI* nextFocus(int layer, const UI& from, float dx, float dy) const;
 
     std::vector<UI*> elements;
     std::vector<int> openLayers;

@@ -24,6 +24,7 @@ constexpr float labelGap = 10; // pixels between the track's top and the label's
 constexpr float valueScale = 0.45f;
 constexpr float valueShade = 0.1f;
 constexpr int notch = 10;
+constexpr float focusFrame = 3;
 
 enum Channel { Master = 0, Music = 1, Effects = 2 };
 
@@ -71,7 +72,19 @@ void UISlider::update(double)
         return;
     }
     float fraction = (cursor.x - (position.x - width / 2)) / width;
-    float next = std::round(std::clamp(fraction, 0.0f, 1.0f) * (maxValue - minValue) + minValue);
+    setValue(std::round(std::clamp(fraction, 0.0f, 1.0f) * (maxValue - minValue) + minValue));
+}
+
+bool UISlider::nudge(int direction)
+{
+    const float step = (maxValue - minValue) / 10;
+    const float steps = std::round((value - minValue) / step) + static_cast<float>(direction);
+    setValue(std::clamp(minValue + steps * step, minValue, maxValue));
+    return true;
+}
+
+void UISlider::setValue(float next)
+{
     if (next == value) {
         return;
     }
@@ -117,6 +130,13 @@ void UISlider::draw(AnimationManager&)
                   {1, 1, 1, 1});
     }
     Renderer& renderer = Renderer::instance();
+    // A highlight frame with a dark gap inside it, so it shows against a full yellow track too.
+    if (focused) {
+        renderer.drawMesh(trackMesh, palette::highlight, position.x, position.y,
+                          width + 4 * focusFrame, height + 4 * focusFrame);
+        renderer.drawMesh(trackMesh, palette::ink, position.x, position.y, width + 2 * focusFrame,
+                          height + 2 * focusFrame);
+    }
     renderer.drawMesh(trackMesh, whiteColour, position.x, position.y, width, height);
     renderer.drawMesh(fillMesh, yellowColour, position.x - width / 2, position.y + height / 2,
                       value / maxValue * width, height);

@@ -18,6 +18,10 @@ public:
     void update(double dt) override;
     void draw(AnimationManager& animations) override;
     int32_t getId() const override { return id; }
+    bool focusable() const override { return active; }
+    AEVec2 focusPoint() const override { return position; }
+    // A tenth of the way at a time.
+    bool nudge(int direction) override;
 
     AEVec2 position;
     float width;
@@ -35,6 +39,7 @@ public:
     bool dragging = false;
 
 private:
+    void setValue(float next);
     void applyVolume() const;
     void drawValue() const;
 };

@@ -90,6 +90,32 @@ enum : u8 {
     AEVK_QUOTE = 222,
 };
 
+// A game pad's buttons share the keys' codes, so that a press, its carry into the next frame and
+// its binding to an action work alike for both. They follow SDL's game controller order; a trigger
+// counts as a button once pulled past half-way.
+enum : u8 {
+    AEVK_PAD_SOUTH = 160,
+    AEVK_PAD_EAST,
+    AEVK_PAD_WEST,
+    AEVK_PAD_NORTH,
+    AEVK_PAD_BACK,
+    AEVK_PAD_GUIDE,
+    AEVK_PAD_START,
+    AEVK_PAD_LEFT_STICK,
+    AEVK_PAD_RIGHT_STICK,
+    AEVK_PAD_LEFT_SHOULDER,
+    AEVK_PAD_RIGHT_SHOULDER,
+    AEVK_PAD_UP,
+    AEVK_PAD_DOWN,
+    AEVK_PAD_LEFT,
+    AEVK_PAD_RIGHT,
+    AEVK_PAD_LEFT_TRIGGER,
+    AEVK_PAD_RIGHT_TRIGGER,
+    AEVK_PAD_LAST = AEVK_PAD_RIGHT_TRIGGER,
+};
+
+enum AEPadStick : s32 { AE_PAD_STICK_LEFT = 0, AE_PAD_STICK_RIGHT = 1 };
+
 // The key or button is held.
 bool AEInputCheckCurr(u8 key);
 // The key or button went down in this frame.
@@ -112,6 +138,12 @@ void AEInputGetCursorPosition(s32* x, s32* y);
 s32 AEInputGetMouseWheel();
 // Shows (non-zero) or hides the system's mouse pointer over the window.
 void AEInputShowCursor(s32 show);
+// A stick's deflection, each axis from -1 to 1, x to the right and y down; 0 without a pad.
+void AEInputGetPadStick(s32 stick, f32* x, f32* y);
+// Whether any game pad is plugged in.
+bool AEInputPadConnected();
+// A short rumble, strength 0 to 1, on every pad that can; nothing on the others.
+void AEInputPadRumble(f32 strength, f32 seconds);
 // The key or button went down in this frame itself: a press carried on from an earlier frame does
 // not count. The frame loop reads its own keys (F3, '5') with it, so that it sees each press once.
 bool AEInputCheckNewlyTriggered(u8 key);

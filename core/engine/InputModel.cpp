@@ -80,6 +80,26 @@ void InputModel::setCursor(s32 x, s32 y)
     cursorY_ = y;
 }
 
+void InputModel::setPadStick(s32 stick, f32 x, f32 y)
+{
+    if (stick == AE_PAD_STICK_LEFT || stick == AE_PAD_STICK_RIGHT) {
+        padSticks_[stick] = {x, y};
+    }
+}
+
+void InputModel::setPadsConnected(s32 count)
+{
+    padsConnected_ = count;
+    if (count > 0) {
+        return;
+    }
+    for (u8 key = AEVK_PAD_SOUTH; key <= AEVK_PAD_LAST; ++key) {
+        held_[key] = false;
+    }
+    padSticks_[AE_PAD_STICK_LEFT] = {};
+    padSticks_[AE_PAD_STICK_RIGHT] = {};
+}
+
 InputModel& engineInput()
 {
     static InputModel model;
@@ -130,4 +150,16 @@ void AEInputGetCursorPosition(s32* x, s32* y)
 {
     *x = engineInput().cursorX();
     *y = engineInput().cursorY();
+}
+
+void AEInputGetPadStick(s32 stick, f32* x, f32* y)
+{
+    const bool known = stick == AE_PAD_STICK_LEFT || stick == AE_PAD_STICK_RIGHT;
+    *x = known ? engineInput().padStickX(stick) : 0.0f;
+    *y = known ? engineInput().padStickY(stick) : 0.0f;
+}
+
+bool AEInputPadConnected()
+{
+    return engineInput().padConnected();
 }

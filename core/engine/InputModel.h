@@ -52,6 +52,14 @@ public:
     s32 cursorX() const { return cursorX_; }
     s32 cursorY() const { return cursorY_; }
 
+    // Where each stick of the pads points (AEPadStick), each axis from -1 to 1.
+    void setPadStick(s32 stick, f32 x, f32 y);
+    f32 padStickX(s32 stick) const { return padSticks_[stick].x; }
+    f32 padStickY(s32 stick) const { return padSticks_[stick].y; }
+    // How many pads are plugged in. With none left, no pad button is held and the sticks rest.
+    void setPadsConnected(s32 count);
+    bool padConnected() const { return padsConnected_ > 0; }
+
     // Nothing held, nothing pressed, nothing carried, the cursor at the origin.
     void reset() { *this = InputModel{}; }
 
@@ -82,6 +90,12 @@ private:
     s32 wheelCarried_ = 0; // in this frame and carried into it, until handled
     s32 cursorX_ = 0;
     s32 cursorY_ = 0;
+    struct Stick {
+        f32 x = 0;
+        f32 y = 0;
+    };
+    Stick padSticks_[2];
+    s32 padsConnected_ = 0;
 };
 
 // The model the AEInput* functions read and the backends feed.

@@ -1,5 +1,7 @@
 #include "KeyMap.h"
 
+#include <cctype>
+
 #include "AEInput.h"
 
 namespace {
@@ -60,6 +62,81 @@ constexpr Range ranges[] = {
     {230, 230, AEVK_ALT}, // right Alt
 };
 
+struct KeyName {
+    u8 key;
+    const char* name;
+};
+
+// Letters and digits are named by themselves; the rest as SDL names them.
+constexpr KeyName keyNames[] = {
+    {AEVK_LBUTTON, "Mouse Left"},
+    {AEVK_RBUTTON, "Mouse Right"},
+    {AEVK_MBUTTON, "Mouse Middle"},
+    {AEVK_XBUTTON1, "Mouse X1"},
+    {AEVK_XBUTTON2, "Mouse X2"},
+    {AEVK_BACK, "Backspace"},
+    {AEVK_TAB, "Tab"},
+    {AEVK_RETURN, "Return"},
+    {AEVK_SHIFT, "Left Shift"},
+    {AEVK_CONTROL, "Left Ctrl"},
+    {AEVK_ALT, "Left Alt"},
+    {AEVK_PAUSE, "Pause"},
+    {AEVK_CAPSLOCK, "CapsLock"},
+    {AEVK_ESCAPE, "Escape"},
+    {AEVK_SPACE, "Space"},
+    {AEVK_PAGEUP, "PageUp"},
+    {AEVK_PAGEDOWN, "PageDown"},
+    {AEVK_END, "End"},
+    {AEVK_HOME, "Home"},
+    {AEVK_LEFT, "Left"},
+    {AEVK_UP, "Up"},
+    {AEVK_RIGHT, "Right"},
+    {AEVK_DOWN, "Down"},
+    {AEVK_INSERT, "Insert"},
+    {AEVK_DELETE, "Delete"},
+    {AEVK_NUMPAD_MULTIPLY, "Keypad *"},
+    {AEVK_NUMPAD_ADD, "Keypad +"},
+    {AEVK_NUMPAD_SUBTRACT, "Keypad -"},
+    {AEVK_NUMPAD_DECIMAL, "Keypad ."},
+    {AEVK_NUMPAD_DIVIDE, "Keypad /"},
+    {AEVK_SEMICOLON, ";"},
+    {AEVK_EQUALS, "="},
+    {AEVK_COMMA, ","},
+    {AEVK_MINUS, "-"},
+    {AEVK_PERIOD, "."},
+    {AEVK_SLASH, "/"},
+    {AEVK_BACKQUOTE, "`"},
+    {AEVK_LBRACKET, "["},
+    {AEVK_BACKSLASH, "\\"},
+    {AEVK_RBRACKET, "]"},
+    {AEVK_QUOTE, "'"},
+};
+
+constexpr KeyName rightHandNames[] = {
+    {AEVK_SHIFT, "Right Shift"},
+    {AEVK_CONTROL, "Right Ctrl"},
+    {AEVK_ALT, "Right Alt"},
+};
+
+bool isLetterOrDigit(u8 key)
+{
+    return (key >= AEVK_A && key <= AEVK_Z) || (key >= AEVK_0 && key <= AEVK_9);
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 u8 KeyMap::virtualKeyFromScancode(s32 scancode)
@@ -88,4 +165,36 @@ u8 KeyMap::virtualKeyFromMouseButton(s32 button)
     default:
         return 0;
     }
+}
+
+std::string KeyMap::keyName(u8 key)
+{
+    if (isLetterOrDigit(key)) {
+        return std::string(1, static_cast<char>(key));
+    }
+    if (key >= AEVK_F1 && key < AEVK_F1 + 12) {
+        return "F" + std::to_string(key - AEVK_F1 + 1);
+    }
+    for (const KeyName& entry : keyNames) {
+        if (entry.key == key) {
+            return entry.name;
+        }
+    }
+    return "";
+}
+
+u8 KeyMap::keyFromName(const std::string& name)
+{
+    for (int key = 1; key < 256; ++key) {
+        const std::string known = keyName(static_cast<u8>(key));
+        if (!known.empty() && sameIgnoringCase(known, name)) {
+            return static_cast<u8>(key);
+        }
+    }
+    for (const KeyName& entry : rightHandNames) {
+        if (sameIgnoringCase(entry.name, name)) {
+            return entry.key;
+        }
+    }
+    return 0;
 }

@@ -42,4 +42,25 @@ TEST(KeyMapTest, MouseButtonsFollowWindowsNumbering)
     EXPECT_EQ(KeyMap::virtualKeyFromMouseButton(9), 0);
 }
 
+TEST(KeyMapTest, KeysReadBackFromTheirNames)
+{
+    for (int key = 1; key < 256; ++key) {
+        const std::string name = KeyMap::keyName(static_cast<u8>(key));
+        if (!name.empty()) {
+            EXPECT_EQ(KeyMap::keyFromName(name), key) << name;
+        }
+    }
+    const struct {
+        const char* name;
+        u8 key;
+    } names[] = {
+        {"space", 32},     {"W", 87},    {"left", 37},  {"Right Shift", 16},
+        {"Mouse Left", 1}, {"F12", 123}, {"\\", 220},   {"Keypad +", 107},
+        {"Banana", 0},     {"", 0},      {"Space ", 0}, {"F13", 0},
+    };
+    for (const auto& entry : names) {
+        EXPECT_EQ(KeyMap::keyFromName(entry.name), entry.key) << entry.name;
+    }
+}
+
 } // namespace

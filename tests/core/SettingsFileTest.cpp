@@ -7,6 +7,7 @@
 
 #include "core/KeyValueFile.h"
 #include "core/Settings.h"
+#include "core/engine/AEInput.h"
 #include "tests/support/FileText.h"
 
 namespace {
@@ -190,4 +191,30 @@ TEST_F(SettingsFileTest, SavingTheSameSettingsAgainLeavesTheFileAlone)
     SettingsFile settings(file);
     settings.save(settings.settings());
     EXPECT_EQ(fileText(file), playerEdited);
+}
+
+TEST_F(SettingsFileTest, KeysAreKeptByTheirNamesAndAnUnknownNameKeepsTheDefault)
+{
+    writeWhole(file, "key_jump = j\n"
+                     "key_reload = Banana\n"
+                     "key_fire_left_2 = Mouse Middle\n");
+    testing::internal::CaptureStderr();
+    SettingsFile settings(file);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("line 2: key_reload = 'Banana' is no key name"), std::string::npos) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1);
+    const KeyBindings& keys = settings.settings().keys;
+    EXPECT_EQ(keys.key(PlayerAction::Jump, 0), AEVK_J);
+    EXPECT_EQ(keys.key(PlayerAction::Jump, 1), AEVK_SPACE);
+    EXPECT_EQ(keys.key(PlayerAction::Reload, 0), AEVK_R);
+    EXPECT_EQ(keys.key(PlayerAction::FireLeft, 1), AEVK_MBUTTON);
+
+    Settings changed = settings.settings();
+    changed.keys.bind(PlayerAction::RunLeft, 0, AEVK_J);
+    settings.save(changed);
+    const std::string text = fileText(file);
+    EXPECT_NE(text.find("key_run_left = J\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("key_jump = A\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("key_reload_2"), std::string::npos) << text;
+    EXPECT_EQ(SettingsFile(file).settings(), changed);
 }

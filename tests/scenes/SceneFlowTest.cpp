@@ -195,7 +195,7 @@ TEST_F(SceneFlowTest, SettingsPlaysTheMusicShowsTheDemoWorldAndLeavesNoWidgetBeh
         musicPlayed = musicPlayed || line.find("loops -1") != std::string::npos;
     }
     EXPECT_TRUE(musicPlayed);
-    EXPECT_EQ(UIManager::instance().getElements().size(), 5u);
+    EXPECT_EQ(UIManager::instance().getElements().size(), 6u);
     headless::clearRecords();
     SceneManager::instance().draw(1.0 / 60);
     // The grid texture holds the demonstration world's colours, not a transparent image.

@@ -82,7 +82,7 @@ TEST_F(SettingsKeeperTest, TheSavedVolumesAreGivenToTheAudioAtStart)
     quiet.masterVolume = 20;
     quiet.musicVolume = 45;
     file.save(quiet);
-    SettingsKeeper(file).applyVolumes();
+    SettingsKeeper(file).applySaved();
     EXPECT_FLOAT_EQ(AudioManager::instance().getMasterVolume(), 0.2f);
     EXPECT_FLOAT_EQ(AudioManager::instance().getBGMVolume(), 0.45f);
     EXPECT_FLOAT_EQ(AudioManager::instance().getSFXVolume(), 1.0f);

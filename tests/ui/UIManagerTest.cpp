@@ -128,3 +128,45 @@ TEST_F(UIManagerTest, WidgetsStillListedAtExitAreDeleted)
 }
 
 } // namespace
+
+// A menu of two rows: a slider on top, two buttons below it. Keys and the pad walk it alike.
+TEST_F(UIManagerTest, ArrowsAndTheDpadWalkTheFocusAndEnterOrAPresses)
+{
+    UIManager& manager = UIManager::instance();
+    const int layer = manager.openLayer();
+    auto* slider = new UISlider({0, 100}, "Music", 1, 1, 400, 40, 47);
+    auto* left = new UIButton({-150, -50}, "Back", 2, 1, 0.5f, 200, 60);
+    auto* right = new UIButton({150, -50}, "Controls", 3, 1, 0.5f, 200, 60);
+    auto step = [&](u8 key) {
+        headless::pressKey(key);
+        manager.updateLayer(layer, 1.0 / 60);
+        headless::releaseKey(key);
+        headless::nextFrame();
+    };
+
+    step(AEVK_DOWN);
+    EXPECT_TRUE(slider->focused) << "the first press shows the focus on the first widget";
+    step(AEVK_RIGHT);
+    EXPECT_EQ(slider->value, 60) << "a slider steps to the next tenth";
+    step(AEVK_PAD_LEFT);
+    step(AEVK_PAD_LEFT);
+    EXPECT_EQ(slider->value, 40);
+    step(AEVK_PAD_DOWN);
+    EXPECT_FALSE(slider->focused);
+    EXPECT_TRUE(left->focused || right->focused);
+    step(AEVK_RIGHT);
+    step(AEVK_RIGHT);
+    EXPECT_TRUE(right->focused);
+    EXPECT_FALSE(left->focused);
+
+    headless::pressKey(AEVK_PAD_SOUTH);
+    manager.updateLayer(layer, 1.0 / 60);
+    EXPECT_TRUE(clicked(right));
+    EXPECT_FALSE(clicked(left));
+    headless::nextFrame();
+    manager.updateLayer(layer, 1.0 / 60);
+    EXPECT_FALSE(clicked(right)) << "one press, one click";
+    step(AEVK_UP);
+    EXPECT_TRUE(slider->focused);
+    manager.closeLayer(layer);
+}

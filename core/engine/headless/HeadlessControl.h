@@ -58,6 +58,16 @@ void typeText(const std::string& text);
 // Ends the current input frame: keys that went down are now only held.
 void nextFrame();
 
+// A pad plugged in or pulled out; its buttons are pressed with pressKey(AEVK_PAD_...).
+void setPadConnected(bool connected);
+void setPadStick(s32 stick, f32 x, f32 y);
+// The rumbles asked for since the last reset, as strength and seconds.
+struct Rumble {
+    f32 strength;
+    f32 seconds;
+};
+const std::vector<Rumble>& rumbles();
+
 // Whether the game last asked for the system's mouse pointer to be shown (at first it is).
 bool cursorShown();
 

@@ -44,6 +44,7 @@ struct State {
     bool closeHeld = false;
     bool closeRequested = false;
     bool cursorShown = true;
+    std::vector<headless::Rumble> rumbles;
     AEWindowState window{window::width, window::height, false};
     f32 background[3] = {0, 0, 0};
     s32 renderMode = AE_GFX_RM_COLOR;
@@ -202,6 +203,21 @@ void nextFrame()
     engineInput().clearTriggers();
 }
 
+void setPadConnected(bool connected)
+{
+    engineInput().setPadsConnected(connected ? 1 : 0);
+}
+
+void setPadStick(s32 stick, f32 x, f32 y)
+{
+    engineInput().setPadStick(stick, x, y);
+}
+
+const std::vector<Rumble>& rumbles()
+{
+    return state.rumbles;
+}
+
 bool cursorShown()
 {
     return state.cursorShown;
@@ -302,6 +318,13 @@ int fontsMade()
 }
 
 } // namespace headless
+
+void AEInputPadRumble(f32 strength, f32 seconds)
+{
+    if (engineInput().padConnected()) {
+        state.rumbles.push_back({strength, seconds});
+    }
+}
 
 void AEInputShowCursor(s32 show)
 {

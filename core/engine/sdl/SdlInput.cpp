@@ -2,6 +2,7 @@
 
 #include "core/engine/InputModel.h"
 #include "core/engine/KeyMap.h"
+#include "core/engine/sdl/SdlPad.h"
 
 namespace {
 
@@ -68,6 +69,11 @@ void inputStartFrame(const Letterbox& windowBox)
 void inputReset()
 {
     engineInput().reset();
+}
+
+void AEInputPadRumble(f32 strength, f32 seconds)
+{
+    padRumble(strength, seconds);
 }
 
 void AEInputShowCursor(s32 show)

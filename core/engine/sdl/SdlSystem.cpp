@@ -24,6 +24,7 @@
 #include "core/engine/sdl/SdlFonts.h"
 #include "core/engine/sdl/SdlGraphics.h"
 #include "core/engine/sdl/SdlInput.h"
+#include "core/engine/sdl/SdlPad.h"
 #include "core/engine/sdl/SdlTextures.h"
 #include "core/engine/sdl/StderrSilencer.h"
 
@@ -198,6 +199,7 @@ void handleEvent(const SDL_Event& event)
         placeOnceFramed();
     }
     inputHandleEvent(event);
+    padHandleEvent(event);
 }
 
 Letterbox windowLetterbox()
@@ -271,6 +273,7 @@ s32 AESysInit(void*, s32 show, s32 width, s32 height, s32, u32 frameRate, bool, 
     }
     setGlRenderer(&sys.renderer);
     audioOpen();
+    padOpen();
     sys.windowOpen = true;
     AESysReset();
     return 1;
@@ -414,6 +417,7 @@ bool AESysTakeCloseRequest()
 
 void AESysExit()
 {
+    padClose();
     audioClose();
     if (glRenderer()) {
         releaseAllFonts();
