@@ -24,6 +24,7 @@
 #include "objects/WormEnemy.h"
 #include "render/CameraShake.h"
 #include "render/Renderer.h"
+#include "scenes/ObjectGlows.h"
 #include "scenes/Progress.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneLevelCleared.h"
@@ -241,6 +242,9 @@ void SceneGame::stepWorld(double dt)
 void SceneGame::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
+    for (const Glow& glow : objectGlows(objects, projectiles)) {
+        stage.addGlow(glow);
+    }
     stage.draw();
     drawObjects(objects, projectiles, animations, stage.camera());
     if (!objects.empty() && objects[0]->active) {

@@ -44,6 +44,10 @@ void WorldStage::load(int columns, int rows)
     pixels.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows) * 4, 0);
     texture = AEGfxTextureLoadFromMemory(pixels.data(), static_cast<u32>(columns),
                                          static_cast<u32>(rows));
+    backdrop.load();
+    lightMap.load(columns, rows);
+    shownEffects.clear();
+    glows.clear();
 }
 
 void WorldStage::switchSize()
@@ -61,6 +65,7 @@ void WorldStage::switchSize()
 void WorldStage::playSoundCues(AEVec2 listener)
 {
     for (const SoundCue& cue : takeSoundCues()) {
+        show(cue);
         if (!cue.placed) {
             AudioManager::instance().playEffect(cue.effect);
             continue;
@@ -69,6 +74,16 @@ void WorldStage::playSoundCues(AEVec2 listener)
         const float distance = AEVec2Distance(&cue.position, &listener);
         AudioManager::instance().playEffect(cue.effect,
                                             placeEffect(onScreen.x, window::width, distance));
+    }
+}
+
+void WorldStage::show(const SoundCue& cue)
+{
+    switch (cue.effect) {
+    case SoundEffect::Explosion: shownEffects.explosion(cue.position); break;
+    case SoundEffect::BulletHit: shownEffects.bulletSparks(cue.position); break;
+    case SoundEffect::Hiss: shownEffects.steamPuff(cue.position); break;
+    default: break;
     }
 }
 
@@ -82,6 +97,10 @@ void WorldStage::unload()
 {
     AEGfxTextureUnload(texture);
     texture = nullptr;
+    backdrop.unload();
+    lightMap.unload();
+    shownEffects.clear();
+    glows.clear();
     cells.clear();
     flying.clear();
 }
@@ -95,6 +114,8 @@ void WorldStage::step(double dt)
 void WorldStage::stepParticles(double dt)
 {
     flying.update(cells, dt);
+    shownEffects.embers(lightMap.burningCells(), dt);
+    shownEffects.update(dt);
 }
 
 void WorldStage::stepCells(double dt)
@@ -108,8 +129,25 @@ void WorldStage::stepCells(double dt)
 
 void WorldStage::draw()
 {
+    drawBackdrop();
     drawCells();
     drawParticles();
+    drawLightAndEffects();
+}
+
+void WorldStage::drawBackdrop() const
+{
+    backdrop.draw(view);
+}
+
+void WorldStage::drawLightAndEffects()
+{
+    shownEffects.addGlows(glows);
+    lightMap.build(cells, flying, glows);
+    glows.clear();
+    lightMap.draw(view, view.getOrigin(), static_cast<float>(cells.getWidthPx()),
+                  static_cast<float>(cells.getHeightPx()), cells.getCellSize());
+    shownEffects.draw(view);
 }
 
 void WorldStage::drawCells()
