@@ -191,12 +191,17 @@ void Renderer::drawMesh(int meshIndex, int paletteIndex, float x, float y, float
 
 void Renderer::dimScreen()
 {
+    shadeRect(0, 0, screenWidth, screenHeight, shadeOpacity);
+}
+
+void Renderer::shadeRect(float x, float y, float width, float height, float opacity)
+{
     AEGfxSetRenderMode(AE_GFX_RM_COLOR);
     AEGfxSetColorToMultiply(0, 0, 0, 1);
     AEGfxSetColorToAdd(0, 0, 0, 1);
-    AEGfxSetTransparency(shadeOpacity);
+    AEGfxSetTransparency(opacity);
     AEGfxSetBlendMode(AE_GFX_BM_BLEND);
-    drawWithTransform(meshes[WidgetSquare], screenTransform(0, 0, screenWidth, screenHeight));
+    drawWithTransform(meshes[WidgetSquare], screenTransform(x, y, width, height));
 }
 
 void Renderer::drawTexture(AEGfxTexture* texture, float x, float y, float width, float height)

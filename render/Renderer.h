@@ -43,6 +43,8 @@ public:
                   s32 blendMode = AE_GFX_BM_NONE);
     // Darkens everything drawn so far, so an overlay stands out from the world behind it.
     void dimScreen();
+    // Darkens a rectangle of the screen (screen space) by opacity: a panel that groups widgets.
+    void shadeRect(float x, float y, float width, float height, float opacity);
     // Screen space, a picture with its own colours and transparency.
     void drawTexture(AEGfxTexture* texture, float x, float y, float width, float height);
 

@@ -12,6 +12,8 @@
 #include "objects/GameObjectManager.h"
 #include "render/CameraShake.h"
 #include "scenes/SceneMainMenu.h"
+#include "core/WorldClock.h"
+#include "ui/MenuStyle.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UICrosshair.h"
@@ -21,6 +23,14 @@
 namespace {
 
 constexpr u8 effectKey = AEVK_Q;
+constexpr int32_t pushButton = 1;
+constexpr AEVec2 backButtonPlace{-520, -370};
+// The panel that groups the sound sliders, screen pixels.
+constexpr float soundPanelX = 300;
+constexpr float soundPanelY = -10;
+constexpr float soundPanelWidth = 540;
+constexpr float soundPanelHeight = 500;
+constexpr float soundHeadingY = 205.0f / 450;
 const char* const demoLevelPath = "Assets/Levels/out-demo-level.txt";
 
 // The frame rate in the bottom-left corner, clear of the window's edges, the mode text above it.
@@ -68,7 +78,7 @@ void SceneSetting::createWidgets()
     AEInputGetCursorPosition(&cursorX, &cursorY);
     const AudioManager& audio = AudioManager::instance();
     uiLayer = UIManager::instance().openLayer();
-    startLabel = new UIButton({-300, -150}, "Start Game", 1, 0, 1.0f, 400, 100);
+    backButton = new UIButton(backButtonPlace, "Back (Esc)", 1, pushButton, 0.55f, 300, 60);
     masterSlider = new UISlider({300, 150}, "Master Volume", 8, MasterChannel, 400, 50,
                                 volumeToPercent(audio.getMasterVolume()));
     bgmSlider = new UISlider({300, 0}, "BGM Volume", 8, MusicChannel, 400, 50,
@@ -80,7 +90,7 @@ void SceneSetting::createWidgets()
 
 void SceneSetting::update(double dt)
 {
-    if (AEInputCheckTriggered(AEVK_ESCAPE)) {
+    if (AEInputCheckTriggered(AEVK_ESCAPE) || clicked(backButton)) {
         SceneManager::instance().popScene();
         SceneManager::instance().pushScene(new SceneMainMenu());
         return;
@@ -117,8 +127,22 @@ void SceneSetting::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
     stage.draw();
+    menu::printTitle(font, "SETTINGS", 320.0f / 450, 1.0f);
+    menu::drawPanel(soundPanelX, soundPanelY, soundPanelWidth, soundPanelHeight);
+    printText(font, "SOUND", (soundPanelX - soundPanelWidth / 2 + 24) / 720, soundHeadingY, 0.6f,
+              menu::gold);
+    printText(font, "Q plays a sound", (soundPanelX - soundPanelWidth / 2 + 24) / 720,
+              -230.0f / 450, 0.4f, menu::hintGrey);
     UIManager::instance().drawLayer(uiLayer, animations);
     smoothedFrameRate = 0.7 * smoothedFrameRate + 0.3 * AEFrameRateControllerGetFrameRate();
+    if (WorldClock::instance().frozen()) {
+        drawDebugText();
+    }
+}
+
+// Only for whoever is looking into the game with F3: how fast it draws and how the world is drawn.
+void SceneSetting::drawDebugText()
+{
     char framerateText[20];
     std::snprintf(framerateText, sizeof framerateText, "%.1f", smoothedFrameRate);
     printText(font, framerateText, cornerTextX, cornerTextY, cornerTextScale, {1, 1, 1, 1});
