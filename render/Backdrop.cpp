@@ -12,8 +12,6 @@ namespace {
 
 // How far the backdrop moves for each pixel the camera moves: far rock moves little.
 constexpr float parallax = 0.35f;
-// Room beyond the window's edges, so the shifted backdrop never shows its border.
-constexpr float overscan = 1.12f;
 constexpr uint32_t seed = 0x6A1F3u;
 
 uint32_t hashLattice(int x, int y, uint32_t salt)
@@ -89,7 +87,7 @@ float rockShade(int x, int y)
 std::vector<u8> Backdrop::generatePixels()
 {
     // A cold blue-grey at its brightest, far below the stone of the world.
-    constexpr float red = 50, green = 52, blue = 66;
+    constexpr float red = 38, green = 40, blue = 52;
     std::vector<u8> pixels(static_cast<size_t>(texelsWide) * texelsHigh * 4);
     u8* out = pixels.data();
     for (int y = 0; y < texelsHigh; ++y) {
@@ -118,17 +116,27 @@ void Backdrop::unload()
     texture = nullptr;
 }
 
-void Backdrop::draw(const Camera& camera) const
+void Backdrop::draw() const
 {
-    if (!texture) {
-        return;
-    }
+    drawAt(0, 0, window::width, window::height);
+}
+
+// The world moves on the screen by the camera's whole travel, the backdrop by a share of it.
+void Backdrop::drawBehindWorld(const Camera& camera, float widthPx, float heightPx,
+                               float edgePx) const
+{
+    const float zoom = camera.getZoom();
     const AEVec2 travel{camera.getPositionX() - camera.getOrigin().x,
                         camera.getPositionY() - camera.getOrigin().y};
-    const float slack = (overscan - 1) / 2;
-    const float x = std::clamp(-travel.x * parallax, -slack * window::width, slack * window::width);
-    const float y =
-        std::clamp(-travel.y * parallax, -slack * window::height, slack * window::height);
-    Renderer::instance().drawTexture(texture, x, y, window::width * overscan,
-                                     window::height * overscan);
+    const float lag = edgePx * zoom;
+    const float lagX = std::clamp(travel.x * zoom * (1 - parallax), -lag, lag);
+    const float lagY = std::clamp(travel.y * zoom * (1 - parallax), -lag, lag);
+    drawAt(-travel.x * zoom + lagX, -travel.y * zoom + lagY, widthPx * zoom, heightPx * zoom);
+}
+
+void Backdrop::drawAt(float x, float y, float width, float height) const
+{
+    if (texture) {
+        Renderer::instance().drawTexture(texture, x, y, width, height);
+    }
 }

@@ -15,12 +15,18 @@ public:
 
     void load();
     void unload();
-    // Fills the window, shifted against the camera's travel from its origin.
-    void draw(const Camera& camera) const;
+    // Fills the window: behind a screen that shows no world.
+    void draw() const;
+    // Behind the world of widthPx x heightPx world pixels centred on the camera's origin, shifted
+    // against the camera's travel by at most edgePx (world pixels), which the world's stone frame
+    // hides.
+    void drawBehindWorld(const Camera& camera, float widthPx, float heightPx, float edgePx) const;
 
     // The rock's pixels, RGBA with the top row first; the same for every run.
     static std::vector<u8> generatePixels();
 
 private:
+    void drawAt(float x, float y, float width, float height) const;
+
     AEGfxTexture* texture = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "core/SceneManager.h"
 #include "core/engine/AEEngine.h"
 #include "level/LevelLoadouts.h"
-#include "render/Camera.h"
 #include "render/Renderer.h"
 #include "scenes/SceneGame.h"
 #include "ui/MenuStyle.h"
@@ -138,7 +137,7 @@ void SceneTransition::update(double)
 void SceneTransition::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
-    backdrop.draw(Camera{});
+    backdrop.draw();
     if (!rightImage) {
         menu::drawPanel(0, -40, cardPanelWidth, cardPanelHeight);
         drawPicture(leftImage, 0);

@@ -6,7 +6,6 @@
 #include "core/engine/AEEngine.h"
 #include "level/LevelLoadouts.h"
 #include "scenes/SceneMainMenu.h"
-#include "render/Camera.h"
 #include "ui/MenuStyle.h"
 #include "ui/TextDrawing.h"
 
@@ -65,7 +64,7 @@ void SceneVictory::update(double)
 void SceneVictory::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
-    backdrop.draw(Camera{});
+    backdrop.draw();
     menu::printTitle(font, "You won!", 0.3f, 1.4f);
     printCentred(font, timeText.c_str(), 0.0f, 0.45f, {1, 1, 1, 1});
     printCentred(font, bestText.c_str(), -0.15f, 0.4f, {1.0f, 0.9f, 0.16f, 1});

@@ -137,7 +137,9 @@ void WorldStage::draw()
 
 void WorldStage::drawBackdrop() const
 {
-    backdrop.draw(view);
+    backdrop.drawBehindWorld(view, static_cast<float>(cells.getWidthPx()),
+                             static_cast<float>(cells.getHeightPx()),
+                             static_cast<float>(cells.getCellSize()));
 }
 
 void WorldStage::drawLightAndEffects()

@@ -7,9 +7,9 @@
 
 namespace menu {
 
-constexpr TextColour gold{1.0f, 0.84f, 0.24f, 1};
+constexpr TextColour gold{1.0f, 0.86f, 0.16f, 1};
 constexpr TextColour hintGrey{0.78f, 0.78f, 0.8f, 1};
-constexpr TextColour danger{1.0f, 0.32f, 0.26f, 1};
+constexpr TextColour danger{1.0f, 0.5f, 0.42f, 1};
 
 // A title centred across the window, its middle at the normalised height centreY.
 void printTitle(s8 font, const char* text, float centreY, float scale, TextColour colour = gold);
