@@ -106,7 +106,8 @@ std::vector<u8> Backdrop::generatePixels()
 void Backdrop::load()
 {
     unload();
-    const std::vector<u8> pixels = generatePixels();
+    // Made once a run: every level load and restart would otherwise wait for the noise again.
+    static const std::vector<u8> pixels = generatePixels();
     texture = AEGfxTextureLoadFromMemory(pixels.data(), texelsWide, texelsHigh);
 }
 
