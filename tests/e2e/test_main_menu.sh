@@ -62,11 +62,15 @@ sleep 0.3
 e2e_screenshot "$shot"
 read -r red_before _ blue_before <<<"$(e2e_region_rgb "$shot" 548 515 2 50)"
 e2e_move 800 540
-sleep 0.3
+# The living world behind the menu makes a frame slower under load: look again for a while.
 hover="$E2E_DIR/menu-hover.png"
-e2e_screenshot "$hover"
+for _ in $(seq 1 12); do
+    sleep 0.3
+    e2e_screenshot "$hover"
+    read -r red _ blue <<<"$(e2e_region_rgb "$hover" 548 515 2 50)"
+    awk -v r="$red" -v b="$blue" 'BEGIN { exit !(r - b >= 0.4) }' && break
+done
 e2e_keep_shot "$hover" main-menu
-read -r red _ blue <<<"$(e2e_region_rgb "$hover" 548 515 2 50)"
 e2e_log "the Sandbox button's left frame: red $red_before blue $blue_before, hovered red $red blue $blue"
 e2e_check "the hovered button's frame turns yellow" \
     e2e_at_least "$(awk -v r="$red" -v b="$blue" 'BEGIN { print r - b }')" 0.4
