@@ -19,7 +19,8 @@ namespace {
 constexpr int laserColour = palette::red;
 // Electric blue, as charged water: a tazer's bolt never reads as sand.
 constexpr int tazerColour = palette::chargedBlue;
-constexpr int explosionColour = palette::lightGrey;
+// The fireball's radius as a share of the blast's box.
+constexpr float fireballShare = 0.3f;
 constexpr float beamDotSize = 5.0f;
 constexpr int maxBeamDots = 100;
 
@@ -90,8 +91,11 @@ void Projectile::draw(AnimationManager&, Camera& camera)
         drawBeam(tazerColour, beamEnd(), camera);
         break;
     default:
-        renderer.drawMeshInWorld(Renderer::CentredSquare, explosionColour, position.x, position.y,
-                                 radius, radius, camera);
+        // A round fireball within the blast's reach: the sparks and the flash drawn over the
+        // world carry it further.
+        renderer.drawShadeInWorld(1, 0.78f, 0.35f, 0.85f, position.x, position.y,
+                                  size.x * fireballShare, size.y * fireballShare, camera,
+                                  Renderer::Disc);
         break;
     }
 }

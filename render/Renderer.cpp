@@ -183,20 +183,25 @@ void Renderer::drawWithTransform(AEGfxVertexList* mesh, const AEMtx33& transform
 }
 
 void Renderer::drawMesh(int meshIndex, int paletteIndex, float x, float y, float width,
-                        float height)
+                        float height, s32 blendMode)
 {
-    setColourState(paletteIndex, AE_GFX_BM_NONE);
+    setColourState(paletteIndex, blendMode);
     drawWithTransform(drawableMesh(meshIndex), screenTransform(x, y, width, height));
 }
 
 void Renderer::dimScreen()
 {
+    shadeRect(0, 0, screenWidth, screenHeight, shadeOpacity);
+}
+
+void Renderer::shadeRect(float x, float y, float width, float height, float opacity)
+{
     AEGfxSetRenderMode(AE_GFX_RM_COLOR);
     AEGfxSetColorToMultiply(0, 0, 0, 1);
     AEGfxSetColorToAdd(0, 0, 0, 1);
-    AEGfxSetTransparency(shadeOpacity);
+    AEGfxSetTransparency(opacity);
     AEGfxSetBlendMode(AE_GFX_BM_BLEND);
-    drawWithTransform(meshes[WidgetSquare], screenTransform(0, 0, screenWidth, screenHeight));
+    drawWithTransform(meshes[WidgetSquare], screenTransform(x, y, width, height));
 }
 
 void Renderer::drawTexture(AEGfxTexture* texture, float x, float y, float width, float height)
@@ -248,14 +253,14 @@ void Renderer::drawTextureInWorld(int meshIndex, AEGfxTexture* texture, float x,
 }
 
 void Renderer::drawShadeInWorld(float red, float green, float blue, float alpha, float x, float y,
-                                float width, float height, const Camera& camera)
+                                float width, float height, const Camera& camera, int meshIndex)
 {
     AEGfxSetRenderMode(AE_GFX_RM_COLOR);
     AEGfxSetColorToMultiply(0, 0, 0, 1);
     AEGfxSetColorToAdd(red, green, blue, 1);
     AEGfxSetTransparency(alpha);
     AEGfxSetBlendMode(AE_GFX_BM_BLEND);
-    drawWithTransform(drawableMesh(CentredSquare), worldTransform(x, y, width, height, camera));
+    drawWithTransform(drawableMesh(meshIndex), worldTransform(x, y, width, height, camera));
 }
 
 void Renderer::drawFaintTextureInWorld(AEGfxTexture* texture, float alpha, float x, float y,

@@ -37,10 +37,14 @@ public:
     // Null for slot 2 and for indices outside the slots.
     AEGfxVertexList* mesh(int index) const;
 
-    // Screen space (origin at the window centre, y up), flat palette colour, no blending.
-    void drawMesh(int meshIndex, int paletteIndex, float x, float y, float width, float height);
+    // Screen space (origin at the window centre, y up), flat palette colour, no blending unless
+    // asked: an opaque face drawn blended can share a batch with what was drawn blended before it.
+    void drawMesh(int meshIndex, int paletteIndex, float x, float y, float width, float height,
+                  s32 blendMode = AE_GFX_BM_NONE);
     // Darkens everything drawn so far, so an overlay stands out from the world behind it.
     void dimScreen();
+    // Darkens a rectangle of the screen (screen space) by opacity: a panel that groups widgets.
+    void shadeRect(float x, float y, float width, float height, float opacity);
     // Screen space, a picture with its own colours and transparency.
     void drawTexture(AEGfxTexture* texture, float x, float y, float width, float height);
 
@@ -55,10 +59,11 @@ public:
                             float width, float height, const Camera& camera);
     void drawTextureInWorld(int meshIndex, AEGfxTexture* texture, float x, float y, float width,
                             float height, const Camera& camera);
-    // A see-through square of a plain colour (components 0 to 1) and a see-through sprite: the
-    // editor's preview of a piece before it is placed.
+    // A see-through square (or other mesh) of a plain colour (components 0 to 1) and a
+    // see-through sprite: the editor's preview of a piece before it is placed, sparks and smoke.
     void drawShadeInWorld(float red, float green, float blue, float alpha, float x, float y,
-                          float width, float height, const Camera& camera);
+                          float width, float height, const Camera& camera,
+                          int meshIndex = CentredSquare);
     void drawFaintTextureInWorld(AEGfxTexture* texture, float alpha, float x, float y, float width,
                                  float height, const Camera& camera);
     // Turns the sprite about its own centre by angleDegrees; the camera's rotation moves its place.

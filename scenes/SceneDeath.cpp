@@ -4,6 +4,7 @@
 #include "core/engine/AEEngine.h"
 #include "render/Renderer.h"
 #include "ui/MenuKeys.h"
+#include "ui/MenuStyle.h"
 #include "ui/TextDrawing.h"
 
 void SceneDeath::load()
@@ -36,9 +37,9 @@ void SceneDeath::update(double dt)
 void SceneDeath::draw(double)
 {
     Renderer::instance().dimScreen();
-    printCentred(font, "YOU DIED", 0.0f, 1.0f, {1, 1, 1, 1});
+    menu::printTitle(font, "YOU DIED", 0.0f, 1.2f, menu::danger);
     const char* next = backToEditor ? "click to go back to the editor" : "click to try again";
-    printCentred(font, next, -0.25f, 0.4f, {1, 1, 1, 1});
+    printCentred(font, next, -0.3f, 0.4f, menu::hintGrey);
 }
 
 void SceneDeath::unload()

@@ -28,6 +28,7 @@
 #include "render/Renderer.h"
 #include "replay/ReplayStore.h"
 #include "replay/WorldHash.h"
+#include "scenes/ObjectGlows.h"
 #include "scenes/Progress.h"
 #include "scenes/SceneDeath.h"
 #include "scenes/SceneLevelCleared.h"
@@ -346,6 +347,9 @@ void SceneGame::stepWorld(double dt)
 void SceneGame::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
+    for (const Glow& glow : objectGlows(objects, projectiles)) {
+        stage.addGlow(glow);
+    }
     stage.draw();
     drawObjects(objects, projectiles, animations, stage.camera());
     if (!objects.empty() && objects[0]->active) {

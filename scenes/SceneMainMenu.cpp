@@ -12,6 +12,9 @@
 #include "scenes/SceneLevelSelect.h"
 #include "scenes/SceneSandbox.h"
 #include "scenes/SceneSetting.h"
+#include "render/Renderer.h"
+#include "core/engine/WindowSize.h"
+#include "ui/MenuStyle.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
@@ -25,6 +28,9 @@ constexpr u8 quitKey = AEVK_ESCAPE;
 constexpr u8 continueKey = AEVK_C;
 constexpr u8 levelsKey = AEVK_L;
 constexpr int32_t pushButton = 1;
+const char* const demoLevelPath = "Assets/Levels/out-demo-level.txt";
+// How much of the world behind the menu is shaded away, so the buttons and the title read first.
+constexpr float worldShade = 0.35f;
 
 bool chosen(u8 key, const UIButton* button)
 {
@@ -46,6 +52,7 @@ SceneMainMenu::~SceneMainMenu()
 void SceneMainMenu::load()
 {
     loaded = true;
+    stage.load(demoLevelPath);
     AudioManager::instance().playMusic(music::menu, true);
     font = AEGfxCreateFont("Assets/liberation-mono.ttf", 72);
     uiLayer = UIManager::instance().openLayer();
@@ -104,8 +111,21 @@ Scene* SceneMainMenu::chosenScene() const
     return nullptr;
 }
 
+// The world behind the menu starts over once everything in it has run down.
+void SceneMainMenu::renewSettledWorld()
+{
+    if (settleWatch.settled(stage.grid())) {
+        stage.unload();
+        stage.load(demoLevelPath);
+        settleWatch.reset();
+    }
+}
+
 void SceneMainMenu::update(double dt)
 {
+    stage.step(dt);
+    renewSettledWorld();
+    stage.playSoundCues(stage.camera().getPosition());
     UIManager::instance().updateLayer(uiLayer, dt);
     if (Scene* next = chosenScene()) {
         SceneManager::instance().popScene();
@@ -118,15 +138,19 @@ void SceneMainMenu::update(double dt)
 void SceneMainMenu::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
-    printCentred(font, "GRAINFIRE", 0.55f, 1.6f, {1.0f, 0.9f, 0.16f, 1});
+    stage.draw();
+    Renderer::instance().shadeRect(0, 0, window::width, window::height, worldShade);
+    menu::printTitle(font, "GRAINFIRE", 0.6f, 1.9f);
+    menu::drawPanel(0, -395, 1000, 100);
     UIManager::instance().drawLayer(uiLayer, animations);
-    printCentred(font, hint.c_str(), -310.0f / 450, 0.36f, {0.6f, 0.6f, 0.6f, 1});
-    printCentred(font, "A/D run  SPACE jump  mouse aim+fire  R reload  ESC pause", -360.0f / 450,
-                 0.36f, {0.5f, 0.5f, 0.5f, 1});
+    printCentred(font, hint.c_str(), -370.0f / 450, 0.36f, menu::hintGrey);
+    printCentred(font, "A/D run  SPACE jump  mouse aim+fire  R reload  ESC pause", -415.0f / 450,
+                 0.36f, menu::hintGrey);
 }
 
 void SceneMainMenu::unload()
 {
     AEGfxDestroyFont(font);
     UIManager::instance().closeLayer(uiLayer);
+    stage.unload();
 }

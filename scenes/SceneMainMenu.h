@@ -1,4 +1,5 @@
-// The first screen: the game's name over four buttons. "Start Game" or '1' starts the first level,
+// The first screen: the game's name drawn large over the living demonstration world, and four
+// buttons. "Start Game" or '1' starts the first level,
 // "Sandbox" or '2' opens the sandbox, "Settings" or '3' the settings, and "Quit" or Esc closes the
 // game. Once a level beyond the first was reached, "Continue" or 'C' starts the highest one and
 // "Levels" or 'L' opens the level select; a new player sees the four buttons alone.
@@ -9,6 +10,8 @@
 #include "core/Scene.h"
 #include "core/engine/AETypes.h"
 #include "objects/AnimationManager.h"
+#include "scenes/SettleWatch.h"
+#include "scenes/WorldStage.h"
 
 class UIButton;
 
@@ -30,7 +33,11 @@ private:
     void createButtons(bool withContinue, bool withLevels);
     Scene* chosenScene() const;
 
+    void renewSettledWorld();
+
     bool loaded = false;
+    WorldStage stage;
+    SettleWatch settleWatch;
     s8 font = -1;
     std::string hint;
     UIButton* continueButton = nullptr;

@@ -5,6 +5,7 @@
 #include "render/Renderer.h"
 #include "scenes/SceneMainMenu.h"
 #include "ui/MenuKeys.h"
+#include "ui/MenuStyle.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 
@@ -16,8 +17,6 @@ void ScenePause::load()
 {
     loaded = true;
     uiLayer = UIManager::instance().openLayer();
-    // The title is a label box: it does not light up under the pointer like the buttons below it.
-    titleLabel = new UIButton({0, 200}, "PAUSED", 1, 0, 1.5f, 700, 180);
     continueButton = new UIButton({0, 0}, "Continue...", 1, 1, 0.5f, 450, 50);
     restartButton = new UIButton({0, -150}, "Restart?", 1, 1, 0.5f, 350, 50);
     mainMenuButton = new UIButton({0, -300}, backToEditor ? "Back to editor" : "Back to main", 1, 1,
@@ -46,6 +45,8 @@ void ScenePause::update(double dt)
 void ScenePause::draw(double)
 {
     Renderer::instance().dimScreen();
+    menu::printTitle(UIButton::sharedFont(), "PAUSED", 200.0f / 450, 1.5f);
+    menu::drawPanel(0, -150, 620, 420);
     UIManager::instance().drawLayer(uiLayer, animations);
 }
 

@@ -22,7 +22,6 @@ private:
     bool backToEditor;
     bool loaded = false;
     int uiLayer = 0;
-    UIButton* titleLabel = nullptr;
     UIButton* continueButton = nullptr;
     UIButton* restartButton = nullptr;
     UIButton* mainMenuButton = nullptr;

@@ -7,10 +7,8 @@
 #include <string>
 
 #include "core/FrameLoop.h"
-#include "core/Random.h"
 #include "core/SceneManager.h"
 #include "core/engine/WindowSize.h"
-#include "render/Palette.h"
 #include "render/Renderer.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneMainMenu.h"
@@ -18,6 +16,7 @@
 #include "ui/PaletteFace.h"
 #include "ui/TextDrawing.h"
 #include "world/ElementFactory.h"
+#include "world/PaintGrain.h"
 
 namespace {
 
@@ -218,14 +217,13 @@ void SceneSandbox::paint()
     if (selectedType == ElementType::None) {
         editor.erasePieces(stage.grid(), world, brushSize);
     }
-    const PaintColours colours = PaintColours::drawn();
     const AEVec2 from = continues ? strokeEnd : world;
     const AEVec2 along{world.x - from.x, world.y - from.y};
     const float spacing = std::max(smallestDabSpacing, static_cast<float>(brushSize) / 2);
     const int dabs = static_cast<int>(std::ceil(AEVec2Length(&along) / spacing));
     for (int dab = 0; dab <= dabs; ++dab) {
         const float t = dabs == 0 ? 1.0f : static_cast<float>(dab) / static_cast<float>(dabs);
-        paintDab({from.x + along.x * t, from.y + along.y * t}, colours);
+        paintDab({from.x + along.x * t, from.y + along.y * t});
     }
     strokeEnd = world;
     strokeGoing = true;
@@ -233,7 +231,7 @@ void SceneSandbox::paint()
 
 // The brush covers every cell that a pixel of its square falls in; the part outside the grid is
 // simply not painted.
-void SceneSandbox::paintDab(AEVec2 world, const PaintColours& colours)
+void SceneSandbox::paintDab(AEVec2 world)
 {
     CellularMatrix& grid = stage.grid();
     int half = brushSize / 2;
@@ -244,14 +242,14 @@ void SceneSandbox::paintDab(AEVec2 world, const PaintColours& colours)
     for (int cy = bottom; cy <= top; ++cy) {
         for (int cx = left; cx <= right; ++cx) {
             if (grid.inBounds(cx, cy)) {
-                paintCell(cx, cy, colours);
+                paintCell(cx, cy);
             }
         }
     }
 }
 
 // A material never paints over a level piece's marker: only the eraser takes pieces away.
-void SceneSandbox::paintCell(int cx, int cy, const PaintColours& colours)
+void SceneSandbox::paintCell(int cx, int cy)
 {
     CellularMatrix& grid = stage.grid();
     const Element* old = grid.getElement(cx, cy);
@@ -259,32 +257,9 @@ void SceneSandbox::paintCell(int cx, int cy, const PaintColours& colours)
         return;
     }
     Element* painted =
-        makeElement(selectedType, cx, cy, colours.of(selectedType), paintedMesh, true);
+        makeElement(selectedType, cx, cy, paintedColour(selectedType, cx, cy), paintedMesh, true);
     delete old;
     grid.placeElement(cx, cy, painted);
-}
-
-SceneSandbox::PaintColours SceneSandbox::PaintColours::drawn()
-{
-    PaintColours colours{};
-    colours.water = randomColour(palette::paintedWater);
-    colours.sand = randomColour(palette::sand);
-    colours.stone = randomColour(palette::stone);
-    colours.wood = randomColour(palette::wood);
-    colours.lava = randomColour(palette::lava);
-    return colours;
-}
-
-int SceneSandbox::PaintColours::of(ElementType type) const
-{
-    switch (type) {
-    case ElementType::Water: return water;
-    case ElementType::Sand: return sand;
-    case ElementType::Stone: return stone;
-    case ElementType::Wood: return wood;
-    case ElementType::Lava: return lava;
-    default: return 0;
-    }
 }
 
 AEVec2 SceneSandbox::cursorNormalised()
@@ -337,11 +312,13 @@ bool SceneSandbox::click()
 // when a frame happens to run no step.
 void SceneSandbox::drawWorld()
 {
+    stage.drawBackdrop();
     if (quadView) {
         stage.drawCellQuads();
     } else {
         stage.drawCells();
     }
+    stage.drawLightAndEffects();
 }
 
 // The material, the brush and the world size in use are lit and framed in yellow.

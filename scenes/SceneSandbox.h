@@ -31,17 +31,9 @@ public:
     LevelEditor& getEditor() { return editor; }
 
 private:
-    // One colour of each material, drawn afresh for every step of a stroke.
-    struct PaintColours {
-        int water, sand, stone, wood, lava;
-
-        static PaintColours drawn();
-        int of(ElementType type) const;
-    };
-
     void paint();
-    void paintDab(AEVec2 world, const PaintColours& colours);
-    void paintCell(int cx, int cy, const PaintColours& colours);
+    void paintDab(AEVec2 world);
+    void paintCell(int cx, int cy);
     bool click();
     AEVec2 cursorInWorld();
     static AEVec2 cursorNormalised();

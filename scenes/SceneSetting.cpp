@@ -13,7 +13,9 @@
 #include "render/CameraShake.h"
 #include "scenes/SceneControls.h"
 #include "scenes/SceneMainMenu.h"
+#include "core/WorldClock.h"
 #include "ui/MenuKeys.h"
+#include "ui/MenuStyle.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UICrosshair.h"
@@ -23,6 +25,14 @@
 namespace {
 
 constexpr u8 effectKey = AEVK_Q;
+constexpr int32_t pushButton = 1;
+constexpr AEVec2 backButtonPlace{-520, -370};
+// The panel that groups the sound sliders, screen pixels.
+constexpr float soundPanelX = 300;
+constexpr float soundPanelY = -10;
+constexpr float soundPanelWidth = 540;
+constexpr float soundPanelHeight = 500;
+constexpr float soundHeadingY = 205.0f / 450;
 const char* const demoLevelPath = "Assets/Levels/out-demo-level.txt";
 
 // The frame rate in the bottom-left corner, clear of the window's edges, the mode text above it.
@@ -70,20 +80,20 @@ void SceneSetting::createWidgets()
     AEInputGetCursorPosition(&cursorX, &cursorY);
     const AudioManager& audio = AudioManager::instance();
     uiLayer = UIManager::instance().openLayer();
-    startLabel = new UIButton({-300, -150}, "Start Game", 1, 0, 1.0f, 400, 100);
+    backButton = new UIButton(backButtonPlace, "Back (Esc)", 1, pushButton, 0.55f, 300, 60);
     masterSlider = new UISlider({300, 150}, "Master Volume", 8, MasterChannel, 400, 50,
                                 volumeToPercent(audio.getMasterVolume()));
     bgmSlider = new UISlider({300, 0}, "BGM Volume", 8, MusicChannel, 400, 50,
                              volumeToPercent(audio.getBGMVolume()));
     sfxSlider = new UISlider({300, -150}, "SFX Volume", 8, EffectsChannel, 400, 50,
                              volumeToPercent(audio.getSFXVolume()));
-    controlsButton = new UIButton({300, -300}, "Controls", 1, 1, 0.5f, 400, 60);
+    controlsButton = new UIButton({soundPanelX, -330}, "Controls", 1, pushButton, 0.55f, 300, 60);
     crosshair = new UICrosshair({static_cast<float>(cursorX), static_cast<float>(cursorY)}, 7);
 }
 
 void SceneSetting::update(double dt)
 {
-    if (menuKeys::back()) {
+    if (menuKeys::back() || clicked(backButton)) {
         SceneManager::instance().popScene();
         SceneManager::instance().pushScene(new SceneMainMenu());
         return;
@@ -124,8 +134,22 @@ void SceneSetting::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
     stage.draw();
+    menu::printTitle(font, "SETTINGS", 320.0f / 450, 1.0f);
+    menu::drawPanel(soundPanelX, soundPanelY, soundPanelWidth, soundPanelHeight);
+    printText(font, "SOUND", (soundPanelX - soundPanelWidth / 2 + 24) / 720, soundHeadingY, 0.6f,
+              menu::gold);
+    printText(font, "Q plays a sound", (soundPanelX - soundPanelWidth / 2 + 24) / 720,
+              -230.0f / 450, 0.4f, menu::hintGrey);
     UIManager::instance().drawLayer(uiLayer, animations);
     smoothedFrameRate = 0.7 * smoothedFrameRate + 0.3 * AEFrameRateControllerGetFrameRate();
+    if (WorldClock::instance().frozen()) {
+        drawDebugText();
+    }
+}
+
+// Only for whoever is looking into the game with F3: how fast it draws and how the world is drawn.
+void SceneSetting::drawDebugText()
+{
     char framerateText[20];
     std::snprintf(framerateText, sizeof framerateText, "%.1f", smoothedFrameRate);
     printText(font, framerateText, cornerTextX, cornerTextY, cornerTextScale, {1, 1, 1, 1});

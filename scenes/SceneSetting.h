@@ -1,7 +1,7 @@
-// The settings screen: the menu music plays, three sliders set the master, music and effect
-// volumes, each press of Q plays the next of a sample of the game's effects, and a demonstration
-// world runs behind the widgets. Esc goes back to the main
-// menu; the volumes stay as they were set.
+// The settings screen: the menu music plays, three sliders grouped under "Sound" set the master,
+// music and effect volumes, each press of Q plays the next of a sample of the game's effects, and a
+// demonstration world runs behind the widgets. Esc or the Back button goes back to the main menu;
+// the volumes stay as they were set. The frame rate shows only while F3's debug view is on.
 #pragma once
 
 #include <vector>
@@ -35,6 +35,7 @@ private:
     void createWidgets();
     void renewSettledWorld();
     void playNextSample();
+    void drawDebugText();
 
     int levelIndex;
     Loadout loadout;
@@ -47,7 +48,7 @@ private:
     ObjectList objects;
     ProjectileList projectiles;
     AnimationManager animations;
-    UIButton* startLabel = nullptr;
+    UIButton* backButton = nullptr;
     UISlider* masterSlider = nullptr;
     UISlider* bgmSlider = nullptr;
     UISlider* sfxSlider = nullptr;

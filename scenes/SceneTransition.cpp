@@ -8,6 +8,7 @@
 #include "render/Renderer.h"
 #include "scenes/SceneGame.h"
 #include "ui/MenuKeys.h"
+#include "ui/MenuStyle.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 
@@ -63,6 +64,10 @@ AEGfxTexture* loadPicture(int weapon)
     return isWeapon(weapon) ? AEGfxTextureLoad(pistolPicture(weapon)) : nullptr;
 }
 
+// The panel behind a pistol's picture and its description, screen pixels.
+constexpr float cardPanelWidth = 540;
+constexpr float cardPanelHeight = 420;
+
 void drawPicture(AEGfxTexture* picture, float x)
 {
     Renderer::instance().drawTexture(picture, x, 0, 200, 200);
@@ -91,6 +96,7 @@ void SceneTransition::load()
     }
     leftImage = loadPicture(loadout.left);
     rightImage = loadPicture(loadout.right);
+    backdrop.load();
 }
 
 void SceneTransition::addHeadings()
@@ -132,9 +138,13 @@ void SceneTransition::update(double)
 void SceneTransition::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
+    backdrop.draw();
     if (!rightImage) {
+        menu::drawPanel(0, -40, cardPanelWidth, cardPanelHeight);
         drawPicture(leftImage, 0);
     } else {
+        menu::drawPanel(-300, -40, cardPanelWidth, cardPanelHeight);
+        menu::drawPanel(300, -40, cardPanelWidth, cardPanelHeight);
         drawPicture(leftImage, -300);
         drawPicture(rightImage, 300);
     }
@@ -146,4 +156,5 @@ void SceneTransition::unload()
     UIManager::instance().closeLayer(uiLayer);
     AEGfxTextureUnload(leftImage);
     AEGfxTextureUnload(rightImage);
+    backdrop.unload();
 }

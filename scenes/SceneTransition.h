@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Scene.h"
+#include "render/Backdrop.h"
 #include "core/engine/AEGraphics.h"
 #include "objects/AnimationManager.h"
 #include "objects/Weapons.h"
@@ -36,6 +37,7 @@ private:
     Loadout loadout;
     std::optional<TimeRecord> levelTime;
     AnimationManager animations;
+    Backdrop backdrop;
     AEGfxTexture* leftImage = nullptr;
     AEGfxTexture* rightImage = nullptr;
 };

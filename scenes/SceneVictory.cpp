@@ -7,6 +7,7 @@
 #include "level/LevelLoadouts.h"
 #include "scenes/SceneMainMenu.h"
 #include "ui/MenuKeys.h"
+#include "ui/MenuStyle.h"
 #include "ui/TextDrawing.h"
 
 namespace {
@@ -50,6 +51,7 @@ void SceneVictory::load()
     // The fanfare plays once and leaves the screen quiet.
     AudioManager::instance().playMusic(music::victory, false);
     font = AEGfxCreateFont("Assets\\liberation-mono.ttf", 72);
+    backdrop.load();
 }
 
 void SceneVictory::update(double)
@@ -63,7 +65,8 @@ void SceneVictory::update(double)
 void SceneVictory::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
-    printCentred(font, "You won!", 0.3f, 1.4f, {1.0f, 0.9f, 0.16f, 1});
+    backdrop.draw();
+    menu::printTitle(font, "You won!", 0.3f, 1.4f);
     printCentred(font, timeText.c_str(), 0.0f, 0.45f, {1, 1, 1, 1});
     printCentred(font, bestText.c_str(), -0.15f, 0.4f, {1.0f, 0.9f, 0.16f, 1});
     printCentred(font, "click to return to the main menu", -0.4f, 0.4f, {0.8f, 0.8f, 0.8f, 1});
@@ -72,4 +75,5 @@ void SceneVictory::draw(double)
 void SceneVictory::unload()
 {
     AEGfxDestroyFont(font);
+    backdrop.unload();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Scene.h"
+#include "render/Backdrop.h"
 #include "core/engine/AETypes.h"
 #include "scenes/Progress.h"
 
@@ -23,6 +24,7 @@ public:
     const std::string& getBestText() const { return bestText; }
 
 private:
+    Backdrop backdrop;
     bool loaded = false;
     s8 font = -1;
     std::string timeText;

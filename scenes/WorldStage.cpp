@@ -44,6 +44,10 @@ void WorldStage::load(int columns, int rows)
     pixels.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows) * 4, 0);
     texture = AEGfxTextureLoadFromMemory(pixels.data(), static_cast<u32>(columns),
                                          static_cast<u32>(rows));
+    backdrop.load();
+    lightMap.load(columns, rows);
+    shownEffects.clear();
+    glows.clear();
 }
 
 void WorldStage::switchSize()
@@ -70,6 +74,7 @@ void WorldStage::prepareStep()
 void WorldStage::playSoundCues(AEVec2 listener)
 {
     for (const SoundCue& cue : takeSoundCues()) {
+        show(cue);
         if (!cue.placed) {
             AudioManager::instance().playEffect(cue.effect);
             continue;
@@ -78,6 +83,16 @@ void WorldStage::playSoundCues(AEVec2 listener)
         const float distance = AEVec2Distance(&cue.position, &listener);
         AudioManager::instance().playEffect(cue.effect,
                                             placeEffect(onScreen.x, window::width, distance));
+    }
+}
+
+void WorldStage::show(const SoundCue& cue)
+{
+    switch (cue.effect) {
+    case SoundEffect::Explosion: shownEffects.explosion(cue.position); break;
+    case SoundEffect::BulletHit: shownEffects.bulletSparks(cue.position); break;
+    case SoundEffect::Hiss: shownEffects.steamPuff(cue.position); break;
+    default: break;
     }
 }
 
@@ -91,6 +106,10 @@ void WorldStage::unload()
 {
     AEGfxTextureUnload(texture);
     texture = nullptr;
+    backdrop.unload();
+    lightMap.unload();
+    shownEffects.clear();
+    glows.clear();
     cells.clear();
     flying.clear();
 }
@@ -104,6 +123,8 @@ void WorldStage::step(double dt)
 void WorldStage::stepParticles(double dt)
 {
     flying.update(cells, dt);
+    shownEffects.embers(lightMap.burningCells(), dt);
+    shownEffects.update(dt);
 }
 
 void WorldStage::stepCells(double dt)
@@ -117,8 +138,27 @@ void WorldStage::stepCells(double dt)
 
 void WorldStage::draw()
 {
+    drawBackdrop();
     drawCells();
     drawParticles();
+    drawLightAndEffects();
+}
+
+void WorldStage::drawBackdrop() const
+{
+    backdrop.drawBehindWorld(view, static_cast<float>(cells.getWidthPx()),
+                             static_cast<float>(cells.getHeightPx()),
+                             static_cast<float>(cells.getCellSize()));
+}
+
+void WorldStage::drawLightAndEffects()
+{
+    shownEffects.addGlows(glows);
+    lightMap.build(cells, flying, glows);
+    glows.clear();
+    lightMap.draw(view, view.getOrigin(), static_cast<float>(cells.getWidthPx()),
+                  static_cast<float>(cells.getHeightPx()), cells.getCellSize());
+    shownEffects.draw(view);
 }
 
 void WorldStage::drawCells()

@@ -1,13 +1,18 @@
 // The living world behind a scene: the cell grid, the flying cell particles, the camera with its
-// shake, and the texture through which the grid is drawn. The game, settings and sandbox scenes
-// each own one.
+// shake, the texture through which the grid is drawn, the cave behind it, its light and the effects
+// over it. The game, menu, settings and sandbox scenes each own one.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/SoundCues.h"
 #include "core/engine/AEEngine.h"
+#include "render/Backdrop.h"
 #include "render/Camera.h"
+#include "render/Glow.h"
+#include "render/WorldEffects.h"
+#include "scenes/LightMap.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
 #include "world/WorldSize.h"
@@ -26,14 +31,18 @@ public:
 
     // One tick of the particles, then of the cells.
     void step(double dt);
+    // The flying cells, and the effects drawn over the world.
     void stepParticles(double dt);
     void stepCells(double dt);
     // The threaded step runs the same tick in chunks on the worker threads.
     void setThreadedStep(bool on) { threadedStep = on; }
 
     // Plays the sound cues posted since the last call, panned by where they show on the screen
-    // and quieter the farther they are from the listener (where the player stands).
+    // and quieter the farther they are from the listener (where the player stands). An explosion,
+    // a bullet striking and lava meeting water are seen as well as heard.
     void playSoundCues(AEVec2 listener);
+    // A light for the next frame only: a shot or a fireball in flight.
+    void addGlow(const Glow& glow) { glows.push_back(glow); }
 
     // The sandbox's switch between its world sizes, in turn the standard, the large and the giant
     // one: an empty world of the next size. The larger ones step on every core.
@@ -42,8 +51,9 @@ public:
     // Wakes the workers of a threaded step as the frame begins, so that they are up by its tick.
     void prepareStep();
 
-    // The grid through the world texture, then the particles on top.
+    // The backdrop, the grid through the world texture, the particles, then the light and effects.
     void draw();
+    void drawBackdrop() const;
     // Copies the grid's colours into the world texture, the rows that may have changed since the
     // last time, and draws it over the whole world.
     void drawCells();
@@ -51,15 +61,21 @@ public:
     // the sandbox's cell view.
     void drawCellQuads();
     void drawParticles();
+    // The light of the glowing cells and of the glows added since the last frame, then the
+    // effects.
+    void drawLightAndEffects();
 
     CellularMatrix& grid() { return cells; }
     CellParticleSystem& particles() { return flying; }
     Camera& camera() { return view; }
+    const LightMap& light() const { return lightMap; }
+    const WorldEffects& effects() const { return shownEffects; }
 
 private:
     void uploadChangedRows();
     // One quad size pixels wide of the element's mesh and colour, centred on cell (x, y).
     void drawCell(const Element& element, int x, int y, float size);
+    void show(const SoundCue& cue);
 
     static constexpr float quadSize = world::cellSize - 1;
 
@@ -72,6 +88,10 @@ private:
     Camera view;
     std::vector<u8> pixels;
     AEGfxTexture* texture = nullptr;
+    Backdrop backdrop;
+    LightMap lightMap;
+    WorldEffects shownEffects;
+    std::vector<Glow> glows;
 };
 
 // The colour cell (x, y) is drawn in, bytes in memory R, G, B, A; 0 for an empty cell.

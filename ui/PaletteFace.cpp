@@ -24,14 +24,16 @@ void drawPaletteFace(float left, float bottom, bool chosen)
     const float height = paletteButtonHeight * 450;
     const float centreX = (left + paletteButtonWidth / 2) * 720;
     const float centreY = (bottom + paletteButtonHeight / 2) * 450;
+    // Blended though opaque: the faces then join the batch of the world's light drawn before them.
     Renderer& renderer = Renderer::instance();
     if (chosen) {
         renderer.drawMesh(Renderer::WidgetSquare, palette::highlight, centreX, centreY, width,
-                          height);
+                          height, AE_GFX_BM_BLEND);
         renderer.drawMesh(Renderer::WidgetSquare, palette::panelLit, centreX, centreY,
-                          width - 2 * frameWidth, height - 2 * frameWidth);
+                          width - 2 * frameWidth, height - 2 * frameWidth, AE_GFX_BM_BLEND);
     } else {
-        renderer.drawMesh(Renderer::WidgetSquare, palette::panel, centreX, centreY, width, height);
+        renderer.drawMesh(Renderer::WidgetSquare, palette::panel, centreX, centreY, width, height,
+                          AE_GFX_BM_BLEND);
     }
 }
 

@@ -58,7 +58,7 @@ dimmed() {
 }
 lit=$(floor_mean "$shot")
 e2e_key Escape
-e2e_wait_for_line "setting up button at X: 0 Y: 200"
+e2e_wait_for_line "setting up button at X: 0 Y: -300"
 sleep 0.5
 e2e_screenshot "$E2E_DIR/pause.png"
 e2e_keep_shot "$E2E_DIR/pause.png" pause

@@ -25,9 +25,10 @@ python3 tests/e2e/make_levels.py "$E2E_DIR/levels" plain
 cp "$E2E_DIR/levels/out-level1.txt" "$prefix/share/grainfire/Assets/Levels/out-level1.txt"
 E2E_GAME="$prefix/bin/grainfire"
 
-# The Continue button's box: logical (495..945, 310..390) of the picture.
-continue_brightness() {
-    e2e_region_mean "$1" 500 320 440 60
+# The bright pixels of the Continue button's white label, inside its box (logical 495..945,
+# 310..390 of the picture); nothing when the menu shows no Continue over the dim world behind it.
+continue_label() {
+    e2e_bright_box "$1" 500 320 440 60
 }
 
 # Started from a folder with no assets in it.
@@ -48,9 +49,9 @@ e2e_keep_shot "$shot" installed-menu
 title=$(e2e_region_rgb "$shot" 470 160 500 80)
 read -r red green blue <<<"$title"
 e2e_check "the installed game draws its yellow title ($title)" \
-    awk -v r="$red" -v g="$green" -v b="$blue" 'BEGIN { exit !(r > 0.2 && g > 0.15 && b < 0.1) }'
-mean=$(continue_brightness "$shot")
-e2e_check "a new player's menu has no Continue (mean $mean)" e2e_at_most "$mean" 0.02
+    awk -v r="$red" -v g="$green" -v b="$blue" 'BEGIN { exit !(r > 0.2 && g > 0.15 && b < r / 2) }'
+label=$(continue_label "$shot")
+e2e_check "a new player's menu has no Continue (bright: ${label:-none})" test -z "$label"
 e2e_check "nothing on stderr" test ! -s "$E2E_DIR/game.stderr"
 e2e_stop_game 15
 e2e_stop_xvfb
@@ -76,8 +77,8 @@ sleep 1
 shot="$E2E_DIR/menu-continue.png"
 e2e_screenshot "$shot"
 e2e_keep_shot "$shot" menu-with-continue
-mean=$(continue_brightness "$shot")
-e2e_check "back on the menu, Continue is shown (mean $mean)" e2e_at_least "$mean" 0.08
+label=$(continue_label "$shot")
+e2e_check "back on the menu, Continue is shown (label at ${label:-none})" test -n "$label"
 e2e_key Escape
 e2e_wait_for_exit 15 || e2e_fail "Esc on the main menu did not end the game"
 e2e_stop_xvfb
@@ -87,8 +88,8 @@ e2e_wait_for_line "scene Main menu constructor"
 sleep 1
 shot="$E2E_DIR/menu-again.png"
 e2e_screenshot "$shot"
-mean=$(continue_brightness "$shot")
-e2e_check "after a new start Continue is still there (mean $mean)" e2e_at_least "$mean" 0.08
+label=$(continue_label "$shot")
+e2e_check "after a new start Continue is still there (label at ${label:-none})" test -n "$label"
 e2e_click 720 350
 sleep 1
 e2e_click 720 450 # past the screen of the level's pistols

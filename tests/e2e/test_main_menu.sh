@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The game starts into its main menu: the start-up lines, "Start Game" in white at the centre of a
-# black screen, a window titled Grainfire with the hero as its icon, a button that lights up under
-# the pointer, Esc that quits, a clean exit on SIGTERM, and a window that fits a smaller screen with
+# The game starts into its main menu: the start-up lines, "Start Game" in white at the centre of
+# the screen over the living world, a window titled Grainfire with the hero as its icon, a button
+# that lights up under the pointer, Esc that quits, a clean exit on SIGTERM, and a window that fits a smaller screen with
 # the menu whole.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -46,10 +46,11 @@ check_centred_text "$shot" 1440 900
 read -r red green blue <<<"$(convert "$shot" -crop 400x60+520+420 +repage -threshold 50% \
     -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:)"
 e2e_check "the centre text is white (red $red, green $green, blue $blue)" is_grey "$red" "$green" "$blue"
+# The demonstration world lives behind the menu, shaded: its stone frame shows in every corner.
 for corner in "0 0" "1400 0" "0 860" "1400 860"; do
     read -r x y <<<"$corner"
     mean=$(e2e_region_mean "$shot" "$x" "$y" 40 40)
-    e2e_check "corner at $x,$y is black (mean $mean)" e2e_at_most "$mean" 0.02
+    e2e_check "corner at $x,$y shows the world behind the menu (mean $mean)" e2e_at_least "$mean" 0.08
 done
 
 e2e_check "the window has a 128 x 128 icon" bash -c \
@@ -61,11 +62,15 @@ sleep 0.3
 e2e_screenshot "$shot"
 read -r red_before _ blue_before <<<"$(e2e_region_rgb "$shot" 548 515 2 50)"
 e2e_move 800 540
-sleep 0.3
+# The living world behind the menu makes a frame slower under load: look again for a while.
 hover="$E2E_DIR/menu-hover.png"
-e2e_screenshot "$hover"
+for _ in $(seq 1 12); do
+    sleep 0.3
+    e2e_screenshot "$hover"
+    read -r red _ blue <<<"$(e2e_region_rgb "$hover" 548 515 2 50)"
+    awk -v r="$red" -v b="$blue" 'BEGIN { exit !(r - b >= 0.4) }' && break
+done
 e2e_keep_shot "$hover" main-menu
-read -r red _ blue <<<"$(e2e_region_rgb "$hover" 548 515 2 50)"
 e2e_log "the Sandbox button's left frame: red $red_before blue $blue_before, hovered red $red blue $blue"
 e2e_check "the hovered button's frame turns yellow" \
     e2e_at_least "$(awk -v r="$red" -v b="$blue" 'BEGIN { print r - b }')" 0.4

@@ -18,12 +18,10 @@ run_without_window() {
     echo "$status"
 }
 
-# panel_brightness FILE left|right: the mean brightness of where the weapon display's left or right
-# panel would be, in the top-right corner.
+# panel_brightness FILE: the mean brightness of the weapon display's right panel, in the top-right
+# corner.
 panel_brightness() {
-    local x=1220
-    [ "$2" = left ] && x=1004
-    e2e_region_mean "$1" "$x" 20 200 56
+    e2e_region_mean "$1" 1220 20 200 56
 }
 
 status=$(run_without_window --help)
@@ -94,10 +92,11 @@ shot="$E2E_DIR/played.png"
 e2e_screenshot "$shot"
 e2e_keep_shot "$shot" played-level
 e2e_check "the played level's hero is on its floor" test -n "$(player_box "$shot")"
-right=$(panel_brightness "$shot" right)
-left=$(panel_brightness "$shot" left)
+right=$(panel_brightness "$shot")
 e2e_check "the weapon display shows one pistol's panel (mean $right)" e2e_at_least "$right" 0.1
-e2e_check "and no second panel beside it (mean $left)" e2e_at_most "$left" 0.05
+# Only the dim cave shows where a second panel would be: none of its bright label.
+left=$(e2e_bright_box "$shot" 1004 20 200 56)
+e2e_check "and no second panel beside it (bright: ${left:-none})" test -z "$left"
 hold_until_line d "Level cleared in 0:" 1
 e2e_key Return
 e2e_wait_for_line "scene Main menu constructor"

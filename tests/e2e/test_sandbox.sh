@@ -63,9 +63,10 @@ e2e_check "the quad view shows the same heap" e2e_near "$quad_low" "$low" 30
 e2e_check "the quad view still shows the stone border" \
     e2e_at_least "$(e2e_region_mean "$quads" 0 300 2 300)" 0.3
 
-# painted_box FILE X Y W H: the box "W H X Y" around the lit pixels of a region (screen pixels).
+# painted_box FILE X Y W H: the box "W H X Y" around the pixels of a region brighter than the cave
+# behind the world (screen pixels).
 painted_box() {
-    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fx "r + g + b > 0.25 ? 1 : 0" \
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fx "r + g + b > 0.55 ? 1 : 0" \
         -threshold 50% -format '%@' info: |
         awk -F'[x+]' -v rx="$2" -v ry="$3" '{ print $1, $2, $3 + rx, $4 + ry }'
 }

@@ -256,22 +256,19 @@ TEST_F(ProjectileTest, EachTypeDrawsItsOwnShape)
 {
     struct Case {
         ProjectileType type;
-        bool explode;
         size_t squares;
         int colour;
         float side;
     };
     // Bullets and rockets: a trail, then the head last; beams: dots from the muzzle.
     const Case cases[] = {
-        {ProjectileType::Bullet, false, 4, 45, 5},   {ProjectileType::Rocket, false, 5, 49, 11},
-        {ProjectileType::Laser, false, 100, 46, 5},  {ProjectileType::Tazer, false, 40, 25, 5},
-        {ProjectileType::Rocket, true, 1, 49, 6},
+        {ProjectileType::Bullet, 4, 45, 5},
+        {ProjectileType::Rocket, 5, 49, 11},
+        {ProjectileType::Laser, 100, 46, 5},
+        {ProjectileType::Tazer, 40, 25, 5},
     };
     for (const Case& c : cases) {
         Projectile shot({400, 400}, {0, 300}, static_cast<int>(c.type), player);
-        if (c.explode) {
-            shot.type = ProjectileType::Explosion;
-        }
         headless::clearRecords();
         shot.draw(animations, camera);
         ASSERT_EQ(headless::draws().size(), c.squares) << static_cast<int>(c.type);
@@ -284,6 +281,17 @@ TEST_F(ProjectileTest, EachTypeDrawsItsOwnShape)
         const float lastY = beam ? 400 + 5.0f * static_cast<float>(c.squares - 1) : 400;
         EXPECT_FLOAT_EQ(last.transform.m[1][2], lastY - 447);
     }
+    // An explosion: a round fireball inside its blast's box.
+    Projectile blast({400, 400}, {0, 300}, static_cast<int>(ProjectileType::Rocket), player);
+    blast.type = ProjectileType::Explosion;
+    blast.size = {120, 120};
+    headless::clearRecords();
+    blast.draw(animations, camera);
+    ASSERT_EQ(headless::draws().size(), 1u);
+    const headless::DrawCall& fireball = headless::draws().back();
+    EXPECT_EQ(fireball.mesh, Renderer::instance().mesh(Renderer::Disc));
+    EXPECT_GT(fireball.transform.m[0][0], 20.0f);
+    EXPECT_LT(fireball.transform.m[0][0], 60.0f);
 }
 
 TEST_F(ProjectileTest, BulletsAndRocketsTrailBehindThemAndAreNeverTheColourOfSand)

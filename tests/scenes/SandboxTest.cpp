@@ -204,12 +204,13 @@ TEST_F(SandboxTest, TheWorldIsDrawnInEveryFrameAndPaintedCellsUseTheSquare)
     headless::clearRecords();
     SceneManager::instance().draw(1.0 / 60);
     SceneManager::instance().draw(1.0 / 60);
-    // Two frames without a fixed step between them: the border and the painted cell twice.
+    // Two frames without a fixed step between them: the border and the painted cell twice, each
+    // frame with the backdrop behind them and the light over them.
     size_t quads = 0;
     for (const auto& call : headless::draws()) {
         quads += call.mesh == Renderer::instance().mesh(0) ? 1 : 0;
     }
-    EXPECT_EQ(quads, 2u * (776 + 1));
+    EXPECT_EQ(quads, 2u * (776 + 1 + 2));
 }
 
 TEST_F(SandboxTest, AFastStrokePaintsAContinuousLineAtEveryBrushSize)

@@ -198,11 +198,12 @@ TEST_F(SceneFlowTest, SettingsPlaysTheMusicShowsTheDemoWorldAndLeavesNoWidgetBeh
     EXPECT_EQ(UIManager::instance().getElements().size(), 6u);
     headless::clearRecords();
     SceneManager::instance().draw(1.0 / 60);
-    // The grid texture holds the demonstration world's colours, not a transparent image.
+    // The grid texture holds the demonstration world's colours, not a transparent image. It is
+    // the first texture of the world's size drawn; the light follows it.
     const headless::TextureInfo* world = nullptr;
     for (const auto& call : headless::draws()) {
         const auto* info = headless::textureInfo(call.texture);
-        if (info && info->width == 240 && info->height == 150) {
+        if (!world && info && info->width == 240 && info->height == 150) {
             world = info;
         }
     }

@@ -170,7 +170,7 @@ void AEGfxPrint(s8 font, const char* text, f32 x, f32 y, f32 scale, f32 r, f32 g
         int index = code - firstGlyph;
         const bool drawable = index >= 0 && index < glyphCount;
         if (drawable && found->glyphs[index].x1 > found->glyphs[index].x0) {
-            std::span<BatchVertex> out = renderer->append(6, found->atlas->name, true);
+            std::span<BatchVertex> out = renderer->append(6, found->atlas->name, AE_GFX_BM_BLEND);
             addGlyphQuad(out, found->glyphs[index], penX, baseline, scale,
                          static_cast<f32>(found->atlasSize), paint);
         }
