@@ -9,8 +9,7 @@ struct AEGfxTexture;
 
 enum { AE_GFX_MDM_TRIANGLES = 3 };
 enum { AE_GFX_RM_COLOR = 1, AE_GFX_RM_TEXTURE = 2 };
-// ADD brightens what lies below by the colour times its alpha: light and glow.
-enum { AE_GFX_BM_NONE = 0, AE_GFX_BM_BLEND = 1, AE_GFX_BM_ADD = 2 };
+enum { AE_GFX_BM_NONE = 0, AE_GFX_BM_BLEND = 1 };
 
 void AEGfxMeshStart();
 // Colours are packed 0xAARRGGBB.

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/engine/AEGraphics.h"
 #include "core/engine/sdl/GlStats.h"
 
 namespace {
@@ -61,16 +60,6 @@ void main()
     fragColour = clamp(result, 0.0, 1.0);
 }
 )";
-
-void applyBlendMode(s32 mode)
-{
-    if (mode == AE_GFX_BM_NONE) {
-        glDisable(GL_BLEND);
-        return;
-    }
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, mode == AE_GFX_BM_ADD ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-}
 
 // CPU time rather than wall time, so other processes on the machine do not count.
 f64 threadCpuSeconds()
@@ -144,6 +133,7 @@ bool GlRenderer::init(s32 logicalWidth, s32 logicalHeight)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     batch_.resize(batchCapacity);
     return true;
 }
@@ -256,18 +246,18 @@ void GlRenderer::endFrame()
     }
 }
 
-std::span<BatchVertex> GlRenderer::append(size_t count, GLuint texture, s32 blendMode)
+std::span<BatchVertex> GlRenderer::append(size_t count, GLuint texture, bool blend)
 {
     // A draw that samples no texture fits any batch; the first textured draw names the batch's.
     bool textureClash = texture != 0 && batchTexture_ != 0 && texture != batchTexture_;
     bool full = used_ + std::min(count, batch_.size()) > batch_.size();
-    if (used_ > 0 && (textureClash || blendMode != batchBlend_ || full)) {
+    if (used_ > 0 && (textureClash || blend != batchBlend_ || full)) {
         flush();
     }
     if (texture != 0) {
         batchTexture_ = texture;
     }
-    batchBlend_ = blendMode;
+    batchBlend_ = blend;
     size_t taken = std::min(count, batch_.size() - used_);
     std::span<BatchVertex> out(batch_.data() + used_, taken);
     used_ += taken;
@@ -279,7 +269,11 @@ void GlRenderer::flush()
     if (used_ > 0) {
         f64 start = threadCpuSeconds();
         glBindTexture(GL_TEXTURE_2D, batchTexture_ ? batchTexture_ : whiteTexture_);
-        applyBlendMode(batchBlend_);
+        if (batchBlend_) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(used_ * sizeof(BatchVertex)),
                      batch_.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(used_));

@@ -47,7 +47,7 @@ public:
     // Room for `count` vertices drawn with this texture (0: none sampled) and blend mode, flushing
     // first when the batch cannot take them. Only more than a whole batch holds comes back short:
     // the caller asks again for the rest.
-    std::span<BatchVertex> append(size_t count, GLuint texture, s32 blendMode);
+    std::span<BatchVertex> append(size_t count, GLuint texture, bool blend);
     void flush();
     // Call before a texture is deleted or overwritten: pending vertices that sample it are drawn.
     void releaseTexture(GLuint texture);
@@ -78,7 +78,7 @@ private:
     std::vector<BatchVertex> batch_;
     size_t used_ = 0;
     GLuint batchTexture_ = 0;
-    s32 batchBlend_ = 0; // an AE_GFX_BM_ mode
+    bool batchBlend_ = false;
     f32 halfWidth_ = window::width / 2.0f;
     f32 halfHeight_ = window::height / 2.0f;
     int drawCalls_ = 0;

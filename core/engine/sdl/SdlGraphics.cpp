@@ -12,7 +12,7 @@ constexpr u8 byteOne = 255;
 struct RenderState {
     f32 background[3] = {0, 0, 0};
     s32 renderMode = AE_GFX_RM_COLOR;
-    s32 blendMode = AE_GFX_BM_NONE;
+    bool blend = false;
     f32 transparency = 1;
     f32 multiply[4] = {1, 1, 1, 1};
     f32 add[4] = {0, 0, 0, 0};
@@ -71,7 +71,7 @@ void AEGfxMeshDraw(AEGfxVertexList* mesh, s32)
     const MeshVertex* in = mesh->vertices.data();
     size_t left = mesh->vertices.size();
     while (left > 0) {
-        std::span<BatchVertex> out = renderer->append(left, texture, state.blendMode);
+        std::span<BatchVertex> out = renderer->append(left, texture, state.blend);
         for (BatchVertex& vertex : out) {
             const f32 x = in->x;
             const f32 y = in->y;
@@ -102,7 +102,7 @@ void AEGfxSetRenderMode(s32 mode)
 
 void AEGfxSetBlendMode(s32 mode)
 {
-    state.blendMode = mode == AE_GFX_BM_BLEND || mode == AE_GFX_BM_ADD ? mode : AE_GFX_BM_NONE;
+    state.blend = mode == AE_GFX_BM_BLEND;
 }
 
 void AEGfxSetTransparency(f32 alpha)
