@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,37 @@ inline int noDisplay(const char* program)
     return smoke() ? 1 : 0;
 }
 
+// What a benchmark's play saves (settings, progress, replays of its attempts) goes to a scratch
+// folder of the program's own, removed at its end, never into the home of whoever measures.
+class ScratchSaveFolders {
+public:
+    ScratchSaveFolders()
+    {
+        char pattern[] = "/tmp/grainfire-bench-home.XXXXXX";
+        if (const char* made = mkdtemp(pattern)) {
+            folder = made;
+            setenv("HOME", (folder / "home").c_str(), 1);
+            setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+            setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        }
+    }
+    ~ScratchSaveFolders()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    ScratchSaveFolders(const ScratchSaveFolders&) = delete;
+    ScratchSaveFolders& operator=(const ScratchSaveFolders&) = delete;
+
+private:
+    std::filesystem::path folder;
+};
+
 // Runs the registered benchmarks, in smoke mode as briefly as they allow. Non-zero when a check
 // failed.
 inline int run(int argc, char** argv)
 {
+    const ScratchSaveFolders saves;
     std::vector<char*> args(argv, argv + argc);
     std::string shortRuns = "--benchmark_min_time=0.01";
     if (smoke()) {
