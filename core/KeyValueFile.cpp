@@ -33,25 +33,6 @@ bool isPlainText(const std::string& text)
     });
 }
 
-// The whole file, or the reason it cannot be read.
-bool readWhole(const std::filesystem::path& file, std::string& contents, std::string& error)
-{
-    std::FILE* stream = std::fopen(file.c_str(), "rb");
-    if (stream == nullptr) {
-        error = std::strerror(errno);
-        return false;
-    }
-    char buffer[4096];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
-        contents.append(buffer, count);
-    }
-    const bool failed = std::ferror(stream) != 0;
-    error = failed ? std::strerror(errno) : "";
-    std::fclose(stream);
-    return !failed;
-}
-
 std::string shortNumber(double value)
 {
     std::ostringstream text;
@@ -74,7 +55,7 @@ void KeyValueFile::read()
     }
     std::string contents;
     std::string error;
-    if (!readWhole(file, contents, error)) {
+    if (!readWholeFile(file, contents, error)) {
         note(0, "cannot be read (" + error + ")");
         return;
     }

@@ -73,3 +73,21 @@ bool writeFileAtomically(const std::filesystem::path& file, const std::string& c
     }
     return true;
 }
+
+bool readWholeFile(const std::filesystem::path& file, std::string& contents, std::string& error)
+{
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    if (stream == nullptr) {
+        error = std::strerror(errno);
+        return false;
+    }
+    char buffer[4096];
+    size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
+        contents.append(buffer, count);
+    }
+    const bool failed = std::ferror(stream) != 0;
+    error = failed ? std::strerror(errno) : "";
+    std::fclose(stream);
+    return !failed;
+}

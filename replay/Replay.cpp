@@ -1,10 +1,9 @@
 #include "replay/Replay.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "replay/Fnv1a.h"
+#include "core/SaveFiles.h"
 
 const char* gameVersion()
 {
@@ -13,11 +12,11 @@ const char* gameVersion()
 
 uint64_t levelFileHash(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string bytes;
+    std::string error;
+    if (!readWholeFile(path, bytes, error)) {
         return 0;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     Fnv1a hash;
     hash.add(std::string_view(bytes));
     return hash.value();

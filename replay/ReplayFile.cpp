@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "core/SaveFiles.h"
 #include "level/LevelLoadouts.h"
@@ -311,10 +309,9 @@ bool decodeReplay(const std::string& bytes, Replay& replay, std::string& error)
 
 bool readReplayFile(const std::filesystem::path& file, Replay& replay, std::string& error)
 {
-    std::ifstream in(file, std::ios::binary);
     std::error_code sizeError;
     const auto size = std::filesystem::file_size(file, sizeError);
-    if (!in || sizeError || std::filesystem::is_directory(file)) {
+    if (sizeError || std::filesystem::is_directory(file)) {
         error = file.string() + ": cannot be read";
         return false;
     }
@@ -322,7 +319,11 @@ bool readReplayFile(const std::filesystem::path& file, Replay& replay, std::stri
         error = file.string() + ": too large for a replay";
         return false;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    if (!readWholeFile(file, bytes, error)) {
+        error = file.string() + ": cannot be read";
+        return false;
+    }
     if (!decodeReplay(bytes, replay, error)) {
         error = file.string() + ": " + error;
         return false;

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <set>
 #include <vector>
 
@@ -97,10 +95,11 @@ void keepLevelCopy(const ReplayHeader& header, const std::string& levelFile)
     if (header.levelNumber > 0 || fs::exists(copy, missing)) {
         return;
     }
-    std::ifstream in(levelFile, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
     std::string error;
-    if (!writeFileAtomically(copy, bytes, error)) {
+    if (!readWholeFile(levelFile, bytes, error)) {
+        std::cerr << levelFile << ": cannot be kept with its replay (" << error << ")\n";
+    } else if (!writeFileAtomically(copy, bytes, error)) {
         std::cerr << error << "\n";
     }
 }
