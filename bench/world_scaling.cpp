@@ -1,10 +1,13 @@
 // How well the threaded step uses the cores: step and stepThreaded on the same world, side by side
 // in blocks of ticks (so a busy machine slows both alike), on the 240 x 150 world and the
 // sandbox's 612 x 384 and 2048 x 1152 ones. Per world: the median tick of each, the speed-up, the
-// single sweep's nanoseconds per occupied cell, and the median first threaded tick of a block, whose
-// worker had gone to sleep as between the frames of the game and was woken as the frame began
-// (first_speedup: the single sweep's median over it). Over an empty world the threaded tick is the
-// fixed cost of a threaded tick.
+// single sweep's nanoseconds per occupied cell, and the median first tick of a block of each, as a
+// frame of the game runs it: after a rest in which the threads slept while the frame was drawn,
+// with the worker woken as the frame began (first_speedup: the single sweep's first tick over the
+// threaded one's). A machine that slept comes back slow whatever runs on it first, with its caches
+// cold, so a frame's tick is compared with the single sweep's tick in the same place, not with the
+// single sweep's run of ticks. Over an empty world the threaded tick is the fixed cost of a threaded
+// tick.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,6 +71,7 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
     std::vector<double> stepNs;
     std::vector<double> threadedNs;
     std::vector<double> wakingNs;
+    std::vector<double> firstStepNs;
     double cells = 0;
     int ticks = 0;
     for (auto _ : state) {
@@ -79,9 +83,11 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
             build(threaded);
             state.ResumeTiming();
         }
+        frameRest(singleStepper);
         for (int i = 0; i < blockTicks; ++i) {
             cells += occupiedCells(single);
-            stepNs.push_back(timed([&] { singleStepper.step(dt); }));
+            const double ns = timed([&] { singleStepper.step(dt); });
+            (i == 0 ? firstStepNs : stepNs).push_back(ns);
         }
         frameRest(threadedStepper);
         for (int i = 0; i < blockTicks; ++i) {
@@ -97,8 +103,9 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
     state.counters["threaded_us"] = threadedMedian / 1e3;
     state.counters["speedup"] = stepMedian / threadedMedian;
     state.counters["step_ns_per_cell"] = stepMedian / (cells / static_cast<double>(stepNs.size()));
+    state.counters["first_step_us"] = median(firstStepNs) / 1e3;
     state.counters["first_threaded_us"] = median(wakingNs) / 1e3;
-    state.counters["first_speedup"] = stepMedian / median(wakingNs);
+    state.counters["first_speedup"] = median(firstStepNs) / median(wakingNs);
 }
 
 void small(benchmark::State& state, void (*build)(CellularMatrix&))

@@ -74,11 +74,13 @@ void ThreadPool::watchForNextBatch(unsigned batchSeen, std::chrono::microseconds
     }
 }
 
-// After a batch a worker watches only briefly; woken to stand by, long enough for the rest of a
-// frame's work before its tick.
+// After a batch a worker watches long enough for the caller to finish its last chunk and open the
+// next tick of a frame that runs several: a worker that fell asleep in that gap joined the next
+// tick 40 to 140 us late. Woken to stand by, it watches long enough for the rest of a frame's work
+// before its tick.
 void ThreadPool::workerLoop()
 {
-    constexpr auto afterBatch = std::chrono::microseconds{50};
+    constexpr auto afterBatch = std::chrono::microseconds{500};
     constexpr auto standingBy = std::chrono::microseconds{4000};
     unsigned batchSeen = 0;
     unsigned standBySeen = 0;
