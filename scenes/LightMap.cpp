@@ -45,6 +45,21 @@ bool isBurningWood(const Element* element)
 
 } // namespace
 
+void LightMap::Box::include(int x, int y)
+{
+    include(Box{x, y, x, y});
+}
+
+void LightMap::Box::include(const Box& other)
+{
+    if (other.empty()) {
+        return;
+    }
+    *this = empty() ? other
+                    : Box{std::min(left, other.left), std::min(bottom, other.bottom),
+                          std::max(right, other.right), std::max(top, other.top)};
+}
+
 void LightMap::load(int columns, int rows)
 {
     unload();
@@ -54,6 +69,8 @@ void LightMap::load(int columns, int rows)
     lights.assign(static_cast<size_t>(wide) * high, Light{});
     emitting.assign(lights.size(), 0);
     pixels.assign(lights.size() * 4, 0);
+    lit = Box{};
+    shown = Box{};
     texture =
         AEGfxTextureLoadFromMemory(pixels.data(), static_cast<u32>(wide), static_cast<u32>(high));
 }
@@ -68,8 +85,8 @@ void LightMap::unload()
 void LightMap::build(const CellularMatrix& grid, const CellParticleSystem& flying,
                      const std::vector<Glow>& glows)
 {
-    std::fill(lights.begin(), lights.end(), Light{});
-    std::fill(emitting.begin(), emitting.end(), 0);
+    clear(lit);
+    lit = Box{};
     burning.clear();
     gatherCells(grid);
     gatherParticles(grid, flying);
@@ -80,8 +97,18 @@ void LightMap::build(const CellularMatrix& grid, const CellParticleSystem& flyin
     writePixels();
 }
 
+void LightMap::clear(const Box& box)
+{
+    for (int y = box.bottom; y <= box.top; ++y) {
+        const size_t row = static_cast<size_t>(y) * wide;
+        std::fill(lights.begin() + row + box.left, lights.begin() + row + box.right + 1, Light{});
+        std::fill(emitting.begin() + row + box.left, emitting.begin() + row + box.right + 1, 0);
+    }
+}
+
 void LightMap::emit(int x, int y, const Light& light)
 {
+    lit.include(x / block, y / block);
     emitting[static_cast<size_t>(y / block) * wide + x / block] = 1;
     Light& texel = at(x / block, y / block);
     texel.red += light.red;
@@ -126,44 +153,62 @@ void LightMap::gatherParticles(const CellularMatrix& grid, const CellParticleSys
     }
 }
 
+// Each pass carries the light spreadReach texels further, so the lit box grows by as much; past
+// it everything is dark, which the spreading along a line takes its ends to be.
 void LightMap::spread()
 {
+    if (lit.empty()) {
+        return;
+    }
     line.resize(static_cast<size_t>(std::max(wide, high)));
     for (int pass = 0; pass < spreadPasses; ++pass) {
-        for (int y = 0; y < high; ++y) {
-            spreadLine(&at(0, y), wide, 1);
+        lit.left = std::max(0, lit.left - spreadReach);
+        lit.right = std::min(wide - 1, lit.right + spreadReach);
+        for (int y = lit.bottom; y <= lit.top; ++y) {
+            spreadLine(&at(lit.left, y), lit.right - lit.left + 1, 1);
         }
-        for (int x = 0; x < wide; ++x) {
-            spreadLine(&at(x, 0), high, wide);
+        lit.bottom = std::max(0, lit.bottom - spreadReach);
+        lit.top = std::min(high - 1, lit.top + spreadReach);
+        for (int x = lit.left; x <= lit.right; ++x) {
+            spreadLine(&at(x, lit.bottom), lit.top - lit.bottom + 1, wide);
         }
     }
 }
 
-// A running box average along one row or column; past the ends counts as dark.
+// A running box average along one row or column; past the ends counts as dark. A dark line stays
+// dark: between pools of lava most are.
 void LightMap::spreadLine(Light* first, int count, int stride)
 {
+    float total = 0;
     for (int i = 0; i < count; ++i) {
-        line[static_cast<size_t>(i)] = first[static_cast<size_t>(i) * stride];
+        const Light& light = first[static_cast<size_t>(i) * stride];
+        line[static_cast<size_t>(i)] = light;
+        total += light.red + light.green + light.blue;
     }
-    Light sum;
+    if (total <= 0) {
+        return;
+    }
+    float red = 0, green = 0, blue = 0;
     const auto add = [&](int i, float sign) {
-        if (i >= 0 && i < count) {
-            const Light& light = line[static_cast<size_t>(i)];
-            sum.red += sign * light.red;
-            sum.green += sign * light.green;
-            sum.blue += sign * light.blue;
-        }
+        const Light& light = line[static_cast<size_t>(i)];
+        red += sign * light.red;
+        green += sign * light.green;
+        blue += sign * light.blue;
     };
-    for (int i = 0; i < spreadReach; ++i) {
+    for (int i = 0; i < std::min(spreadReach, count); ++i) {
         add(i, 1);
     }
     constexpr float share = 1.0f / (2 * spreadReach + 1);
     for (int i = 0; i < count; ++i) {
-        add(i + spreadReach, 1);
-        add(i - spreadReach - 1, -1);
-        Light& out = first[static_cast<size_t>(i) * stride];
-        out = {std::max(sum.red, 0.0f) * share, std::max(sum.green, 0.0f) * share,
-               std::max(sum.blue, 0.0f) * share};
+        if (i + spreadReach < count) {
+            add(i + spreadReach, 1);
+        }
+        if (i > spreadReach) {
+            add(i - spreadReach - 1, -1);
+        }
+        first[static_cast<size_t>(i) * stride] = {std::max(red, 0.0f) * share,
+                                                  std::max(green, 0.0f) * share,
+                                                  std::max(blue, 0.0f) * share};
     }
 }
 
@@ -179,6 +224,7 @@ void LightMap::addGlow(const Glow& glow, float cellPx)
     const int right = std::min(wide - 1, static_cast<int>(centreX + reach) + 1);
     const int bottom = std::max(0, static_cast<int>(centreY - reach));
     const int top = std::min(high - 1, static_cast<int>(centreY + reach) + 1);
+    lit.include(Box{left, bottom, right, top});
     for (int y = bottom; y <= top; ++y) {
         for (int x = left; x <= right; ++x) {
             const float distance = std::hypot(static_cast<float>(x) + 0.5f - centreX,
@@ -196,12 +242,19 @@ void LightMap::addGlow(const Glow& glow, float cellPx)
 }
 
 // Each texel carries the light's hue at full brightness and its strength as coverage, so the light
-// tints and brightens what lies below it.
+// tints and brightens what lies below it. Only the texels lit now or at the last build can change,
+// and only their rows are sent to the texture.
 void LightMap::writePixels()
 {
-    for (int y = 0; y < high; ++y) {
-        u8* out = pixels.data() + static_cast<size_t>(high - 1 - y) * wide * 4;
-        for (int x = 0; x < wide; ++x, out += 4) {
+    Box changed = shown;
+    changed.include(lit);
+    shown = lit;
+    if (changed.empty()) {
+        return;
+    }
+    for (int y = changed.bottom; y <= changed.top; ++y) {
+        u8* out = pixels.data() + (static_cast<size_t>(high - 1 - y) * wide + changed.left) * 4;
+        for (int x = changed.left; x <= changed.right; ++x, out += 4) {
             const Light& light = at(x, y);
             const float peak = std::max({light.red, light.green, light.blue});
             if (peak <= 0) {
@@ -215,9 +268,10 @@ void LightMap::writePixels()
             out[3] = static_cast<u8>(255 * strongest * cover * (1 - std::exp(-gain * peak)));
         }
     }
-    AEGfxTextureUnload(texture);
-    texture =
-        AEGfxTextureLoadFromMemory(pixels.data(), static_cast<u32>(wide), static_cast<u32>(high));
+    const int topTextureRow = high - 1 - changed.top; // the texture's first row is the top one
+    AEGfxTextureUpdateRows(texture, pixels.data() + static_cast<size_t>(topTextureRow) * wide * 4,
+                           static_cast<u32>(topTextureRow),
+                           static_cast<u32>(changed.top - changed.bottom + 1));
 }
 
 float LightMap::strengthAt(int x, int y) const

@@ -35,7 +35,16 @@ private:
     struct Light {
         float red = 0, green = 0, blue = 0;
     };
+    // A rectangle of texels, edges included; empty when left > right.
+    struct Box {
+        int left = 0, bottom = 0, right = -1, top = -1;
 
+        bool empty() const { return left > right || bottom > top; }
+        void include(int x, int y);
+        void include(const Box& other);
+    };
+
+    void clear(const Box& box);
     void gatherCells(const CellularMatrix& grid);
     void gatherParticles(const CellularMatrix& grid, const CellParticleSystem& flying);
     void emit(int x, int y, const Light& light);
@@ -48,6 +57,10 @@ private:
     int block = 1;
     int wide = 0;
     int high = 0;
+    // Every texel outside lit is dark: the light is gathered, spread and cleared only within it.
+    // shown holds the texels the texture may still show lit from the last build.
+    Box lit;
+    Box shown;
     std::vector<Light> lights; // the bottom row first, as the grid
     std::vector<u8> emitting;  // whether a glowing cell lies in the texel
     std::vector<Light> line;

@@ -79,6 +79,27 @@ TEST_F(LightMapTest, BurningWoodShinesAndSandOfItsColourDoesNot)
     EXPECT_FLOAT_EQ(light.burningCells()[0].x, 40 * 6.0f);
 }
 
+// Only the texels near light are rebuilt each frame: what an earlier build lit must not linger.
+TEST_F(LightMapTest, ABuildShowsWhatAFreshMapWouldWhateverWasLitBefore)
+{
+    for (int x = 1; x < 12; ++x) {
+        put(new Lava(x, 1, 0, 28, false));
+    }
+    build({{{50 * 6, 30 * 6}, 80, 1, 0.5f, 0.2f}});
+    ASSERT_TRUE(grid.moveElement(grid.getElement(5, 1), 40, 15));
+    const std::vector<Glow> glows{{{20 * 6, 35 * 6}, 40, 0.3f, 0.7f, 1}};
+    build(glows);
+    LightMap fresh;
+    fresh.load(grid.getCols(), grid.getRows());
+    fresh.build(grid, flying, glows);
+    for (int y = 0; y < grid.getRows(); ++y) {
+        for (int x = 0; x < grid.getCols(); ++x) {
+            ASSERT_EQ(light.strengthAt(x, y), fresh.strengthAt(x, y)) << x << ", " << y;
+        }
+    }
+    fresh.unload();
+}
+
 TEST_F(LightMapTest, AGlowLightsItsReachAndNothingBeyond)
 {
     build({{{30 * 6, 20 * 6}, 60, 1, 0.5f, 0.2f}});
