@@ -10,6 +10,7 @@
 #include "level/LevelLibrary.h"
 #include "scenes/SceneMainMenu.h"
 #include "ui/MenuKeys.h"
+#include "ui/MenuStyle.h"
 #include "ui/TextDrawing.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
@@ -36,6 +37,7 @@ void SceneLevelSelect::load()
     loaded = true;
     AudioManager::instance().playMusic(music::menu, true);
     font = AEGfxCreateFont("Assets/liberation-mono.ttf", 72);
+    backdrop.load();
     choices = levelChoices(Progress::campaign());
     const int keyed = std::min(static_cast<int>(choices.size()), numberKeys);
     keysHint = (keyed > 1 ? "[1]-[" + std::to_string(keyed) + "]" : std::string("[1]")) +
@@ -129,17 +131,19 @@ void SceneLevelSelect::update(double dt)
 void SceneLevelSelect::draw(double)
 {
     AEGfxSetBackgroundColor(0, 0, 0);
-    printCentred(font, "CHOOSE A LEVEL", 330.0f / 450, 0.8f, {1.0f, 0.9f, 0.16f, 1});
+    backdrop.draw();
+    menu::printTitle(font, "CHOOSE A LEVEL", 340.0f / 450, 0.8f);
     UIManager::instance().drawLayer(uiLayer, animations);
     if (problem.empty()) {
-        printCentred(font, keysHint.c_str(), -400.0f / 450, 0.36f, {0.6f, 0.6f, 0.6f, 1});
+        printCentred(font, keysHint.c_str(), -400.0f / 450, 0.36f, menu::hintGrey);
     } else {
-        printCentred(font, problem.c_str(), -400.0f / 450, 0.36f, {1, 0.45f, 0.4f, 1});
+        printCentred(font, problem.c_str(), -400.0f / 450, 0.36f, menu::danger);
     }
 }
 
 void SceneLevelSelect::unload()
 {
     AEGfxDestroyFont(font);
+    backdrop.unload();
     UIManager::instance().closeLayer(uiLayer);
 }

@@ -11,6 +11,7 @@
 #include "core/engine/AETypes.h"
 #include "editor/SavedLevelPages.h"
 #include "objects/AnimationManager.h"
+#include "render/Backdrop.h"
 #include "scenes/LevelChoices.h"
 
 class UIButton;
@@ -45,4 +46,5 @@ private:
     std::string keysHint;
     std::string problem;
     AnimationManager animations; // stays empty; the widgets' draw takes one
+    Backdrop backdrop;
 };
