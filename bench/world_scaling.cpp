@@ -1,13 +1,14 @@
 // How well the threaded step uses the cores: step and stepThreaded on the same world, side by side
 // in blocks of ticks (so a busy machine slows both alike), on the 240 x 150 world and the
 // sandbox's 612 x 384 and 2048 x 1152 ones. Per world: the median tick of each, the speed-up, the
-// single sweep's nanoseconds per occupied cell, and the median first tick of a block of each, as a
-// frame of the game runs it: after a rest in which the threads slept while the frame was drawn,
-// with the worker woken as the frame began (first_speedup: the single sweep's first tick over the
-// threaded one's). A machine that slept comes back slow whatever runs on it first, with its caches
-// cold, so a frame's tick is compared with the single sweep's tick in the same place, not with the
-// single sweep's run of ticks. Over an empty world the threaded tick is the fixed cost of a threaded
-// tick.
+// single sweep's nanoseconds per occupied cell, and what one frame of the game pays for its tick.
+// A frame that steps the single sweep runs it in its update, after the rest in which the machine
+// slept while the last frame was shown (first_step_us). The sandbox's threaded worlds run the
+// frame's tick in the background once the frame is drawn, while it is shown: first_threaded_us is
+// how long that tick takes, frame_wait_us how long the next frame then waits for it. A machine
+// that slept comes back slow whatever runs on it first, with its caches cold, so first_speedup
+// compares the two first ticks, not the single sweep's run of ticks. Over an empty world the
+// threaded tick is the fixed cost of a threaded tick.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 #include "bench/BenchSupport.h"
 #include "bench/BenchWorlds.h"
+#include "world/BackgroundJob.h"
 
 namespace {
 
@@ -25,7 +27,8 @@ using namespace bench;
 
 constexpr double dt = 1.0 / 60;
 constexpr int blockTicks = 20;
-// The rest of a 60 Hz frame after its tick, and the part of a frame's work before its tick.
+// The part of a 60 Hz frame in which it is shown and the next one awaited, and the frame's own work
+// on the main thread before its tick: input, the objects, drawing.
 constexpr auto frameRestTime = std::chrono::milliseconds{12};
 constexpr auto objectsTime = std::chrono::microseconds{200};
 
@@ -43,16 +46,31 @@ template <typename Tick> double timed(Tick tick)
         .count();
 }
 
-// What passes in the game between the ticks of two frames: the workers fall asleep while the frame
-// is drawn and the next one awaited; the next frame wakes them as it begins, then handles input and
-// moves the objects before its tick.
-void frameRest(WorldStepper& stepper)
+// What passes in the game between the ticks of two frames: every thread sleeps while the last
+// frame is shown; then the main thread does the frame's own work.
+void frameRest()
 {
     std::this_thread::sleep_for(frameRestTime);
-    stepper.standBy();
-    const auto objectsDone = std::chrono::steady_clock::now() + objectsTime;
-    while (std::chrono::steady_clock::now() < objectsDone) {
+    const auto workDone = std::chrono::steady_clock::now() + objectsTime;
+    while (std::chrono::steady_clock::now() < workDone) {
     }
+}
+
+struct FrameTimes {
+    double tickNs;
+    double waitNs;
+};
+
+// A frame of the sandbox's threaded world: its tick starts in the background as the frame has been
+// drawn, and the next frame waits for it before it steps.
+FrameTimes backgroundFrame(BackgroundJob& background, WorldStepper& stepper)
+{
+    frameRest();
+    FrameTimes times{};
+    background.start([&] { times.tickNs = timed([&] { stepper.stepThreaded(dt); }); });
+    std::this_thread::sleep_for(frameRestTime);
+    times.waitNs = timed([&] { background.wait(); });
+    return times;
 }
 
 // Both grids are built from one seed and rebuilt (outside the measurement) every refreshTicks
@@ -65,13 +83,15 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
     CellularMatrix threaded;
     WorldStepper singleStepper(single);
     WorldStepper threadedStepper(threaded);
+    BackgroundJob background;
     initWorld(single, cols * 6, rows * 6);
     initWorld(threaded, cols * 6, rows * 6);
     std::streambuf* console = std::cout.rdbuf(nullptr); // burning wood prints as it catches
     std::vector<double> stepNs;
     std::vector<double> threadedNs;
-    std::vector<double> wakingNs;
     std::vector<double> firstStepNs;
+    std::vector<double> backgroundNs;
+    std::vector<double> frameWaitNs;
     double cells = 0;
     int ticks = 0;
     for (auto _ : state) {
@@ -83,16 +103,17 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
             build(threaded);
             state.ResumeTiming();
         }
-        frameRest(singleStepper);
+        frameRest();
         for (int i = 0; i < blockTicks; ++i) {
             cells += occupiedCells(single);
             const double ns = timed([&] { singleStepper.step(dt); });
             (i == 0 ? firstStepNs : stepNs).push_back(ns);
         }
-        frameRest(threadedStepper);
-        for (int i = 0; i < blockTicks; ++i) {
-            const double ns = timed([&] { threadedStepper.stepThreaded(dt); });
-            (i == 0 ? wakingNs : threadedNs).push_back(ns);
+        const FrameTimes frame = backgroundFrame(background, threadedStepper);
+        backgroundNs.push_back(frame.tickNs);
+        frameWaitNs.push_back(frame.waitNs);
+        for (int i = 1; i < blockTicks; ++i) {
+            threadedNs.push_back(timed([&] { threadedStepper.stepThreaded(dt); }));
         }
         ticks += blockTicks;
     }
@@ -104,8 +125,9 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
     state.counters["speedup"] = stepMedian / threadedMedian;
     state.counters["step_ns_per_cell"] = stepMedian / (cells / static_cast<double>(stepNs.size()));
     state.counters["first_step_us"] = median(firstStepNs) / 1e3;
-    state.counters["first_threaded_us"] = median(wakingNs) / 1e3;
-    state.counters["first_speedup"] = median(firstStepNs) / median(wakingNs);
+    state.counters["first_threaded_us"] = median(backgroundNs) / 1e3;
+    state.counters["first_speedup"] = median(firstStepNs) / median(backgroundNs);
+    state.counters["frame_wait_us"] = median(frameWaitNs) / 1e3;
 }
 
 void small(benchmark::State& state, void (*build)(CellularMatrix&))

@@ -18,4 +18,7 @@ public:
     virtual void restart() {}
     // The scene above this one was popped: the scene that opened an overlay reads its result here.
     virtual void uncovered() {}
+    // Finishes the work the scene left running in the background while a frame was shown; called
+    // on every scene before any scene steps.
+    virtual void settle() {}
 };

@@ -68,6 +68,9 @@ void SceneManager::drainRemovals()
 
 void SceneManager::fixedUpdate(double dt)
 {
+    for (Scene* scene : stack) {
+        scene->settle();
+    }
     drainRemovals();
     while (!additionQueue.empty()) {
         Scene* scene = additionQueue.front();

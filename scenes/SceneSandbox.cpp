@@ -110,7 +110,6 @@ void SceneSandbox::load()
 
 void SceneSandbox::update(double dt)
 {
-    stage.prepareStep();
     AESysHoldWindowClose(editor.hasUnsavedChanges());
     if (AESysTakeCloseRequest()) {
         leave(EditorLeave::Quit);
@@ -149,7 +148,7 @@ void SceneSandbox::update(double dt)
     }
     sandboxAccumulator += static_cast<float>(dt);
     while (sandboxAccumulator >= FrameLoop::fixedStep) {
-        stage.stepCells(FrameLoop::fixedStep);
+        stage.stepCellsSoon(FrameLoop::fixedStep);
         sandboxAccumulator -= FrameLoop::fixedStep;
     }
     stage.stepParticles(dt);
@@ -330,11 +329,20 @@ void SceneSandbox::drawPaletteFaces() const
     }
 }
 
+void SceneSandbox::settle()
+{
+    stage.settle();
+}
+
+// The ticks asked for in this frame's steps run while the frame is shown, once everything that
+// reads the world is drawn; only from the top, so that no scene above reads or changes the world
+// meanwhile.
 void SceneSandbox::draw(double)
 {
     if (editor.isPlaying()) {
         return;
     }
+    stage.waitForSteps();
     AEGfxSetBackgroundColor(0, 0, 0);
     drawWorld();
     editor.drawPieces(stage.grid(), stage.camera());
@@ -343,6 +351,9 @@ void SceneSandbox::draw(double)
                              !isOverPalettes(cursorNormalised());
     if (clickPlaces) {
         editor.drawGhost(stage.grid(), stage.camera(), cursorInWorld());
+    }
+    if (SceneManager::instance().isTop(this) && SceneManager::instance().pendingAdditions() == 0) {
+        stage.startDueSteps();
     }
     if (palettesShown) {
         drawPaletteFaces();

@@ -21,12 +21,17 @@ public:
     void draw(double dt) override;
     void unload() override;
     void uncovered() override;
+    void settle() override;
 
     int getBrushSize() const { return brushSize; }
     ElementType getSelectedType() const { return selectedType; }
     bool isQuadView() const { return quadView; }
     void setQuadView(bool on) { quadView = on; }
-    CellularMatrix& getGrid() { return stage.grid(); }
+    CellularMatrix& getGrid()
+    {
+        stage.settle();
+        return stage.grid();
+    }
     const Camera& getCamera() { return stage.camera(); }
     LevelEditor& getEditor() { return editor; }
 

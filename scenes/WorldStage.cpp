@@ -32,6 +32,7 @@ void WorldStage::load()
 
 void WorldStage::load(int columns, int rows)
 {
+    forgetSteps();
     // Cues left over from a world that is gone would sound from nowhere.
     takeSoundCues();
     const int widthPx = columns * world::cellSize;
@@ -64,10 +65,40 @@ void WorldStage::switchSize()
     threadedStep = isLarge();
 }
 
-void WorldStage::prepareStep()
+void WorldStage::stepCellsSoon(double dt)
 {
-    if (threadedStep) {
-        stepper.standBy();
+    if (!threadedStep) {
+        stepCells(dt);
+        return;
+    }
+    ++dueSteps;
+    dueStep = dt;
+}
+
+void WorldStage::startDueSteps()
+{
+    if (dueSteps == 0) {
+        return;
+    }
+    background.start([this, steps = dueSteps, dt = dueStep] {
+        for (int i = 0; i < steps; ++i) {
+            stepper.stepThreaded(dt);
+        }
+    });
+    dueSteps = 0;
+}
+
+void WorldStage::forgetSteps()
+{
+    background.wait();
+    dueSteps = 0;
+}
+
+void WorldStage::settle()
+{
+    background.wait();
+    for (; dueSteps > 0; --dueSteps) {
+        stepCells(dueStep);
     }
 }
 
@@ -104,6 +135,7 @@ bool WorldStage::load(const std::string& levelPath)
 
 void WorldStage::unload()
 {
+    forgetSteps();
     AEGfxTextureUnload(texture);
     texture = nullptr;
     backdrop.unload();

@@ -13,6 +13,7 @@
 #include "render/Glow.h"
 #include "render/WorldEffects.h"
 #include "scenes/LightMap.h"
+#include "world/BackgroundJob.h"
 #include "world/CellParticleSystem.h"
 #include "world/CellularMatrix.h"
 #include "world/WorldSize.h"
@@ -48,8 +49,16 @@ public:
     // one: an empty world of the next size. The larger ones step on every core.
     void switchSize();
     bool isLarge() const { return cells.getCols() != world::columns; }
-    // Wakes the workers of a threaded step as the frame begins, so that they are up by its tick.
-    void prepareStep();
+    // The sandbox's tick. The standard world steps at once. A threaded world's tick waits for
+    // startDueSteps, which the frame calls once it has drawn the world: the tick then runs in the
+    // background on every core while the frame is shown, and the world is drawn as it was before
+    // it. settle finishes it before anything else reads or changes the world.
+    void stepCellsSoon(double dt);
+    void startDueSteps();
+    // Waits for the ticks running in the background, then runs those not yet started.
+    void settle();
+    // Only waits for the ticks running in the background.
+    void waitForSteps() { background.wait(); }
 
     // The backdrop, the grid through the world texture, the particles, then the light and effects.
     void draw();
@@ -72,6 +81,8 @@ public:
     const WorldEffects& effects() const { return shownEffects; }
 
 private:
+    // Lets the running ticks finish and drops those not yet started: the world is going.
+    void forgetSteps();
     void uploadChangedRows();
     // One quad size pixels wide of the element's mesh and colour, centred on cell (x, y).
     void drawCell(const Element& element, int x, int y, float size);
@@ -92,6 +103,11 @@ private:
     LightMap lightMap;
     WorldEffects shownEffects;
     std::vector<Glow> glows;
+    // Ticks asked for by stepCellsSoon and not yet started, each dueStep seconds long.
+    int dueSteps = 0;
+    double dueStep = 0;
+    // Declared last, so that it is destroyed first: its last ticks still use the grid.
+    BackgroundJob background;
 };
 
 // The colour cell (x, y) is drawn in, bytes in memory R, G, B, A; 0 for an empty cell.

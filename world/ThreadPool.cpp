@@ -56,15 +56,6 @@ void ThreadPool::workThroughBatch(const std::function<void(int)>& job)
     }
 }
 
-void ThreadPool::standBy()
-{
-    {
-        std::lock_guard<std::mutex> lock(queueMutex);
-        ++standByNumber;
-    }
-    batchOpened.notify_all();
-}
-
 void ThreadPool::watchForNextBatch(unsigned batchSeen, std::chrono::microseconds watchTime) const
 {
     const auto until = std::chrono::steady_clock::now() + watchTime;
@@ -76,37 +67,29 @@ void ThreadPool::watchForNextBatch(unsigned batchSeen, std::chrono::microseconds
 
 // After a batch a worker watches long enough for the caller to finish its last chunk and open the
 // next tick of a frame that runs several: a worker that fell asleep in that gap joined the next
-// tick 40 to 140 us late. Woken to stand by, it watches long enough for the rest of a frame's work
-// before its tick.
+// tick 40 to 140 us late.
 void ThreadPool::workerLoop()
 {
     constexpr auto afterBatch = std::chrono::microseconds{500};
-    constexpr auto standingBy = std::chrono::microseconds{4000};
     unsigned batchSeen = 0;
-    unsigned standBySeen = 0;
     while (true) {
         const std::function<void(int)>* job = nullptr;
-        bool standing = false;
         {
             std::unique_lock<std::mutex> lock(queueMutex);
             // A batch that closed before this worker woke still counts as seen: the worker then
             // watches for the next one, which in a threaded step follows at once.
-            batchOpened.wait(lock, [&] {
-                return stop || batchNumber != batchSeen || standByNumber != standBySeen;
-            });
+            batchOpened.wait(lock, [&] { return stop || batchNumber != batchSeen; });
             if (stop) {
                 return;
             }
-            standing = batchNumber == batchSeen;
-            standBySeen = standByNumber;
             batchSeen = batchNumber;
-            job = standing ? nullptr : batchJob;
+            job = batchJob;
             workersInBatch += job ? 1 : 0;
         }
         if (job) {
             workThroughBatch(*job);
             workersInBatch.fetch_sub(1, std::memory_order_release);
         }
-        watchForNextBatch(batchSeen, standing ? standingBy : afterBatch);
+        watchForNextBatch(batchSeen, afterBatch);
     }
 }

@@ -24,11 +24,6 @@ public:
     // itself.
     void runEach(int count, const std::function<void(int)>& job);
 
-    // Wakes the sleeping workers ahead of the next runEach: they watch for it for a few
-    // milliseconds instead of sleeping, so that a batch opened soon after starts on every core at
-    // once. A thread asleep since the last frame takes longer to wake than a tick takes to run.
-    void standBy();
-
     unsigned workerCount() const { return static_cast<unsigned>(workers.size()); }
 
 private:
@@ -47,8 +42,6 @@ private:
     // The open batch of runEach (guarded by queueMutex; job is null while none is open).
     const std::function<void(int)>* batchJob = nullptr;
     unsigned batchNumber = 0;
-    // Counts the calls of standBy (guarded by queueMutex).
-    unsigned standByNumber = 0;
     // batchNumber, readable without the lock, for the watch.
     std::atomic<unsigned> batchesOpened{0};
     // The next call to take, and the number of calls, of the open batch.

@@ -40,9 +40,6 @@ public:
     // More bands than any grid has rows, which the step cuts down to the thinnest safe ones.
     static constexpr int threadedBands = 1 << 16;
 
-    // Wakes the workers ahead of a threaded step, to run the frame's other work before the tick
-    // while they wake: a worker asleep since the last frame would otherwise join the tick late.
-    void standBy() { pool.standBy(); }
     // Fewer awake regions than this are stepped on the calling thread alone, without waking the
     // workers, in the same chunks and order.
     static constexpr int regionsWorthSharing = 16;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Random.h"
 #include "render/Palette.h"
 #include "scenes/SceneSandbox.h"
 #include "tests/scenes/SceneTestSupport.h"
@@ -27,6 +28,40 @@ protected:
         headless::pressKey(AEVK_LBUTTON);
         step();
         headless::releaseKey(AEVK_LBUTTON);
+    }
+
+    // A heap of sand painted into the large world, then frames of it: each a step, and when drawn,
+    // a draw. The cells' materials as the frames leave them.
+    std::vector<int> largeWorldAfter(int frames, bool drawn)
+    {
+        seedRandom(5);
+        SceneSandbox* sandbox = open();
+        headless::pressKey('G');
+        step();
+        headless::releaseKey('G');
+        clickAt(-0.9f, 0.75f);  // Sand
+        clickAt(-0.9f, -0.45f); // Large brush
+        headless::setCursor(1000, 400);
+        headless::pressKey(AEVK_LBUTTON);
+        step();
+        headless::releaseKey(AEVK_LBUTTON);
+        for (int i = 0; i < frames; ++i) {
+            SceneManager::instance().fixedUpdate(1.0 / 60.0);
+            if (drawn) {
+                SceneManager::instance().draw(1.0 / 60.0);
+            }
+            headless::nextFrame();
+        }
+        const CellularMatrix& grid = sandbox->getGrid();
+        std::vector<int> materials;
+        for (int y = 0; y < grid.getRows(); ++y) {
+            for (int x = 0; x < grid.getCols(); ++x) {
+                const Element* e = grid.getElement(x, y);
+                materials.push_back(e ? static_cast<int>(e->type) : -1);
+            }
+        }
+        SceneManager::instance().shutdown();
+        return materials;
     }
 
     static int countCells(CellularMatrix& grid, ElementType type)
@@ -142,6 +177,15 @@ TEST_F(SandboxTest, TheLargeWorldTakesPaintUnderTheCursorAndSwitchesBack)
     EXPECT_EQ(sandbox->getGrid().getCols(), 240);
     EXPECT_EQ(sandbox->getGrid().getRows(), 150);
     EXPECT_EQ(countCells(sandbox->getGrid(), ElementType::Stone), 776) << "only the frame";
+}
+
+// A large world's ticks run in the background while the frame is shown; drawn every frame, the
+// world runs exactly the course it runs when each tick waits for the next step instead.
+TEST_F(SandboxTest, ALargeWorldDrawnEveryFrameRunsTheCourseOfOneNeverDrawn)
+{
+    const std::vector<int> drawn = largeWorldAfter(40, true);
+    EXPECT_TRUE(drawn == largeWorldAfter(40, false));
+    EXPECT_FALSE(drawn == largeWorldAfter(0, true)) << "the sand has fallen";
 }
 
 // A click let go before the step reads it still paints its dab.

@@ -1,5 +1,7 @@
-// Every level played by a random player with the grid stepped on the worker threads. Built under
-// ThreadSanitizer too, where any race between the chunk tasks is reported. GRAINFIRE_SOAK_STEPS
+// Every level played by a random player with the grid stepped on the worker threads, and the
+// sandbox's large world painted at random while its ticks run in the background as each frame is
+// shown. Built under ThreadSanitizer too, where any race between the chunk tasks, or between a
+// background tick and the frame, is reported. GRAINFIRE_SOAK_STEPS
 // sets the length, GRAINFIRE_SOAK_SEED replays a run.
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@ namespace {
 constexpr int defaultSteps = 1500;
 
 class ThreadedLevelSoak : public RealLevelsTest, public ::testing::WithParamInterface<int> {};
+class ThreadedSandboxSoak : public RealLevelsTest {};
 
 } // namespace
 
@@ -30,3 +33,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, ThreadedLevelSoak, ::testing::Range(0, levelCou
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param + 1);
                          });
+
+TEST_F(ThreadedSandboxSoak, RandomPaintingInTheLargeWorldKeepsItSound)
+{
+    RandomPlayer player(soakSeed(5000), '2');
+    SceneManager::instance().pushScene(new SceneSandbox());
+    player.step();
+    headless::pressKey('G');
+    player.step();
+    headless::releaseKey('G');
+    ASSERT_EQ(dynamic_cast<SceneSandbox*>(topScene())->getGrid().getCols(), 612);
+    soak(player, soakSteps(defaultSteps / 3));
+}
