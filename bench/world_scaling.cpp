@@ -75,7 +75,8 @@ FrameTimes backgroundFrame(BackgroundJob& background, WorldStepper& stepper)
 
 // Both grids are built from one seed and rebuilt (outside the measurement) every refreshTicks
 // ticks, so that they stay busy and alike. Each iteration is a block of ticks of the single sweep,
-// then as many threaded ones: within a block the workers stay awake, as in a run of ticks.
+// then as many threaded ones, each block after a rest: within a block the workers stay awake, as
+// in a run of ticks.
 void compare(benchmark::State& state, int cols, int rows, void (*build)(CellularMatrix&),
              int refreshTicks)
 {
@@ -109,12 +110,18 @@ void compare(benchmark::State& state, int cols, int rows, void (*build)(Cellular
             const double ns = timed([&] { singleStepper.step(dt); });
             (i == 0 ? firstStepNs : stepNs).push_back(ns);
         }
+        // The threaded block's first tick follows a rest as the single sweep's does, and is left
+        // out of the run's median as that one is; its last tick is a frame's background tick.
+        frameRest();
+        for (int i = 0; i < blockTicks - 1; ++i) {
+            const double ns = timed([&] { threadedStepper.stepThreaded(dt); });
+            if (i > 0) {
+                threadedNs.push_back(ns);
+            }
+        }
         const FrameTimes frame = backgroundFrame(background, threadedStepper);
         backgroundNs.push_back(frame.tickNs);
         frameWaitNs.push_back(frame.waitNs);
-        for (int i = 1; i < blockTicks; ++i) {
-            threadedNs.push_back(timed([&] { threadedStepper.stepThreaded(dt); }));
-        }
         ticks += blockTicks;
     }
     std::cout.rdbuf(console);
