@@ -68,8 +68,8 @@ void SceneVictory::draw(double)
     backdrop.draw();
     menu::printTitle(font, "You won!", 0.3f, 1.4f);
     printCentred(font, timeText.c_str(), 0.0f, 0.45f, {1, 1, 1, 1});
-    printCentred(font, bestText.c_str(), -0.15f, 0.4f, {1.0f, 0.9f, 0.16f, 1});
-    printCentred(font, "click to return to the main menu", -0.4f, 0.4f, {0.8f, 0.8f, 0.8f, 1});
+    printCentred(font, bestText.c_str(), -0.15f, 0.4f, menu::gold);
+    printCentred(font, "click to return to the main menu", -0.4f, 0.4f, menu::hintGrey);
 }
 
 void SceneVictory::unload()
