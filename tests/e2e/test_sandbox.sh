@@ -71,6 +71,24 @@ painted_box() {
         awk -F'[x+]' -v rx="$2" -v ry="$3" '{ print $1, $2, $3 + rx, $4 + ry }'
 }
 
+# paint_dab NAME: a click of the brush at (1000, 400), kept as the screenshot sandbox-NAME; sets
+# dab_shot, the dab's width and height, and its centre_x and centre_y (screen pixels).
+paint_dab() {
+    local left top
+    e2e_move 1000 400
+    xdotool mousedown 1
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 1
+    dab_shot="$E2E_DIR/sandbox-$1.png"
+    e2e_screenshot "$dab_shot"
+    e2e_keep_shot "$dab_shot" "sandbox-$1"
+    read -r width height left top <<<"$(painted_box "$dab_shot" 950 350 100 100)"
+    e2e_log "the dab in the $1 world: ${width}x${height} at ($left, $top)"
+    centre_x=$(awk -v l="$left" -v w="$width" 'BEGIN { print l + w / 2 }')
+    centre_y=$(awk -v t="$top" -v h="$height" 'BEGIN { print t + h / 2 }')
+}
+
 e2e_key t          # back to the texture view
 e2e_click 72 810   # "Large world": the sand painted first makes it ask
 sleep 0.5
@@ -80,18 +98,8 @@ e2e_click 72 247   # "Wood"
 sleep 0.3
 e2e_click 72 517   # "Small Brush"
 sleep 0.3
-e2e_move 1000 400
-xdotool mousedown 1
-sleep 0.3
-xdotool mouseup 1
-sleep 1
-large="$E2E_DIR/sandbox-large.png"
-e2e_screenshot "$large"
-e2e_keep_shot "$large" sandbox-large
-read -r width height left top <<<"$(painted_box "$large" 950 350 100 100)"
-e2e_log "the dab: ${width}x${height} at ($left, $top)"
-centre_x=$(awk -v l="$left" -v w="$width" 'BEGIN { print l + w / 2 }')
-centre_y=$(awk -v t="$top" -v h="$height" 'BEGIN { print t + h / 2 }')
+paint_dab large
+large="$dab_shot"
 e2e_check "the small brush paints a few cells of a little over 2 pixels (${width}x${height})" \
     e2e_at_most "$width" 10
 e2e_check "the dab is centred on the cursor across ($centre_x)" e2e_near "$centre_x" 1000 2
@@ -116,18 +124,7 @@ for notch in 1 2 3 4 5 6 7 8; do
     sleep 0.1
 done
 sleep 0.5
-e2e_move 1000 400
-xdotool mousedown 1
-sleep 0.3
-xdotool mouseup 1
-sleep 1
-giant="$E2E_DIR/sandbox-giant.png"
-e2e_screenshot "$giant"
-e2e_keep_shot "$giant" sandbox-giant
-read -r width height left top <<<"$(painted_box "$giant" 950 350 100 100)"
-e2e_log "the dab in the giant world: ${width}x${height} at ($left, $top)"
-centre_x=$(awk -v l="$left" -v w="$width" 'BEGIN { print l + w / 2 }')
-centre_y=$(awk -v t="$top" -v h="$height" 'BEGIN { print t + h / 2 }')
+paint_dab giant
 e2e_check "zoomed in, the dab's cells are over 4 pixels wide (${width}x${height})" \
     e2e_at_least "$width" 8
 e2e_check "the zoomed dab is centred on the cursor across ($centre_x)" e2e_near "$centre_x" 1000 3

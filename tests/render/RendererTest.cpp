@@ -17,23 +17,9 @@ std::vector<u8> bytesOf(u32 packed)
     return bytes;
 }
 
-class RendererTest : public ::testing::Test {
+class RendererTest : public HeadlessRendererTest {
 protected:
-    void SetUp() override
-    {
-        headless::reset();
-        Renderer::instance().init();
-        camera.init({717, 447}, 0, 1440, 900);
-    }
-
-    void TearDown() override
-    {
-        Renderer::instance().freeMeshes();
-        Renderer::destroyInstance();
-    }
-
     Renderer& renderer = Renderer::instance();
-    Camera camera;
 };
 
 TEST_F(RendererTest, PackedColoursReadRedGreenBlueAlphaInMemory)

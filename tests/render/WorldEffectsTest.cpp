@@ -6,26 +6,14 @@
 #include "core/engine/headless/HeadlessControl.h"
 #include "render/Backdrop.h"
 #include "render/Camera.h"
+#include "render/RenderTestSupport.h"
 #include "render/Renderer.h"
 #include "render/WorldEffects.h"
 
 namespace {
 
-class WorldEffectsTest : public ::testing::Test {
+class WorldEffectsTest : public HeadlessRendererTest {
 protected:
-    void SetUp() override
-    {
-        headless::reset();
-        Renderer::instance().init();
-        camera.init({717, 447}, 0, 1440, 900);
-    }
-
-    void TearDown() override
-    {
-        Renderer::instance().freeMeshes();
-        Renderer::destroyInstance();
-    }
-
     void run(double seconds)
     {
         for (double t = 0; t < seconds; t += 1.0 / 60) {
@@ -33,7 +21,6 @@ protected:
         }
     }
 
-    Camera camera;
     WorldEffects effects;
 };
 
